@@ -1,0 +1,41 @@
+#include "util/product.h"
+
+#include "vorteka_version.h"
+
+namespace vorteka::product {
+
+QString name()
+{
+    return QStringLiteral(VORTEKA_PRODUCT_NAME);
+}
+QString version()
+{
+    return QStringLiteral(VORTEKA_VERSION);
+}
+QString legalText()
+{
+    return QStringLiteral(VORTEKA_LEGAL_TEXT);
+}
+QString description()
+{
+    return QStringLiteral(VORTEKA_DESCRIPTION);
+}
+QString buildFlags()
+{
+    return QStringLiteral(VORTEKA_BUILD_FLAGS);
+}
+
+QString titoloProgramma()
+{
+    return name() + QStringLiteral(" V") + version();
+}
+
+QString windowCaption()
+{
+    QString caption = titoloProgramma() + QStringLiteral(" - ") + legalText();
+    if (!buildFlags().isEmpty())
+        caption += QStringLiteral(" <") + buildFlags() + QStringLiteral("> ");
+    return caption;
+}
+
+} // namespace vorteka::product

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vorteka::product {
+
+// Identity of the product, compiled in from the build (the "version resource").
+QString name();        // "Vorteka"
+QString version();     // "1.0.0"
+QString legalText();   // copyright line
+QString description(); // one-line description
+QString buildFlags();  // empty for a normal build
+
+// TitoloProgramma: product name + " V" + version; caption of every message box.
+QString titoloProgramma();
+// Main window caption: title + " - " + legal text, plus " <flags> " when the build carries flags.
+QString windowCaption();
+
+} // namespace vorteka::product
