@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "MainWindow.h"
+#include "gui/MainWindow.h"
 
 namespace {
 
