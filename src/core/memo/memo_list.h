@@ -1,0 +1,88 @@
+#pragma once
+
+#include "memo/memo_record.h"
+
+#include <memory>
+#include <vector>
+
+namespace vorteka {
+
+// The master list of Memo (lvElenco), in chronological order once sorted. Records live on the
+// heap, so a MemoRecord* stays valid while the list is sorted or other rows are removed; it dies
+// with its own removal. Positions are 0-based.
+class MemoList
+{
+public:
+    MemoList();
+    ~MemoList();
+    MemoList(const MemoList &) = delete;
+    MemoList &operator=(const MemoList &) = delete;
+    MemoList(MemoList &&) noexcept;
+    MemoList &operator=(MemoList &&) noexcept;
+
+    int size() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    MemoRecord *at(int index) const { return m_rows.at(static_cast<std::size_t>(index)).get(); }
+    MemoRecord &operator[](int index) const { return *at(index); }
+    // Position of a record of this list, -1 when it is not one.
+    int indexOf(const MemoRecord *memo) const;
+
+    // NuovaRigaMemo: appends a new row with the defaults of a new Memo (newMemoRecord).
+    MemoRecord *NuovaRigaMemo(const Moment &now, const LocaleFormats &formats);
+    // Appends a finished record (loaders, imports, copies); returns the stored row.
+    MemoRecord *append(MemoRecord record);
+    void removeAt(int index);
+    // Removes a record of this list; false when it is not one.
+    bool remove(const MemoRecord *memo);
+    // Removes every row for which `pred(const MemoRecord &)` is true, keeping the order of the rest.
+    template<typename Pred>
+    int removeIf(Pred pred);
+    void clear();
+
+    // RiordinaMemo's sort: ascending by field 6 (unreadable reads as 0), stable, so Memo at the
+    // same moment keep their relative order.
+    void RiordinaMemo();
+
+    // TrovaMemoStessaOra: the first Memo other than the one at `skip` (-1 skips none) that is
+    // enabled, neither kind 2 nor 18, not PrivatoAltrui, and whose date text and field 0 equal
+    // `moment` in the short date and short time formats; -1 when none.
+    int TrovaMemoStessaOra(int skip, const Moment &moment, const QString &marcaPostazione,
+                           const LocaleFormats &formats) const;
+
+    // Iteration over the records.
+    class const_iterator
+    {
+    public:
+        using Base = std::vector<std::unique_ptr<MemoRecord>>::const_iterator;
+        explicit const_iterator(Base it)
+            : m_it(it)
+        {}
+        MemoRecord &operator*() const { return **m_it; }
+        MemoRecord *operator->() const { return m_it->get(); }
+        const_iterator &operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_it == other.m_it; }
+        bool operator!=(const const_iterator &other) const { return m_it != other.m_it; }
+
+    private:
+        Base m_it;
+    };
+    const_iterator begin() const { return const_iterator(m_rows.cbegin()); }
+    const_iterator end() const { return const_iterator(m_rows.cend()); }
+
+private:
+    std::vector<std::unique_ptr<MemoRecord>> m_rows;
+};
+
+template<typename Pred>
+int MemoList::removeIf(Pred pred)
+{
+    const auto before = m_rows.size();
+    std::erase_if(m_rows, [&](const std::unique_ptr<MemoRecord> &row) { return pred(*row); });
+    return static_cast<int>(before - m_rows.size());
+}
+
+} // namespace vorteka
