@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vorteka {
+
+// Decodes the bytes of a text file: UTF-8 (a leading byte-order mark is dropped) when the bytes
+// are valid UTF-8, otherwise Windows-1252 (files written by Windows installations).
+QString decodeText(const QByteArray &bytes);
+// Windows-1252 alone (bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D, which the code page leaves undefined,
+// map to the same code point).
+QString decodeWindows1252(const QByteArray &bytes);
+
+// Splits text into lines. A line ends at CR LF, at LF alone or at CR alone (a CR never swallows
+// the character after it unless that is LF). A line end at the very end does not start another
+// line; a last line without a line end is kept. Empty text gives no lines. Lines of any length
+// are kept whole.
+QStringList splitLines(const QString &text);
+
+// Reads a whole file and decodes it (decodeText). On failure returns false and sets `error`
+// (when given) to the C library's text for the error.
+bool readTextFile(const QString &path, QString *text, QString *error = nullptr);
+// readTextFile + splitLines.
+bool readTextLines(const QString &path, QStringList *lines, QString *error = nullptr);
+
+// The lines in UTF-8, each followed by CR LF (files travel to and from Windows installations).
+QByteArray encodeLines(const QStringList &lines);
+// Writes encodeLines(lines) through writeFileAtomically (util/atomic_file.h).
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+} // namespace vorteka
