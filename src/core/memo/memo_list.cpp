@@ -1,5 +1,7 @@
 #include "memo/memo_list.h"
 
+#include "util/locale_formats.h"
+
 #include <algorithm>
 
 namespace vorteka {
@@ -50,14 +52,35 @@ void MemoList::clear()
 
 void MemoList::RiordinaMemo()
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const std::unique_ptr<MemoRecord> &a, const std::unique_ptr<MemoRecord> &b) {
-                         return sortKeyOf(*a) < sortKeyOf(*b);
-                     });
+    // Keys are read once per row, not once per comparison: parsing dominates the sort otherwise.
+    std::vector<std::pair<double, std::unique_ptr<MemoRecord>>> keyed;
+    keyed.reserve(m_rows.size());
+    for (auto &row : m_rows) {
+        const double key = sortKeyOf(*row);
+        keyed.emplace_back(key, std::move(row));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        m_rows[i] = std::move(keyed[i].second);
 }
 
-int MemoList::TrovaMemoStessaOra(int, const Moment &, const QString &, const LocaleFormats &) const
+int MemoList::TrovaMemoStessaOra(int skip, const Moment &moment, const QString &marcaPostazione,
+                                 const LocaleFormats &formats) const
 {
+    const QString date = formatShortDate(moment.date(), formats);
+    const QString time = formatShortTime(moment.time(), formats);
+    for (int i = 0; i < size(); ++i) {
+        if (i == skip)
+            continue;
+        const MemoRecord &memo = *at(i);
+        if (!memo.enabled || memo.kind == MemoKind::Scaduto || memo.kind == MemoKind::PostIT)
+            continue;
+        if (PrivatoAltrui(memo, marcaPostazione))
+            continue;
+        if (memo.caption == date && memo.field(MemoField::Ora) == time)
+            return i;
+    }
     return -1;
 }
 

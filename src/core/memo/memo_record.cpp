@@ -1,6 +1,11 @@
 #include "memo/memo_record.h"
 
-#include <QStringList>
+#include "util/date_number.h"
+#include "util/locale_formats.h"
+#include "util/number_text.h"
+#include "util/text_utils.h"
+
+#include <cmath>
 
 namespace vorteka {
 
@@ -126,9 +131,27 @@ int MemoRecord::number() const
     return parseInt(field(MemoField::Numero)).value_or(-1);
 }
 
-void MemoRecord::setMoment(double, const LocaleFormats &) {}
-void MemoRecord::setMoment(const Moment &, const LocaleFormats &) {}
-void MemoRecord::refreshDateTexts(const Moment &, const LocaleFormats &) {}
+void MemoRecord::setMoment(double dateNumber, const LocaleFormats &formats)
+{
+    const Moment moment = momentFromDateNumber(dateNumber);
+    caption = formatShortDate(moment.date(), formats);
+    field(MemoField::Ora) = formatShortTime(moment.time(), formats);
+    field(MemoField::Giorno) = formats.dayName(moment.date(), true);
+    field(MemoField::Data) = numberToText(dateNumber, formats);
+}
+
+void MemoRecord::setMoment(const Moment &moment, const LocaleFormats &formats)
+{
+    setMoment(dateNumberFromMoment(moment), formats);
+}
+
+void MemoRecord::refreshDateTexts(const Moment &now, const LocaleFormats &formats)
+{
+    const Moment moment = momentFromDateNumber(LeggiDataMemo(field(MemoField::Data), now));
+    caption = formatShortDate(moment.date(), formats);
+    field(MemoField::Ora) = formatShortTime(moment.time(), formats);
+    field(MemoField::Giorno) = formats.dayName(moment.date(), true);
+}
 
 MemoRecord newMemoRecord(const Moment &now, const LocaleFormats &formats)
 {
@@ -145,22 +168,21 @@ MemoRecord newMemoRecord(const Moment &now, const LocaleFormats &formats)
 
 std::optional<double> parseDateNumber(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> value = textToNumber(text);
+    // A number the calendar cannot hold is as unreadable as garbage: it must not turn into a
+    // moment thousands of years away, nor into NaN that breaks the ordering of the list.
+    if (!value || !dateNumberInRange(*value))
         return std::nullopt;
     return value;
 }
 
-double LeggiDataMemo(const QString &text, const Moment &)
+double LeggiDataMemo(const QString &text, const Moment &now)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    return parseDateNumber(text).value_or(0.0);
+    if (const std::optional<double> value = parseDateNumber(text))
+        return *value;
+    return dateNumberFromMoment(now);
 }
 
 double sortKeyOf(const MemoRecord &memo)
@@ -174,19 +196,44 @@ bool PrivatoAltrui(const MemoRecord &memo, const QString &marcaPostazione)
     return owner != QLatin1String("0") && owner != marcaPostazione;
 }
 
-QString storedMessage(const QString &text, QChar)
+QString storedMessage(const QString &text, QChar marker)
 {
-    return text;
+    const QString trimmed = trimBlanks(text);
+    QString out;
+    out.reserve(trimmed.size() + 8);
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // CR LF, a lone LF and a lone CR are each one line break, stored as the marker pair.
+            if (c == QLatin1Char('\r') && i + 1 < trimmed.size() && trimmed.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            out.append(marker);
+            out.append(marker);
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
 }
 
-QString displayMessage(const QString &stored, QChar)
+QString displayMessage(const QString &stored, QChar marker)
 {
-    return stored;
+    QString out;
+    out.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (stored.at(i) == marker && i + 1 < stored.size() && stored.at(i + 1) == marker) {
+            out.append(QLatin1Char('\n'));
+            ++i;
+        } else {
+            out.append(stored.at(i));
+        }
+    }
+    return out;
 }
 
-QString singleLineMessage(const QString &stored, QChar)
+QString singleLineMessage(const QString &stored, QChar marker)
 {
-    return stored;
+    return SostituisciCarattere(stored, marker, QStringLiteral(" "));
 }
 
 } // namespace vorteka

@@ -9,7 +9,7 @@
 
 namespace vorteka {
 
-class LocaleFormats;
+struct LocaleFormats;
 
 // Kind numbers of a Memo (also the index of its picture). Kept as plain ints because the data
 // file stores the number and an unknown kind must survive as 20.
