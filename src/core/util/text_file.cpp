@@ -1,34 +1,129 @@
 #include "util/text_file.h"
 
+#include "util/atomic_file.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace vorteka {
 
-QString decodeText(const QByteArray &)
+namespace {
+
+// Windows-1252 at 0x80-0x9F; the five bytes the code page leaves undefined keep their value.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray &bytes)
 {
-    return {};
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return text;
 }
-QString decodeWindows1252(const QByteArray &)
+
+QString decodeText(const QByteArray &bytes)
 {
-    return {};
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(view);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(bytes);
 }
-QStringList splitLines(const QString &)
+
+QStringList splitLines(const QString &text)
 {
-    return {};
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            // CR LF is one line end; a CR alone ends its line without taking the next character.
+            if (c == QLatin1Char('\r') && i + 1 < size && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = ++i;
+            continue;
+        }
+        ++i;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
 }
-bool readTextFile(const QString &, QString *, QString *)
+
+bool readTextFile(const QString &path, QString *text, QString *error)
 {
-    return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    auto fail = [&](int code) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        return false;
+    };
+    if (fd < 0)
+        return fail(errno);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int code = errno;
+            ::close(fd);
+            return fail(code);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    if (text)
+        *text = decodeText(bytes);
+    return true;
 }
-bool readTextLines(const QString &, QStringList *, QString *)
+
+bool readTextLines(const QString &path, QStringList *lines, QString *error)
 {
-    return false;
+    QString text;
+    if (!readTextFile(path, &text, error))
+        return false;
+    if (lines)
+        *lines = splitLines(text);
+    return true;
 }
-QByteArray encodeLines(const QStringList &)
+
+QByteArray encodeLines(const QStringList &lines)
 {
-    return {};
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
 }
-bool writeTextFile(const QString &, const QStringList &, QString *)
+
+bool writeTextFile(const QString &path, const QStringList &lines, QString *error)
 {
-    return false;
+    return writeFileAtomically(path, encodeLines(lines), error);
 }
 
 } // namespace vorteka
