@@ -1,0 +1,276 @@
+#include "platform/command_channel.h"
+
+#include "platform/runtime_folder.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+#include <QtEndian>
+
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorteka::platform {
+
+namespace {
+
+constexpr char kRequestMagic[4] = {'V', 'K', 'Q', 'V'};
+constexpr char kAnswerMagic[4] = {'V', 'K', 'Q', 'A'};
+const QString kSocketPrefix = QStringLiteral("cmd-");
+const QString kSocketSuffix = QStringLiteral(".sock");
+
+QByteArray frame(const char (&magic)[4], quint32 value)
+{
+    QByteArray bytes(magic, 4);
+    char number[4];
+    qToLittleEndian(value, number);
+    bytes.append(number, 4);
+    return bytes;
+}
+
+// Whether `bytes` could still be the beginning of a frame with this magic.
+bool startsLike(const QByteArray &bytes, const char (&magic)[4])
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+    return QByteArrayView(bytes.constData(), n) == QByteArrayView(magic, n);
+}
+
+quint32 frameValue(const QByteArray &bytes)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + 4);
+}
+
+// The user id of the process at the other end of a connected local socket; false if unknown.
+bool peerUid(qintptr descriptor, uint *uid)
+{
+    struct ucred cred
+    {
+    };
+    socklen_t len = sizeof cred;
+    if (descriptor < 0 ||
+        ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return false;
+    *uid = cred.uid;
+    return true;
+}
+
+QString folderOrRuntime(const QString &folder)
+{
+    return folder.isEmpty() ? runtimeFolder() : folder;
+}
+
+} // namespace
+
+QByteArray encodeCommandFrame(quint32 command)
+{
+    return frame(kRequestMagic, command);
+}
+
+QByteArray encodeAnswerFrame(qint32 result)
+{
+    return frame(kAnswerMagic, static_cast<quint32>(result));
+}
+
+CommandServer::CommandServer(Handler handler, QObject *parent)
+    : QObject(parent)
+    , m_handler(std::move(handler))
+    , m_allowedUid(::geteuid())
+{}
+
+CommandServer::~CommandServer()
+{
+    close();
+}
+
+bool CommandServer::isListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+bool CommandServer::listen(const QString &folder)
+{
+    close();
+    m_error.clear();
+    const QString dir = folder.isEmpty() ? runtimeFolder(&m_error) : folder;
+    if (dir.isEmpty())
+        return false;
+    static QAtomicInt counter;
+    m_path = dir + QLatin1Char('/') + kSocketPrefix + QString::number(::getpid()) + QLatin1Char('-') +
+             QString::number(counter.fetchAndAddRelaxed(1)) + kSocketSuffix;
+    // A file of this name can only be left by a dead process that had our pid.
+    QLocalServer::removeServer(m_path);
+    m_server = new QLocalServer(this);
+    connect(m_server, &QLocalServer::newConnection, this, &CommandServer::acceptConnections);
+    if (!m_server->listen(m_path)) {
+        m_error = m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        m_path.clear();
+        return false;
+    }
+    return true;
+}
+
+void CommandServer::close()
+{
+    if (!m_server)
+        return;
+    m_server->close(); // also removes the socket file
+    delete m_server;
+    m_server = nullptr;
+    m_path.clear();
+}
+
+void CommandServer::acceptConnections()
+{
+    while (m_server && m_server->hasPendingConnections()) {
+        QLocalSocket *socket = m_server->nextPendingConnection();
+        uint uid = 0;
+        if (!peerUid(socket->socketDescriptor(), &uid) || uid != m_allowedUid) {
+            socket->abort();
+            socket->deleteLater();
+            Q_EMIT peerRejected(QStringLiteral("peer of another user"));
+            continue;
+        }
+        serve(socket);
+    }
+}
+
+void CommandServer::serve(QLocalSocket *socket)
+{
+    struct PeerState
+    {
+        QByteArray request;
+        bool finished = false;
+    };
+    auto state = std::make_shared<PeerState>();
+    // A request is 8 bytes; never buffer much more than that from anybody.
+    socket->setReadBufferSize(kCommandFrameSize + 1);
+    auto *idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(idle, &QTimer::timeout, socket, [this, socket, state] {
+        state->finished = true;
+        socket->abort();
+        Q_EMIT peerRejected(QStringLiteral("no request in time"));
+    });
+    auto process = [this, socket, state, idle] {
+        if (state->finished)
+            return;
+        state->request.append(socket->read(kCommandFrameSize + 1 - state->request.size()));
+        const bool tooLong = state->request.size() > kCommandFrameSize || socket->bytesAvailable() > 0;
+        if (!startsLike(state->request, kRequestMagic) || tooLong) {
+            state->finished = true;
+            idle->stop();
+            socket->abort();
+            Q_EMIT peerRejected(QStringLiteral("malformed request"));
+            return;
+        }
+        if (state->request.size() < kCommandFrameSize)
+            return;
+        state->finished = true;
+        idle->stop();
+        const quint32 command = frameValue(state->request);
+        QPointer<QLocalSocket> guard(socket);
+        int result = 0;
+        try {
+            result = m_handler ? m_handler(command) : 0;
+        } catch (...) {
+            result = 0;
+        }
+        if (!guard)
+            return;
+        socket->write(encodeAnswerFrame(result));
+        socket->disconnectFromServer(); // after the answer has been written
+    };
+    connect(socket, &QLocalSocket::readyRead, this, process);
+    idle->start(m_idleTimeoutMs);
+    if (socket->bytesAvailable() > 0)
+        process();
+}
+
+int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
+{
+    const QString dir = folderOrRuntime(folder);
+    if (dir.isEmpty())
+        return 0;
+    const QStringList names = QDir(dir).entryList({kSocketPrefix + QLatin1Char('*') + kSocketSuffix},
+                                                  QDir::System | QDir::Files | QDir::Hidden);
+    QEventLoop loop;
+    int pending = 0;
+    int result = 0;
+    const QByteArray request = encodeCommandFrame(command);
+    std::vector<std::unique_ptr<QLocalSocket>> sockets;
+
+    auto finish = [&](QLocalSocket *socket) {
+        if (socket->property("vorteka_done").toBool())
+            return;
+        socket->setProperty("vorteka_done", true);
+        socket->abort();
+        if (--pending == 0)
+            loop.quit();
+    };
+
+    for (const QString &name : names) {
+        const QString path = dir + QLatin1Char('/') + name;
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        auto socket = std::make_unique<QLocalSocket>();
+        QLocalSocket *s = socket.get();
+        auto answer = std::make_shared<QByteArray>();
+        QObject::connect(s, &QLocalSocket::connected, s, [&, s] {
+            uint uid = 0;
+            // Only a program of our own user may answer for us.
+            if (!peerUid(s->socketDescriptor(), &uid) || uid != ::geteuid()) {
+                finish(s);
+                return;
+            }
+            s->write(request);
+        });
+        QObject::connect(s, &QLocalSocket::readyRead, s, [&, s, answer] {
+            answer->append(s->read(kCommandFrameSize - answer->size()));
+            if (!startsLike(*answer, kAnswerMagic)) {
+                finish(s);
+                return;
+            }
+            if (answer->size() == kCommandFrameSize) {
+                if (static_cast<qint32>(frameValue(*answer)) == 1)
+                    result = 1;
+                finish(s);
+            }
+        });
+        QObject::connect(s, &QLocalSocket::errorOccurred, s,
+                         [&, s, path](QLocalSocket::LocalSocketError error) {
+                             // Refused: nobody listens any more; the program died without removing its
+                             // socket.
+                             if (error == QLocalSocket::ConnectionRefusedError)
+                                 QFile::remove(path);
+                             finish(s);
+                         });
+        QObject::connect(s, &QLocalSocket::disconnected, s, [&, s] { finish(s); });
+        ++pending;
+        sockets.push_back(std::move(socket));
+        s->connectToServer(path);
+    }
+    if (pending > 0) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    for (auto &socket : sockets) {
+        socket->disconnect();
+        socket->abort();
+    }
+    return result;
+}
+
+} // namespace vorteka::platform

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace vorteka::platform {
+
+// The commands the programs send to a running main program.
+inline constexpr quint32 CMD_CHIUDI = 0x8193;
+inline constexpr quint32 CMD_MOSTRA = 0x8195;
+inline constexpr quint32 CMD_NASCONDI = 0x8197;
+inline constexpr quint32 CMD_CHIUDI_NORESTART = 0x819A;
+
+// Wire format: a request is the 4 bytes "VKQV" and the command as 4-byte little-endian; the
+// answer is "VKQA" and the result as 4-byte little-endian. Nothing else is ever accepted.
+inline constexpr int kCommandFrameSize = 8;
+QByteArray encodeCommandFrame(quint32 command);
+QByteArray encodeAnswerFrame(qint32 result);
+
+// The receiving end, one per running main program: a local socket in the per-user runtime
+// folder, named uniquely for this object. Each request is handed to the handler, whose result
+// is the answer (the handler answers 0 to codes it does not know).
+// Only peers running as the same user are served; a wrong, oversized or missing frame closes
+// that connection and nothing else.
+class CommandServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<int(quint32 command)>;
+
+    explicit CommandServer(Handler handler, QObject *parent = nullptr);
+    ~CommandServer() override;
+
+    // Starts listening in `folder` (empty: the runtime folder). False with errorString().
+    bool listen(const QString &folder = QString());
+    void close();
+    bool isListening() const;
+    QString socketPath() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+    // A peer that has not sent a whole request after this long is dropped (default 2000 ms).
+    void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
+    // The user id whose peers are served (default: our own). Tests use it to see refusals.
+    void setAllowedUid(uint uid) { m_allowedUid = uid; }
+
+Q_SIGNALS:
+    // A connection was closed without being served (wrong user, bad frame, timeout).
+    void peerRejected(const QString &reason);
+
+private:
+    void acceptConnections();
+    void serve(QLocalSocket *socket);
+
+    Handler m_handler;
+    QLocalServer *m_server = nullptr;
+    QString m_path;
+    QString m_error;
+    int m_idleTimeoutMs = 2000;
+    uint m_allowedUid;
+};
+
+// The sending end, as the other programs use it.
+class CommandSender
+{
+public:
+    virtual ~CommandSender() = default;
+    // Sends the command to every running main program. 1 when any of them answered 1, else 0
+    // (nobody running, nobody answered in time, or nobody knew the command).
+    virtual int broadcast(quint32 command) = 0;
+};
+
+// Broadcast over the sockets of the runtime folder (or of `folder`). Receivers are asked all at
+// once; one that does not answer within the timeout is given up, so a hung program never freezes
+// the sender. Socket files whose program has died are removed. Runs a local event loop while
+// waiting, so servers of the calling process answer too.
+int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 3000);
+
+class LocalCommandSender : public CommandSender
+{
+public:
+    explicit LocalCommandSender(const QString &folder = QString(), int timeoutMs = 3000)
+        : m_folder(folder)
+        , m_timeoutMs(timeoutMs)
+    {}
+    int broadcast(quint32 command) override { return broadcastCommand(command, m_folder, m_timeoutMs); }
+
+private:
+    QString m_folder;
+    int m_timeoutMs;
+};
+
+// Records the commands and answers what the test says.
+class FakeCommandSender : public CommandSender
+{
+public:
+    QList<quint32> sent;
+    int answer = 1;
+    int broadcast(quint32 command) override
+    {
+        sent.append(command);
+        return answer;
+    }
+};
+
+} // namespace vorteka::platform
