@@ -34,6 +34,7 @@ MemoRecord *MemoList::append(MemoRecord record)
 void MemoList::removeAt(int index)
 {
     m_rows.erase(m_rows.begin() + index);
+    ++m_removals;
 }
 
 bool MemoList::remove(const MemoRecord *memo)
@@ -48,6 +49,7 @@ bool MemoList::remove(const MemoRecord *memo)
 void MemoList::clear()
 {
     m_rows.clear();
+    ++m_removals;
 }
 
 void MemoList::RiordinaMemo()

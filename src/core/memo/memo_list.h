@@ -39,6 +39,10 @@ public:
     int removeIf(Pred pred);
     void clear();
 
+    // Grows with every removal of a row: holders of MemoRecord* (the view) compare it to know
+    // that their pointers may be stale until they rebuild.
+    quint64 removals() const { return m_removals; }
+
     // RiordinaMemo's sort: ascending by field 6 (unreadable reads as 0), stable, so Memo at the
     // same moment keep their relative order.
     void RiordinaMemo();
@@ -75,6 +79,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<MemoRecord>> m_rows;
+    quint64 m_removals = 0;
 };
 
 template<typename Pred>
@@ -82,7 +87,10 @@ int MemoList::removeIf(Pred pred)
 {
     const auto before = m_rows.size();
     std::erase_if(m_rows, [&](const std::unique_ptr<MemoRecord> &row) { return pred(*row); });
-    return static_cast<int>(before - m_rows.size());
+    const auto removed = before - m_rows.size();
+    if (removed > 0)
+        ++m_removals;
+    return static_cast<int>(removed);
 }
 
 } // namespace vorteka
