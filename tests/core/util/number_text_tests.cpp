@@ -1,0 +1,98 @@
+#include "util/date_number.h"
+#include "util/number_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorteka;
+
+namespace {
+
+LocaleFormats italian()
+{
+    return LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+} // namespace
+
+TEST(NumberText, GeneralFormatWithTheSystemSeparator)
+{
+    const LocaleFormats it = italian();
+    const LocaleFormats us = LocaleFormats::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        double value;
+        const LocaleFormats *formats;
+        QString expected;
+    } cases[] = {
+        {39508.5, &it, "39508,5"},
+        {39508.5, &us, "39508.5"},
+        {39508.0, &it, "39508"},
+        {0.0, &it, "0"},
+        {-0.0, &it, "0"},
+        {-1.25, &it, "-1,25"},
+        {0.1, &it, "0,1"},
+        {1.0 / 3.0, &it, "0,333333333333333"},
+        {39508.123456789, &it, "39508,123456789"},
+        {123456789012345.0, &it, "123456789012345"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(numberToText(c.value, *c.formats), c.expected);
+    }
+}
+
+TEST(NumberText, ReadsEitherDecimalSeparator)
+{
+    const struct
+    {
+        QString text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"39508,5", 39508.5},
+        {"39508.5", 39508.5},
+        {"  3,5 ", 3.5},
+        {"-1,25", -1.25},
+        {"+2", 2.0},
+        {"1,5E3", 1500.0},
+        {"2.5e-3", 0.0025},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"parola", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.234,5", std::nullopt}, // no thousands separators
+        {"1,2,3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"- 1", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(textToNumber(c.text), c.expected);
+    }
+}
+
+TEST(NumberText, DateNumbersSurviveTheTextRoundTripToTheMillisecond)
+{
+    const LocaleFormats it = italian();
+    const LocaleFormats us = LocaleFormats::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const Moment moments[] = {
+        makeMoment(QDate(2008, 3, 1), QTime(12, 34, 56, 789)),
+        makeMoment(QDate(2099, 12, 31), QTime(23, 59, 59, 999)),
+        makeMoment(QDate(9999, 12, 31), QTime(23, 59, 59, 1)),
+        makeMoment(QDate(1850, 6, 15), QTime(6, 0, 0, 1)),
+    };
+    for (const Moment &m : moments) {
+        SCOPED_TRACE(m.toString(Qt::ISODateWithMs).toStdString());
+        const double number = dateNumberFromMoment(m);
+        // Written on one system and read on the other: the separator must not matter.
+        for (const LocaleFormats *writer : {&it, &us}) {
+            const std::optional<double> back = textToNumber(numberToText(number, *writer));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(momentFromDateNumber(*back), m);
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include "util/text_file.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace vorteka;
+
+TEST(TextFile, DecodesUtf8OrFallsBackToWindows1252)
+{
+    const struct
+    {
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"perch\xC3\xA9 \xE2\x82\xAC", QStringLiteral("perché €")},
+        {"\xEF\xBB\xBF"
+         "abc",
+         QStringLiteral("abc")},
+        {"plain ascii", QStringLiteral("plain ascii")},
+        // Not valid UTF-8: Windows-1252, including its 0x80-0x9F letters.
+        {"perch\xE9 citt\xE0", QStringLiteral("perché città")},
+        {"\x80 \x93x\x94 \x85 \x9F", QStringLiteral("€ “x” … Ÿ")},
+        {"\x81\x8D\x8F\x90\x9D", QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+        {"\xC0\xAF", QStringLiteral("À¯")},           // overlong form of "/"
+        {"\xED\xA0\x80", QStringLiteral("í\u00A0€")}, // an encoded surrogate
+        {"ok\xC3", QStringLiteral("okÃ")},            // truncated sequence at the end
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        EXPECT_EQ(decodeText(c.bytes), c.expected);
+    }
+}
+
+TEST(TextFile, SplitsLinesAtCrLfLfAndLoneCr)
+{
+    const struct
+    {
+        QString text;
+        QStringList expected;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        // A CR alone ends its line and does not swallow the next character.
+        {"a\rbc\r", {"a", "bc"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"x\r\r\ny", {"x", "", "y"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString(c.text).replace('\r', "<CR>").replace('\n', "<LF>").toStdString());
+        EXPECT_EQ(splitLines(c.text), c.expected);
+    }
+    const QString longLine(200000, QLatin1Char('x'));
+    EXPECT_EQ(splitLines(longLine + "\r\nnext"), QStringList({longLine, "next"}));
+}
+
+TEST(TextFile, WritesUtf8WithCrLfAndReadsItBack)
+{
+    const QString path = test::freshDir() + "/lines.txt";
+    const QStringList lines{"primo", "", "perché €", "ultimo"};
+    QString error;
+    ASSERT_TRUE(writeTextFile(path, lines, &error)) << error.toStdString();
+    EXPECT_EQ(test::readFile(path), QByteArray("primo\r\n\r\nperch\xC3\xA9 \xE2\x82\xAC\r\nultimo\r\n"));
+    QStringList back;
+    ASSERT_TRUE(readTextLines(path, &back, &error));
+    EXPECT_EQ(back, lines);
+}
+
+TEST(TextFile, ReadsAWindowsFile)
+{
+    const QString path = test::writeFile(test::freshDir() + "/win.lst", "Caff\xE8\r\nTelefonata\r\nultima");
+    QStringList lines;
+    ASSERT_TRUE(readTextLines(path, &lines));
+    EXPECT_EQ(lines, QStringList({"Caffè", "Telefonata", "ultima"}));
+}
+
+TEST(TextFile, ReadErrorsCarryTheSystemText)
+{
+    const QString dir = test::freshDir();
+    QString text = "untouched";
+    QString error;
+    EXPECT_FALSE(readTextFile(dir + "/missing.txt", &text, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(text, QStringLiteral("untouched"));
+    EXPECT_FALSE(readTextFile(dir, &text, &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EISDIR)));
+}
