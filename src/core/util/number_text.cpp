@@ -7,16 +7,46 @@
 
 namespace vorteka {
 
+namespace {
+constexpr int kSignificantDigits = 15;
+} // namespace
+
 QString numberToText(double value, const LocaleFormats &formats)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
-    QString text = QString::number(value, 'g', 15);
+    if (!std::isfinite(value))
+        return QString::number(value);
     const QString separator =
         formats.decimalSeparator.isEmpty() ? QStringLiteral(".") : formats.decimalSeparator;
-    if (separator != QLatin1String("."))
-        text.replace(QLatin1Char('.'), separator);
-    return text;
+    // 15 significant digits and the decimal exponent, rounded once.
+    const QString scientific = QString::number(std::fabs(value), 'e', kSignificantDigits - 1);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.left(1) + scientific.mid(2, e - 2);
+    const int exponent = QStringView(scientific).mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+
+    QString text = value < 0 ? QStringLiteral("-") : QString();
+    // As the classic general format: fixed notation while the whole part fits in the precision
+    // and the value is at least 0.00001, scientific ("1,5E-6", "1E20") otherwise.
+    if (std::fabs(value) >= 1e-5 && exponent < kSignificantDigits) {
+        if (exponent >= 0) {
+            QString whole = digits.left(exponent + 1);
+            whole += QString(exponent + 1 - whole.size(), QLatin1Char('0'));
+            text += whole;
+            const QString fraction = digits.mid(exponent + 1);
+            if (!fraction.isEmpty())
+                text += separator + fraction;
+        } else {
+            text += QStringLiteral("0") + separator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+        }
+        return text;
+    }
+    text += digits.left(1);
+    if (digits.size() > 1)
+        text += separator + digits.mid(1);
+    return text + QStringLiteral("E") + QString::number(exponent);
 }
 
 std::optional<double> textToNumber(const QString &text)

@@ -9,7 +9,8 @@
 namespace vorteka {
 
 // A number as text in general format: up to 15 significant digits, the decimal separator of
-// `formats`, no thousands separator, whole numbers without a decimal part ("39508,5", "39508").
+// `formats`, no thousands separator, whole numbers without a decimal part ("39508,5", "39508");
+// scientific notation below 0.00001 or from 1E15 on ("1,5E-6", "1E20").
 QString numberToText(double value, const LocaleFormats &formats = currentFormats());
 
 // Reads a number written with EITHER decimal separator ("," or "."), blanks around it ignored;

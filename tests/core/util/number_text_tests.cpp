@@ -34,6 +34,11 @@ TEST(NumberText, GeneralFormatWithTheSystemSeparator)
         {1.0 / 3.0, &it, "0,333333333333333"},
         {39508.123456789, &it, "39508,123456789"},
         {123456789012345.0, &it, "123456789012345"},
+        {1234567890123456.0, &it, "1,23456789012346E15"},
+        {1e20, &it, "1E20"},
+        {0.00001, &it, "0,00001"},
+        {-0.0000015, &it, "-1,5E-6"},
+        {999999999999999.9, &it, "1E15"}, // rounding carries into the exponent
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
