@@ -1,0 +1,533 @@
+#include "memo/data_file.h"
+
+#include "memo/store_interfaces.h"
+#include "util/atomic_file.h"
+#include "util/date_number.h"
+#include "util/product.h"
+#include "util/prompt.h"
+#include "util/text_file.h"
+#include "util/text_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+
+namespace vorteka {
+
+namespace {
+
+const QString kSignature19 = QStringLiteral("VORTEKA_LV_19");
+const QString kSignature14 = QStringLiteral("VORTEKA_LV_14");
+const QString kSignature13 = QStringLiteral("VORTEKA_LV_13");
+const QString kSignature12 = QStringLiteral("VORTEKA_LV_12");
+const QString kClosingLine = QStringLiteral("###");
+
+// Text fields of a Memo after its enabled, kind and moment lines, by layout.
+constexpr int kFields19[] = {MemoField::Messaggio,    MemoField::Suono,    MemoField::Programma,
+                             MemoField::Opzioni,      MemoField::Sinistra, MemoField::Alto,
+                             MemoField::Quantita,     MemoField::Unita,    MemoField::Colore,
+                             MemoField::Proprietario, MemoField::Categoria};
+constexpr int kFields13[] = {MemoField::Messaggio, MemoField::Suono,    MemoField::Programma,
+                             MemoField::Opzioni,   MemoField::Sinistra, MemoField::Alto,
+                             MemoField::Quantita,  MemoField::Unita,    MemoField::Colore};
+constexpr int kFields12[] = {MemoField::Messaggio, MemoField::Suono, MemoField::Programma,
+                             MemoField::Opzioni};
+
+// The leading decimal digits of a line as a number; nothing when it has none. Values beyond an int
+// are capped, so a count line of absurd length cannot overflow.
+std::optional<int> leadingNumber(const QString &text)
+{
+    qint64 value = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+        value = qMin<qint64>(value * 10 + (text.at(i).unicode() - '0'), INT_MAX);
+        ++i;
+    }
+    if (i == 0)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+class MemoReader
+{
+public:
+    MemoReader(const QStringList &lines, const DataFileReadOptions &options, DataFileLayout layout)
+        : m_lines(lines)
+        , m_options(options)
+        , m_layout(layout)
+    {}
+
+    qsizetype pos = 0;
+
+    // Reads one Memo after its enabled line. False when the file broke off inside the Memo (the
+    // Memo keeps what was read, as the loader always did).
+    bool read(MemoRecord &memo)
+    {
+        const QString *line = next();
+        if (!line || line->startsWith(QLatin1Char('#')))
+            return false;
+        int kind = MemoKind::Sconosciuto;
+        if (!line->isEmpty()) {
+            kind = leadingNumber(*line).value_or(MemoKind::Sconosciuto);
+            // Version 13 had no "Quadrimestrale": its kinds 8 to 16 are one lower than today's.
+            if (m_layout == DataFileLayout::V13 && kind >= 8 && kind <= 16)
+                ++kind;
+        }
+        memo.kind = kindFromFile(kind);
+
+        if (!readMoment(memo))
+            return false;
+
+        const int *fields = kFields19;
+        int count = std::size(kFields19);
+        if (m_layout == DataFileLayout::V14 || m_layout == DataFileLayout::V13) {
+            fields = kFields13;
+            count = std::size(kFields13);
+        } else if (m_layout == DataFileLayout::V12 || m_layout == DataFileLayout::NoHeader) {
+            fields = kFields12;
+            count = std::size(kFields12);
+        }
+        for (int i = 0; i < count; ++i) {
+            line = next();
+            if (!line)
+                return false;
+            // Read by position: a text that begins with "#" is a text like any other here.
+            if (!line->isEmpty())
+                memo.field(fields[i]) = *line;
+        }
+        if (m_layout == DataFileLayout::V19) {
+            QString &colour = memo.field(MemoField::Colore);
+            if (colour.isEmpty() || colour == QLatin1String("0"))
+                colour = QString::number(m_options.panBackColor);
+        }
+        // The closing line; a last Memo without it is still whole.
+        next();
+        return true;
+    }
+
+private:
+    const QString *next()
+    {
+        if (pos >= m_lines.size())
+            return nullptr;
+        return &m_lines.at(pos++);
+    }
+
+    bool readMoment(MemoRecord &memo)
+    {
+        if (m_layout != DataFileLayout::NoHeader) {
+            const QString *line = next();
+            if (!line || line->startsWith(QLatin1Char('#')))
+                return false;
+            const double number = line->isEmpty() ? 0.0 : LeggiDataMemo(*line, m_options.now);
+            memo.setMoment(number, m_options.formats);
+            return true;
+        }
+        // The oldest layout stores the date and time texts of Windows (usually four-digit years):
+        // read them leniently, so a readable date never turns into "now".
+        const QString *date = next();
+        if (!date || date->startsWith(QLatin1Char('#')))
+            return false;
+        const QString *time = next();
+        if (!time)
+            return false;
+        const std::optional<QDate> day = parseDateLenient(*date, m_options.formats);
+        if (day) {
+            const std::optional<QTime> at = parseTimeLenient(*time, m_options.formats);
+            memo.setMoment(makeMoment(*day, at.value_or(QTime(0, 0))), m_options.formats);
+        } else {
+            memo.setMoment(dateNumberFromMoment(m_options.now), m_options.formats);
+        }
+        return true;
+    }
+
+    const QStringList &m_lines;
+    const DataFileReadOptions &m_options;
+    DataFileLayout m_layout;
+};
+
+// Restores SalvataggioInCorso when a load or save ends, whichever way it ends.
+class RunningFlag
+{
+public:
+    explicit RunningFlag(bool &flag)
+        : m_flag(flag)
+        , m_previous(flag)
+    {
+        m_flag = true;
+    }
+    ~RunningFlag() { m_flag = m_previous; }
+    RunningFlag(const RunningFlag &) = delete;
+    RunningFlag &operator=(const RunningFlag &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_previous;
+};
+
+void getDateFromFile(DataFileState &state)
+{
+    const QFileInfo info(state.dataFilePath);
+    if (!state.dataFilePath.isEmpty() && info.exists())
+        state.DataFileMemo = info.lastModified();
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.size() == fb.size() && fa.readAll() == fb.readAll();
+}
+
+// Keeps a copy of a file that could not be read whole, beside it, before the list read from it can
+// be saved over it; tells the user where.
+void keepDamagedCopy(const QString &path, DataFileEnv &env)
+{
+    const QFileInfo info(path);
+    const QString extension =
+        info.suffix().isEmpty() ? QStringLiteral(".dat") : QLatin1Char('.') + info.suffix();
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    const Moment now = env.clock.now();
+    QString copy = stem + NomeConData(QString(), QStringLiteral("_danneggiato"), extension, true, false, now);
+    if (QFileInfo::exists(copy)) {
+        if (sameBytes(path, copy))
+            return; // already kept (the same file loaded again)
+        copy = stem + NomeConData(QString(), QStringLiteral("_danneggiato"), extension, true, true, now);
+    }
+    QFile source(path);
+    if (source.copy(copy)) {
+        env.prompter.warn(datafile_text::damagedKept(path, copy));
+        return;
+    }
+    env.prompter.warn(datafile_text::damagedNotKept(path, copy, source.errorString()));
+}
+
+bool confirmLoad(int count, DataFileEnv &env)
+{
+    return env.prompter.question(datafile_text::askLoad(count), PromptButtons::YesNo, PromptIcon::Question,
+                                 datafile_text::loadCaption()) == PromptAnswer::Yes;
+}
+
+// Copies the old file to `copyPath` unless that exists; tells the user when the copy was made.
+void makeSafetyCopy(const QString &path, const QString &copyPath, DataFileEnv &env)
+{
+    if (QFile::copy(path, copyPath))
+        env.prompter.inform(datafile_text::copyMade(copyPath));
+}
+
+void appendAll(MemoList &from, MemoList &to)
+{
+    for (int i = 0; i < from.size(); ++i)
+        to.append(std::move(*from.at(i)));
+    from.clear();
+}
+
+bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert);
+
+// Versions 14 and older (NewCaricaListaAllarmi13, and below it NewCaricaListaAllarmi for version 12
+// and CaricaListaAllarmi for files without header).
+bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
+               DataFileContents &contents)
+{
+    if (contents.layout == DataFileLayout::V14 || contents.layout == DataFileLayout::V13) {
+        if (!clear && ask && !confirmLoad(contents.declaredCount, env))
+            return false;
+        // Stays in its old layout on disk until the next save writes version 19.
+        if (!contents.complete)
+            keepDamagedCopy(path, env);
+        appendAll(contents.memos, list);
+        getDateFromFile(env.state);
+        return true;
+    }
+
+    const QString copyPath = replaceExtension(path, QStringLiteral(".bck"));
+    env.prompter.inform(datafile_text::conversion13(copyPath));
+    makeSafetyCopy(path, copyPath, env);
+    if (contents.layout != DataFileLayout::V12) {
+        env.prompter.inform(datafile_text::conversion12(copyPath));
+        makeSafetyCopy(path, copyPath, env);
+    }
+    if (!contents.complete)
+        keepDamagedCopy(path, env);
+
+    // Rewrite the file in version 19 with its own Memo only (a merge must not write the rest of the
+    // list into the file it reads), then read it back as the current layout.
+    if (NewSaveFile(path, contents.memos, env))
+        return load(path, list, clear, ask, env, false);
+    // Not rewritten: load what was read, the file stays as it was.
+    if (!clear && ask && !confirmLoad(contents.memos.size(), env))
+        return false;
+    appendAll(contents.memos, list);
+    return true;
+}
+
+bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert)
+{
+    if (env.state.SalvataggioInCorso || !QFileInfo::exists(path))
+        return false;
+    std::optional<DataFileContents> contents;
+    {
+        const RunningFlag running(env.state.SalvataggioInCorso);
+        contents = readDataFile(path, env.readOptions());
+        if (!contents)
+            return false;
+        if (clear)
+            list.clear();
+        if (contents->layout == DataFileLayout::Empty) {
+            getDateFromFile(env.state);
+            return false;
+        }
+    }
+    if (contents->layout != DataFileLayout::V19) {
+        if (!convert) // rewritten a moment ago, yet not in version 19: leave it alone
+            return false;
+        const QString copyPath = replaceExtension(path, QStringLiteral("_14.bck"));
+        env.prompter.inform(datafile_text::conversion19(copyPath));
+        makeSafetyCopy(path, copyPath, env);
+        return loadOlder(path, list, clear, ask, env, *contents);
+    }
+    if (!clear && ask && !confirmLoad(contents->declaredCount, env))
+        return false;
+    if (!contents->complete)
+        keepDamagedCopy(path, env);
+    appendAll(contents->memos, list);
+    getDateFromFile(env.state);
+    return true;
+}
+
+} // namespace
+
+DataFileLayout layoutOfFirstLine(const QString &line)
+{
+    if (line.compare(kSignature19, Qt::CaseInsensitive) == 0)
+        return DataFileLayout::V19;
+    if (line.compare(kSignature14, Qt::CaseInsensitive) == 0)
+        return DataFileLayout::V14;
+    if (line.compare(kSignature13, Qt::CaseInsensitive) == 0)
+        return DataFileLayout::V13;
+    if (line.compare(kSignature12, Qt::CaseInsensitive) == 0)
+        return DataFileLayout::V12;
+    return DataFileLayout::NoHeader;
+}
+
+DataFileContents parseDataFile(const QStringList &lines, const DataFileReadOptions &options)
+{
+    DataFileContents out;
+    if (lines.isEmpty())
+        return out;
+    out.layout = layoutOfFirstLine(lines.first());
+    MemoReader reader(lines, options, out.layout);
+
+    // Files with a header: the count, "###", then at most count + 1 Memo (the loader has always
+    // read one beyond the count, so a file with more Memo than its count loads one extra).
+    qint64 maxMemos = INT_MAX;
+    if (out.layout != DataFileLayout::NoHeader) {
+        out.declaredCount = lines.size() > 1 ? leadingNumber(lines.at(1)).value_or(0) : 0;
+        maxMemos = qint64(out.declaredCount) + 1;
+        reader.pos = 3;
+    }
+
+    const MemoRecord fresh = newMemoRecord(options.now, options.formats);
+    bool brokeOff = false;
+    while (out.memos.size() < maxMemos && reader.pos < lines.size()) {
+        const QString &enabled = lines.at(reader.pos);
+        if (enabled.isEmpty() || enabled.startsWith(QLatin1Char('#')))
+            break; // the end of the list
+        ++reader.pos;
+        MemoRecord memo = fresh;
+        memo.enabled = enabled.startsWith(QLatin1Char('1'));
+        const bool whole = reader.read(memo);
+        out.memos.append(std::move(memo));
+        if (!whole) {
+            brokeOff = true;
+            break;
+        }
+    }
+
+    bool leftOver = false;
+    for (qsizetype i = brokeOff ? lines.size() : reader.pos; i < lines.size() && !leftOver; ++i)
+        leftOver = !lines.at(i).trimmed().isEmpty();
+    if (out.layout == DataFileLayout::NoHeader)
+        out.declaredCount = out.memos.size();
+    out.complete = !brokeOff && !leftOver && out.memos.size() >= out.declaredCount;
+    return out;
+}
+
+std::optional<DataFileContents> readDataFile(const QString &path, const DataFileReadOptions &options,
+                                             QString *error)
+{
+    QStringList lines;
+    if (!readTextLines(path, &lines, error))
+        return std::nullopt;
+    return parseDataFile(lines, options);
+}
+
+QByteArray encodeDataFile(const MemoList &list)
+{
+    QByteArray out;
+    out.reserve(64 + qsizetype(list.size()) * 160);
+    auto line = [&out](const QString &text) {
+        // No field may hold a line break: it would shift every later line of the file.
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            QString flat = text;
+            flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            out += flat.toUtf8();
+        } else {
+            out += text.toUtf8();
+        }
+        out += "\r\n";
+    };
+    line(kSignature19);
+    line(QString::number(list.size()));
+    line(kClosingLine);
+    for (const MemoRecord &memo : list) {
+        line(memo.enabled ? QStringLiteral("1") : QStringLiteral("0"));
+        line(QString::number(memo.kind));
+        line(memo.field(MemoField::Data));
+        for (const int field : kFields19)
+            line(memo.field(field));
+        line(kClosingLine);
+    }
+    return out;
+}
+
+DataFileReadOptions DataFileEnv::readOptions() const
+{
+    return DataFileReadOptions{formats, clock.now(), panBackColor};
+}
+
+bool sameFilePath(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+QString replaceExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash && dot > slash + 1)
+        return path.left(dot) + extension;
+    return path + extension;
+}
+
+bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
+{
+    if (env.lock && !env.lock->acquire()) {
+        env.prompter.error(datafile_text::databaseBusy());
+        return false;
+    }
+    bool saved = false;
+    {
+        const RunningFlag running(env.state.SalvataggioInCorso);
+        QString error;
+        saved = writeFileAtomically(path, encodeDataFile(list), &error);
+        if (saved) {
+            getDateFromFile(env.state);
+            if (sameFilePath(path, env.state.dataFilePath))
+                env.state.ModificheDB = 0;
+            if (sameFilePath(path, env.state.failingSavePath))
+                env.state.failingSavePath.clear();
+        } else if (!sameFilePath(path, env.state.failingSavePath)) {
+            // Reported once: the monitor tick retries a failed save of the data file every few
+            // seconds, and the user needs one message, not a stream of them.
+            env.state.failingSavePath = path;
+            env.prompter.error(datafile_text::saveFailed(path));
+            if (env.notificaErrori && !error.isEmpty())
+                env.prompter.error(error);
+        }
+    }
+    if (env.lock)
+        env.lock->release();
+    return saved;
+}
+
+bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env)
+{
+    return load(path, list, clear, ask, env, true);
+}
+
+namespace datafile_text {
+
+namespace {
+QString conversion(const QString &versionText, const QString &copyPath, const QString &tail)
+{
+    return QStringLiteral("Il Formato dell'Elenco dei Memo appartiene ad una versione precedente") +
+           versionText +
+           QStringLiteral(".\n\nIl programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo "
+                          "formato.\n\nVerrà creato inoltre un file di sicurezza che sarà nominato\n\n") +
+           copyPath +
+           QStringLiteral("\n\ncon il quale sarà possibile ripristinare i dati salvati fino ad ora") + tail +
+           QLatin1Char('.');
+}
+} // namespace
+
+QString conversion19(const QString &copyPath)
+{
+    return conversion(QString(), copyPath, QString());
+}
+
+QString conversion13(const QString &copyPath)
+{
+    return conversion(QStringLiteral(" alla 1.3 di Vorteka"), copyPath, QString());
+}
+
+QString conversion12(const QString &copyPath)
+{
+    return conversion(QStringLiteral(" alla 1.2 di Vorteka"), copyPath,
+                      QStringLiteral(" nel caso in cui ci siano problemi con questo aggiornamento"));
+}
+
+QString copyMade(const QString &copyPath)
+{
+    return QStringLiteral("Il file :\n\n") + copyPath +
+           QStringLiteral("\n\nè stato creato come Salvataggio del file nel vecchio formato.");
+}
+
+QString askLoad(int count)
+{
+    return QStringLiteral("Il file selezionato contiene : ") + QString::number(count) +
+           QStringLiteral(" MEMO.\n\nSi desidera procedere con il caricamento?");
+}
+
+QString loadCaption()
+{
+    return product::titoloProgramma() + QStringLiteral(" - Caricamento Memo");
+}
+
+QString saveFailed(const QString &path)
+{
+    return QStringLiteral("Errore nel salvataggio del database Memo :\n\n") + path;
+}
+
+QString databaseBusy()
+{
+    return QStringLiteral("Salvataggio modifiche non possibile, database occupato!");
+}
+
+QString damagedKept(const QString &path, const QString &copyPath)
+{
+    return QStringLiteral("Il file dei Memo :\n\n") + path +
+           QStringLiteral("\n\nè danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                          "Una copia del file originale è stata conservata nel file :\n\n") +
+           copyPath;
+}
+
+QString damagedNotKept(const QString &path, const QString &copyPath, const QString &error)
+{
+    return QStringLiteral("Il file dei Memo :\n\n") + path +
+           QStringLiteral("\n\nè danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                          "Non è stato possibile conservarne una copia nel file :\n\n") +
+           copyPath + QStringLiteral("\n\n") + error +
+           QStringLiteral("\n\nSalvando l'elenco, i dati non letti andranno persi.");
+}
+
+} // namespace datafile_text
+
+} // namespace vorteka
