@@ -1,12 +1,12 @@
 #include "platform/autostart.h"
 
+#include "util/atomic_file.h"
 #include "util/product.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vorteka::platform {
 
@@ -76,11 +76,7 @@ bool writeEntry(const QString &file, const QByteArray &content)
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return false;
     // Written beside and renamed over, so a crash never leaves half an entry.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(content);
-    return out.commit();
+    return vorteka::writeFileAtomically(file, content);
 }
 
 bool removeIfPresent(const QString &file)

@@ -129,7 +129,7 @@ bool LinuxProgramRunner::EseguiProgramma(const QString &command, const QString &
             return start(info.absoluteFilePath(), parts.arguments);
         target = info.absoluteFilePath(); // absolute, so it can never pass for an option of the opener
     } else {
-        const QUrl url(parts.file, QUrl::StrictMode);
+        const QUrl url(parts.file);
         if (url.isValid() && url.scheme().size() > 1 && !url.isLocalFile()) {
             target = url.toString(QUrl::FullyEncoded);
         } else if (url.isLocalFile() && QFileInfo::exists(url.toLocalFile())) {
