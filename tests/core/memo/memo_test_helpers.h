@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <ostream>
+
 namespace vorteka::test {
 
 // Italian formats, fixed: tests never depend on the machine's locale.
@@ -52,3 +54,9 @@ inline Moment momentOf(const MemoRecord &memo)
 }
 
 } // namespace vorteka::test
+
+// Readable moments in test failures.
+inline void PrintTo(const QDateTime &moment, std::ostream *os)
+{
+    *os << moment.toString(Qt::ISODateWithMs).toStdString();
+}
