@@ -1,0 +1,197 @@
+#include "shared/network_tools.h"
+
+#include "memo/data_file.h"
+#include "settings/settings_model.h"
+#include "shared/network_path.h"
+#include "shared/shared_database.h"
+#include "util/prompt.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorteka {
+
+namespace {
+
+const QString kTestLine = QStringLiteral("VORTEKA_LV_14");
+
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString missingFileText(const QString &path)
+{
+    return QStringLiteral("Il file Dati :\n\n") + path +
+           QStringLiteral("\n\nNon è stato trovato. Se il file è collocato in un'altro computer\n\n"
+                          "in rete, è necessario che questo sia acceso, e la cartella disponibile.\n\n"
+                          "Rendere disponibile tale risorsa e selezionare :\n\n"
+                          "'Riprova' - per ritentare il collegamento con lo stesso file.\n\n"
+                          "'Ignora'  - per utilizzare il file dati locale.\n\n"
+                          "'Termina' o 'Interrompi'  - per uscire subito dal programma.");
+}
+
+const QString kUseLocalText =
+    QStringLiteral("Selezionando questa opzione il programma utilizzerà il file dati\n\n"
+                   "locale, perdendo la configurazione di rete. Si desidera veramente utilizzare il\n\n"
+                   "file dati locale ?\n\n"
+                   "Selezionando 'NO' sarà riproposta la selezione precedente.\n\n"
+                   "Selezionando 'SI' il programma utilizzerà il file locale.");
+
+void sharingOff(SettingsModel &settings)
+{
+    settings.setFlag(QStringLiteral("FileNotify"), false);
+    settings.setFlag(QStringLiteral("NotifyAllErrorMessages"), false);
+}
+
+} // namespace
+
+DataFileSettlement settleDataFile(SettingsModel &settings, const QString &localPath, Prompter &prompter,
+                                  const std::function<bool(const QString &)> &isNetworkPath)
+{
+    DataFileSettlement result;
+    const QString networkPath = settings.text(QStringLiteral("DataFileNET"));
+    QString path = networkPath.isEmpty() ? localPath : networkPath;
+    if (!QFileInfo::exists(path) && path != localPath) {
+        for (;;) {
+            const PromptAnswer a = prompter.question(missingFileText(path), PromptButtons::AbortRetryIgnore,
+                                                     PromptIcon::Question);
+            if (a == PromptAnswer::Retry) {
+                if (QFileInfo::exists(path))
+                    break;
+                continue;
+            }
+            if (a == PromptAnswer::Ignore) {
+                if (prompter.question(kUseLocalText, PromptButtons::YesNo, PromptIcon::Question) ==
+                    PromptAnswer::Yes)
+                    break;
+                continue;
+            }
+            sharingOff(settings);
+            result.abort = true;
+            return result;
+        }
+    }
+    if (QFileInfo::exists(path)) {
+        const bool network = isNetworkPath ? isNetworkPath(path) : PercorsoDiRete(path);
+        if (network && path == networkPath)
+            settings.setFlag(QStringLiteral("FileNotify"), true);
+    } else {
+        sharingOff(settings);
+        path = localPath;
+    }
+    settings.setText(QStringLiteral("DataFile"), path);
+    result.dataFile = path;
+    return result;
+}
+
+bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
+{
+    const QString folder = folderOf(dataFileText);
+    const QString testFile = folder + QStringLiteral("test.txt");
+    if (prompter.question(
+            QStringLiteral("Questa funzione tenterà di determinare se le impostazioni di\n\n"
+                           "condivisione sono corrette. Sarà utilizzato il percorso per il file "
+                           "Memo :\n\n") +
+                folder + QStringLiteral("\n\nSi desidera procedere con il test ?"),
+            PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+        return false;
+
+    bool writeOk = false;
+    {
+        QFile f(testFile);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QByteArray line = kTestLine.toLatin1();
+            writeOk = f.write(line) == line.size() && f.write("\r\n", 2) == 2 && f.flush();
+        }
+    }
+    bool readOk = false;
+    {
+        QFile f(testFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            QByteArray line = f.readLine(129);
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            readOk = QString::fromLatin1(line) == kTestLine;
+        }
+    }
+    const bool deleteOk = QFileInfo::exists(testFile) && QFile::remove(testFile);
+
+    if (writeOk && readOk && deleteOk) {
+        prompter.inform(
+            QStringLiteral("Complimenti!\n\nIl test di condivisione sulla directory :\n\n") + folder +
+            QStringLiteral("\n\nnon ha riscontrato problemi.\n\nLa Condivisione risulta corretta."));
+        return true;
+    }
+    QStringList failed;
+    if (!writeOk)
+        failed << QStringLiteral("SCRITTURA");
+    if (!readOk)
+        failed << QStringLiteral("LETTURA");
+    if (!deleteOk)
+        failed << QStringLiteral("CANCELLAZIONE");
+    prompter.error(QStringLiteral("Il test ha riscontrato i seguenti problemi :\n\n") +
+                   failed.join(QStringLiteral(" ; ")) + QStringLiteral("\n\nLa cartella : \n\n") + folder +
+                   QStringLiteral("\n\nnon è condivisa correttamente. Per ulteriori informazioni sulla\n\n"
+                                  "condivisione dei files e cartelle, consultare la guida di Windows."));
+    return false;
+}
+
+QString chooserStartPath(const QString &editText, bool backup, const QString &programPath)
+{
+    if (!editText.trimmed().isEmpty())
+        return editText;
+    return replaceExtension(programPath, backup ? QStringLiteral(".bck") : QStringLiteral(".dat"));
+}
+
+bool dataFileChosen(const QString &chosen, const QString &editText, SettingsModel &settings,
+                    SharedDatabase &database, Prompter &prompter, ChooserHost &host)
+{
+    if (chosen.isEmpty())
+        return false;
+    const bool changed = chosen != editText;
+    if (changed) {
+        settings.setText(QStringLiteral("DataFile"), chosen);
+        database.setDataFilePath(chosen);
+        if (QFileInfo::exists(chosen)) {
+            const PromptAnswer a = prompter.question(
+                QStringLiteral(
+                    "Il file selezionato è già presente su disco. Si desidera utilizzare i MEMO presenti "
+                    "in questo file?\n\n"
+                    "Selezionando 'SI' i Memo attualmente in memoria saranno sostituiti da quelli "
+                    "presenti nel file indicato.\n\n"
+                    "Selezionando 'No' i Memo presenti nel file specificato saranno Sostituiti da quelli "
+                    "attuali presenti in memoria.\n\n"
+                    "Si desidera caricare i Memo presenti nel file :\n\n") +
+                    chosen + QStringLiteral(" ?"),
+                PromptButtons::YesNo, PromptIcon::Question);
+            if (a == PromptAnswer::Yes)
+                host.loadListFrom(chosen);
+            else
+                host.saveListTo(chosen);
+        } else {
+            host.saveListTo(chosen);
+        }
+    }
+    settings.setText(QStringLiteral("DataFileNET"), settings.text(QStringLiteral("DataFile")));
+    if (prompter.question(
+            QStringLiteral("Il Database selezionato è condiviso con altri computer ?\n\n"
+                           "Rispondendo 'SI' saranno attivate le opzioni di condivisione necessarie."),
+            PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+        database.cbNotificaClick(true);
+    host.saveSettingsFiles();
+    return changed;
+}
+
+bool backupFileChosen(const QString &chosen, const QString &editText, SettingsModel &settings,
+                      ChooserHost &host)
+{
+    if (chosen.isEmpty() || chosen == editText)
+        return false;
+    settings.setText(QStringLiteral("BackupFile"), replaceExtension(chosen, QStringLiteral(".bck")));
+    host.saveSettingsFiles();
+    return true;
+}
+
+} // namespace vorteka

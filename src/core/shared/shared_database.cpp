@@ -1,0 +1,424 @@
+#include "shared/shared_database.h"
+
+#include "memo/data_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "shared/lock_file.h"
+#include "util/prompt.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace vorteka {
+
+namespace {
+
+constexpr qint64 kNsPerMs = 1000000;
+constexpr int kLastTick = 7;
+
+QString orUnknown(const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("Sconosciuto") : name;
+}
+
+const QString kOperation = QStringLiteral("Scrittura");
+
+} // namespace
+
+QString ensureStationMark(SettingsModel &settings, const QString &currentAddress, bool *changed)
+{
+    if (changed)
+        *changed = false;
+    const QString key = QStringLiteral("StationMark");
+    QString mark = settings.text(key);
+    // "0" marks a public memo: it can never be a station's mark.
+    if (mark.isEmpty() && !currentAddress.isEmpty() && currentAddress != QLatin1String("0")) {
+        settings.setText(key, currentAddress);
+        mark = currentAddress;
+        if (changed)
+            *changed = true;
+    }
+    if (mark.isEmpty())
+        return currentAddress.isEmpty() ? QStringLiteral("127.0.0.1") : currentAddress;
+    return mark;
+}
+
+SharedDatabase::SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,
+                               Prompter &prompter, const Clock &clock, StationIdentity station)
+    : m_settings(settings)
+    , m_state(state)
+    , m_host(host)
+    , m_prompter(prompter)
+    , m_clock(clock)
+    , m_station(std::move(station))
+{}
+
+bool SharedDatabase::sharingOn() const
+{
+    return m_settings.flag(QStringLiteral("FileNotify"));
+}
+
+QString SharedDatabase::lockFile() const
+{
+    return lockPathFor(m_state.dataFilePath);
+}
+
+void SharedDatabase::setDataFilePath(const QString &path)
+{
+    if (path == m_state.dataFilePath)
+        return;
+    m_state.dataFilePath = path;
+    m_state.DataFileMemo = QDateTime();
+    m_known = FileStamp();
+}
+
+QString SharedDatabase::busyText(const QStringList &lockLines)
+{
+    QStringList l = lockLines;
+    while (l.size() < 4)
+        l << QString();
+    return QStringLiteral("Attenzione il Database è attualmente OCCUPATO dal computer :\n\n ") + l[0] +
+           QStringLiteral(" - ") + l[2] + QStringLiteral(" - ") + l[1] + QStringLiteral("\n\nOperazione : ") +
+           l[3] +
+           QStringLiteral("\n\nPer procedere attendere che tale computer abbia terminato le operazioni.");
+}
+
+QString SharedDatabase::occupiedText()
+{
+    return QStringLiteral("Il database è attualmente occupato!\n\n"
+                          "E' possibile rimovere la protezione sul file Memo utilizzando\n\n"
+                          "la funzione del menù Accessori -> Rimuovi Blocco sul file Memo.\n\n"
+                          "NOTA BENE : SOLO SE SI E' SICURI CHE IL DATABASE NON SIA\n"
+                          "REALMENTE OCCUPATO DA UN'ALTRO COMPUTER!");
+}
+
+QString SharedDatabase::syncQuestionText()
+{
+    return QStringLiteral(
+        "Questa funzione sincronizza l'elenco Memo\n\n"
+        "con quello realmente presente nel database su disco.\n\n"
+        "Eventuali modifiche locali, effettuate da questa postazione senza salvare, andranno "
+        "perse.\n\n"
+        "Si desidera SINCRONIZZARE l'elenco Memo dal database ?");
+}
+
+QString SharedDatabase::retryQuestionText()
+{
+    return QStringLiteral("Attenzione!\n\n"
+                          "Non è stato possibile sincronizzare il database,è indispensabile riuscire a "
+                          "sincronizzare\n\n"
+                          "i dati con quelli presenti nel database centrale.\n\n"
+                          "Si desidera riprovare ?");
+}
+
+QString SharedDatabase::staleListText()
+{
+    return QStringLiteral("L'elenco Memo è stato modificato da un'altra postazione ed è stato aggiornato "
+                          "dal database.\n\n"
+                          "Ripetere l'operazione sull'elenco aggiornato.");
+}
+
+SharedDatabase::FileStamp SharedDatabase::stampOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    FileStamp s;
+    s.mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000 * kNsPerMs + st.st_mtim.tv_nsec;
+    s.inode = static_cast<quint64>(st.st_ino);
+    s.size = static_cast<qint64>(st.st_size);
+    return s;
+}
+
+void SharedDatabase::noteStamp(const FileStamp &stamp)
+{
+    if (!stamp.valid())
+        return;
+    m_known = stamp;
+    m_state.DataFileMemo = QDateTime::fromMSecsSinceEpoch(stamp.mtimeNs / kNsPerMs);
+}
+
+bool SharedDatabase::changedSince(const FileStamp &current) const
+{
+    if (!current.valid())
+        return false;
+    if (!m_state.DataFileMemo.isValid())
+        return true; // never loaded or saved here: whatever is on disk is news
+    const qint64 knownMs = m_state.DataFileMemo.toMSecsSinceEpoch();
+    // The full stamp counts only while it still describes DataFileMemo (the data file code may
+    // have loaded or saved on its own since).
+    const bool stampKnown = m_known.valid() && m_known.mtimeNs / kNsPerMs == knownMs;
+    const qint64 diffNs =
+        stampKnown ? current.mtimeNs - m_known.mtimeNs : current.mtimeNs - knownMs * kNsPerMs;
+    if (diffNs > -kNsPerMs && diffNs < kNsPerMs) {
+        // Two saves within the clock's resolution share a time: the atomic rewrite gives the file
+        // a new identity, so a replaced file is still seen.
+        return stampKnown && (current.inode != m_known.inode || current.size != m_known.size);
+    }
+    if (m_settings.flag(QStringLiteral("NotifyNoDataCheck")))
+        return true;
+    return diffNs > 0;
+}
+
+void SharedDatabase::GetDateFromFile()
+{
+    noteStamp(stampOf(m_state.dataFilePath));
+}
+
+bool SharedDatabase::fileChangedOnDisk() const
+{
+    return changedSince(stampOf(m_state.dataFilePath));
+}
+
+bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &computerName,
+                                    const QString &operation)
+{
+    const Moment now = m_clock.now();
+    const QString station = orUnknown(m_station.stationName);
+    if (!QFileInfo::exists(lockPath) && ScriviFileBlocco(lockPath, station, now, computerName, operation)) {
+        m_heldLock = lockPath;
+        m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
+        return true;
+    }
+    if (QFileInfo::exists(lockPath)) {
+        QStringList lines;
+        if (!LeggiFileBlocco(lockPath, &lines))
+            lines = QStringList{station, QString(), computerName, operation};
+        m_prompter.warn(busyText(lines));
+    }
+    return false;
+}
+
+bool SharedDatabase::takeLock()
+{
+    m_bloccoAcquisito = BloccaDatabase(lockFile(), orUnknown(m_station.computerName), kOperation);
+    if (!m_bloccoAcquisito)
+        m_prompter.inform(occupiedText());
+    return m_bloccoAcquisito;
+}
+
+void SharedDatabase::removeOwnLock()
+{
+    if (m_bloccoAcquisito && !m_heldLock.isEmpty()) {
+        // Only our own lock: if a user removed it and another station took the database since,
+        // that station's lock stays.
+        QStringList lines;
+        if (LeggiFileBlocco(m_heldLock, &lines) && lines == m_heldLines)
+            RimuoviFileBlocco(m_heldLock);
+    }
+    m_bloccoAcquisito = false;
+    m_heldLock.clear();
+    m_heldLines.clear();
+}
+
+bool SharedDatabase::acquire()
+{
+    if (!sharingOn())
+        return true;
+    if (m_bloccoAcquisito)
+        return true;
+    if (!takeLock())
+        return false;
+    if (QFileInfo::exists(m_state.dataFilePath) && fileChangedOnDisk()) {
+        // Another station saved after our last load: whatever the caller meant to change or write
+        // belongs to an old list. Reload first; the caller stops and the user repeats on the new list.
+        removeOwnLock();
+        ActCaricaListaExecute(false);
+        m_prompter.inform(staleListText());
+        return false;
+    }
+    return true;
+}
+
+void SharedDatabase::release()
+{
+    if (m_bloccoAcquisito) {
+        // A save made while we held the lock is ours: note the file's full stamp before anyone
+        // else can write.
+        const qint64 knownMs = m_state.DataFileMemo.isValid() ? m_state.DataFileMemo.toMSecsSinceEpoch() : -1;
+        if (knownMs >= 0 && (!m_known.valid() || m_known.mtimeNs / kNsPerMs != knownMs))
+            GetDateFromFile();
+    }
+    removeOwnLock();
+}
+
+void SharedDatabase::AttivaMonitorDB(bool on)
+{
+    // The file time is noted by our own loads and saves only: noting it here could hide a save
+    // that another station made after our load.
+    m_host.setMonitorTimer(on, m_settings.number(QStringLiteral("NotifyActiveMonitorSecs")) * 1000);
+}
+
+void SharedDatabase::TimerMonitorTriggerTimer()
+{
+    if (!QFileInfo::exists(m_state.dataFilePath) || m_syncWaiting)
+        return;
+    if (!fileChangedOnDisk())
+        return;
+    // Our own save is running: its end notes the new time.
+    if (m_state.SalvataggioInCorso)
+        return;
+    m_host.setSaveSettingsEnabled(false);
+    ActCaricaListaExecute(false);
+    if (!m_state.SalvataggioInCorso)
+        m_host.setSaveSettingsEnabled(true);
+    m_host.refreshCalendar();
+}
+
+void SharedDatabase::mostraSincronizzazione(bool on)
+{
+    if (on && sharingOn()) {
+        m_host.showSyncPanel(true);
+        m_tentativiSync = 0;
+        m_syncTicks = 0;
+        m_syncTimerRunning = true;
+        m_host.setSyncTimerActive(true);
+        return;
+    }
+    if (m_syncTimerRunning) {
+        m_syncTimerRunning = false;
+        m_host.setSyncTimerActive(false);
+    }
+    m_host.showSyncPanel(false);
+}
+
+bool SharedDatabase::attemptLoad()
+{
+    // The stamp taken before the load: if the file is replaced while we read, the next check
+    // still sees a newer file.
+    const FileStamp before = stampOf(m_state.dataFilePath);
+    if (!m_host.reloadDataFile())
+        return false;
+    noteStamp(before);
+    return true;
+}
+
+void SharedDatabase::finishSync()
+{
+    m_syncWaiting = false;
+    m_syncSince = Moment();
+    m_host.rebuildViews();
+    m_host.setRefreshTimerActive(true);
+    mostraSincronizzazione(false);
+}
+
+void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guard)
+{
+    if (m_syncWaiting)
+        return;
+    if (byUser) {
+        if (guard && guard->refuse(ProtectedOperation::CaricaLista))
+            return;
+        if (m_prompter.question(syncQuestionText(), PromptButtons::OkCancel, PromptIcon::Question) !=
+            PromptAnswer::Ok)
+            return;
+    }
+    mostraSincronizzazione(true);
+    m_host.setRefreshTimerActive(false);
+    if (!QFileInfo::exists(m_state.dataFilePath)) {
+        finishSync();
+        return;
+    }
+    m_host.closeAllMemoWindows();
+    if (attemptLoad()) {
+        finishSync();
+        return;
+    }
+    // The file is busy: the next attempts come from TimerSync, so the program never waits in a
+    // loop. Without sharing there is no panel, but the timer still spaces the attempts.
+    m_syncWaiting = true;
+    m_syncSince = m_clock.now();
+    if (!m_syncTimerRunning) {
+        m_syncTimerRunning = true;
+        m_host.setSyncTimerActive(true);
+    }
+}
+
+void SharedDatabase::TimerSyncTimer()
+{
+    if (!m_syncWaiting) {
+        if (m_syncTimerRunning) {
+            m_syncTimerRunning = false;
+            m_host.setSyncTimerActive(false);
+        }
+        return;
+    }
+    m_syncTicks = m_syncTicks >= kLastTick ? 0 : m_syncTicks + 1;
+    if (m_tentativiSync > MaxAttemptsBeforeQuestion) {
+        m_syncTimerRunning = false;
+        m_host.setSyncTimerActive(false);
+        m_tentativiSync = 0;
+        if (m_prompter.question(retryQuestionText(), PromptButtons::RetryCancel, PromptIcon::Question) ==
+            PromptAnswer::Retry) {
+            m_syncTimerRunning = true;
+            m_host.setSyncTimerActive(true);
+        } else {
+            finishSync();
+        }
+        return;
+    }
+    if (m_syncTicks == kLastTick) {
+        ++m_tentativiSync;
+        if (attemptLoad())
+            finishSync();
+    }
+}
+
+void SharedDatabase::ActSbloccaProtezioneExecute()
+{
+    const QString lock = lockFile();
+    if (!QFileInfo::exists(lock)) {
+        m_prompter.inform(QStringLiteral("Non è stato rilevato nessun blocco sul file Memo."));
+        return;
+    }
+    const PromptAnswer answer = m_prompter.question(
+        QStringLiteral(
+            "Questa funzione rimuove temporaneamente la protezione sulla scrittura del file MEMO\n\n"
+            "e permette di ripristinare le normali operazioni nel caso in cui sia impossibile\n\n"
+            "inserire o modificare i Memo a causa del messaggio di protezione. Se si è certi che "
+            "nessun altro\n\n"
+            "computer in rete stia utilizzando l'elenco Memo procedere con la rimozione del "
+            "blocco.\n\n"
+            "Si desidera procedere con la rimozione del blocco ?"),
+        PromptButtons::YesNo, PromptIcon::Question);
+    if (answer != PromptAnswer::Yes)
+        return;
+    QFile::remove(lock);
+    if (m_heldLock == lock) {
+        m_bloccoAcquisito = false;
+        m_heldLock.clear();
+        m_heldLines.clear();
+    }
+    m_prompter.inform(QStringLiteral("Blocco sul file Memo rimosso correttamente."));
+}
+
+void SharedDatabase::saveNetworkSettings()
+{
+    if (!m_networkFile.isEmpty())
+        salvaImpostazioniRete(m_settings, m_networkFile, m_prompter);
+}
+
+void SharedDatabase::cbNotificaClick(bool on)
+{
+    m_settings.setFlag(QStringLiteral("FileNotify"), on);
+    m_settings.setFlag(QStringLiteral("NotifyNoDataCheck"), on);
+    AttivaMonitorDB(on);
+    saveNetworkSettings();
+}
+
+void SharedDatabase::cbNotificaMonitorAttivoClick()
+{
+    m_host.setMonitorTimer(sharingOn(), m_settings.number(QStringLiteral("NotifyActiveMonitorSecs")) * 1000);
+    saveNetworkSettings();
+}
+
+void SharedDatabase::cbNotificaSenzaVerificaDataClick()
+{
+    saveNetworkSettings();
+}
+
+} // namespace vorteka

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "memo/store_interfaces.h"
+#include "util/clock.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace vorteka {
+
+class Prompter;
+class SettingsModel;
+struct DataFileState;
+
+// What the shared database needs from the application controller: the reload of the list, the
+// views and the timers. Timers are real QTimers in the program; here they are switched on and off.
+class SharedDatabaseHost
+{
+public:
+    virtual ~SharedDatabaseHost() = default;
+    // NewCaricaListaAllarmi19 of the data file, emptying the list first and asking nothing; false
+    // when the file could not be read (another station may be writing it).
+    virtual bool reloadDataFile() = 0;
+    // ActCloseAllMemosExecute: closes every alert window before the list is replaced.
+    virtual void closeAllMemoWindows() {}
+    // Rebuilds the list views and the calendar page after a reload.
+    virtual void rebuildViews() {}
+    // The monitor tick (TimerRefresh).
+    virtual void setRefreshTimerActive(bool) {}
+    // The waiting panel "Sincronizzazione in corso ..." with the tray's waiting picture.
+    virtual void showSyncPanel(bool) {}
+    // TimerSync (500 ms): while on, the program calls TimerSyncTimer at each tick.
+    virtual void setSyncTimerActive(bool) {}
+    // TimerMonitorTrigger: while on, the program calls TimerMonitorTriggerTimer every interval.
+    virtual void setMonitorTimer(bool /*active*/, int /*intervalMs*/) {}
+    // The action "&Salva Impostazioni".
+    virtual void setSaveSettingsEnabled(bool) {}
+    // CalendarioClick.
+    virtual void refreshCalendar() {}
+};
+
+// Who this station is in the lock file.
+struct StationIdentity
+{
+    QString stationName;  // NomePostazione: the host name
+    QString computerName; // NomeComputer: the host name in upper case
+};
+
+// The station's mark for private memos (MarcaPostazione): taken from its address once, at the
+// first start, and kept in the network settings (StationMark), so that a laptop moving between
+// networks keeps its private memos. Returns the mark; `changed` tells that the network settings
+// must be saved.
+QString ensureStationMark(SettingsModel &settings, const QString &currentAddress, bool *changed = nullptr);
+
+// File lock and synchronisation of a data file shared by several stations. The data file code
+// calls it through WriteLock around every save; list commands call DBBloccato/acquire before they
+// change anything and release when they are done.
+class SharedDatabase : public WriteLock
+{
+public:
+    // Number of TimerSync ticks between two load attempts (the tick counter runs 0 to 7).
+    static constexpr int TicksBetweenAttempts = 8;
+    // More failed attempts than this make the program ask whether to go on.
+    static constexpr int MaxAttemptsBeforeQuestion = 30;
+
+    SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,
+                   Prompter &prompter, const Clock &clock, StationIdentity station);
+
+    // Sharing mode: cbNotifica.
+    bool sharingOn() const;
+    // The lock file of the current data file.
+    QString lockFile() const;
+    // BloccoAcquisito: this station created the lock file and has not removed it yet.
+    bool bloccoAcquisito() const { return m_bloccoAcquisito; }
+    // A new data file (start-up settling, the chooser): the lock file follows it, and nothing is
+    // known of its time until it is loaded or saved here.
+    void setDataFilePath(const QString &path);
+    // Where the network settings are written by the option handlers (VortekaNET.ini).
+    void setNetworkSettingsFile(const QString &path) { m_networkFile = path; }
+
+    // WriteLock. acquire() with sharing off is always free. With sharing on it takes the lock
+    // (BloccaDatabase; the busy messages when another station holds it) unless this station holds
+    // it already; when the data file on disk is newer than the list, the lock is given back, the
+    // list is synchronised and the caller is refused (it was working on an old list).
+    bool acquire() override;
+    // Removes the lock file and clears BloccoAcquisito; after a save, notes the new file time.
+    void release() override;
+
+    // BloccaDatabase: true when this call created the lock file; false when one was there (and
+    // then the busy warning names its holder) or it could not be created.
+    bool BloccaDatabase(const QString &lockPath, const QString &computerName, const QString &operation);
+
+    // GetDateFromFile: notes the data file's modification time (DataFileMemo) when it exists.
+    void GetDateFromFile();
+    // Whether the data file on disk differs from the list as last loaded or saved here: later
+    // than DataFileMemo, or with cbNotificaSenzaVerificaData different in either direction.
+    bool fileChangedOnDisk() const;
+
+    // AttivaMonitorDB: on notes the file time first; starts or stops TimerMonitorTrigger.
+    void AttivaMonitorDB(bool on);
+    // TimerMonitorTriggerTimer: change detection; reloads when another station saved.
+    void TimerMonitorTriggerTimer();
+
+    // ActCaricaListaExecute: synchronisation. `byUser` asks first (and protected mode refuses it).
+    // The first attempt runs at once; when it fails the rest run from TimerSyncTimer.
+    void ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guard = nullptr);
+    // TimerSyncTimer: one tick of the waiting synchronisation.
+    void TimerSyncTimer();
+    bool syncRunning() const { return m_syncWaiting; }
+    int tentativiSync() const { return m_tentativiSync; }
+    // When the synchronisation started waiting (invalid when it is not).
+    Moment syncWaitingSince() const { return m_syncSince; }
+
+    // ActSbloccaProtezioneExecute: removes a lock file after confirmation, whoever created it.
+    void ActSbloccaProtezioneExecute();
+
+    // Option handlers; each ends by writing VortekaNET.ini.
+    void cbNotificaClick(bool on);
+    void cbNotificaMonitorAttivoClick();
+    void cbNotificaSenzaVerificaDataClick();
+
+    // Texts shared with the tests.
+    static QString busyText(const QStringList &lockLines);
+    static QString occupiedText();
+    static QString syncQuestionText();
+    static QString retryQuestionText();
+    static QString staleListText();
+
+private:
+    struct FileStamp
+    {
+        qint64 mtimeNs = -1;
+        quint64 inode = 0;
+        qint64 size = -1;
+        bool valid() const { return mtimeNs >= 0; }
+    };
+    static FileStamp stampOf(const QString &path);
+    void noteStamp(const FileStamp &stamp);
+    bool changedSince(const FileStamp &current) const;
+    bool takeLock();
+    void removeOwnLock();
+    void saveNetworkSettings();
+    void mostraSincronizzazione(bool on);
+    bool attemptLoad();
+    void finishSync();
+
+    SettingsModel &m_settings;
+    DataFileState &m_state;
+    SharedDatabaseHost &m_host;
+    Prompter &m_prompter;
+    const Clock &m_clock;
+    StationIdentity m_station;
+    QString m_networkFile;
+
+    bool m_bloccoAcquisito = false;
+    QString m_heldLock;
+    QStringList m_heldLines;
+    FileStamp m_known;
+    bool m_syncWaiting = false;
+    bool m_syncTimerRunning = false;
+    int m_tentativiSync = 0;
+    int m_syncTicks = 0;
+    Moment m_syncSince;
+};
+
+} // namespace vorteka
