@@ -146,7 +146,9 @@ bool XdgAutostart::ImpostaAvvioAutomatico(const QString &valueName, const QStrin
     if (userFile.isEmpty())
         return false;
     if (on) {
-        const QString program = path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
+        // Log-in starts it from another folder: a relative path would name nothing there.
+        const QString program =
+            path.isEmpty() ? QCoreApplication::applicationFilePath() : QFileInfo(path).absoluteFilePath();
         if (program.isEmpty())
             return false;
         const QString content = QStringLiteral("[Desktop Entry]\nType=Application\nName=") +

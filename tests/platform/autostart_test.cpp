@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -82,10 +83,14 @@ TEST_F(AutostartTest, ExecQuotesThePathSafely)
     EXPECT_TRUE(autostart.isAutostartEnabled(name));
 }
 
-TEST_F(AutostartTest, EmptyPathMeansThisProgram)
+TEST_F(AutostartTest, ExecAlwaysNamesAnAbsoluteProgram)
 {
     ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, QString(), true));
-    EXPECT_TRUE(execLine().contains(QStringLiteral("platform_tests")));
+    EXPECT_EQ(execLine(), desktopExecArgument(QCoreApplication::applicationFilePath()))
+        << "empty: this program";
+
+    ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, QStringLiteral("bin/vorteka-start"), true));
+    EXPECT_EQ(execLine(), desktopExecArgument(QDir::currentPath() + QStringLiteral("/bin/vorteka-start")));
 }
 
 TEST_F(AutostartTest, OffRemovesUserAndWritableMachineEntries)
