@@ -55,7 +55,12 @@ inline Moment momentOf(const MemoRecord &memo)
 
 } // namespace vorteka::test
 
-// Readable moments in test failures.
+// Readable texts and moments in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 inline void PrintTo(const QDateTime &moment, std::ostream *os)
 {
     *os << moment.toString(Qt::ISODateWithMs).toStdString();
