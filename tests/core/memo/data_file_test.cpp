@@ -5,6 +5,7 @@
 #include "util/prompt.h"
 
 #include "TestEnv.h"
+#include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,24 +66,7 @@ QStringList memoLines(const QString &kind, const QString &message,
             QStringLiteral("###")};
 }
 
-struct Fixture
-{
-    FakeClock clock{kNow};
-    LocaleFormats formats = italian();
-    ScriptedPrompter prompter;
-    DataFileState state;
-    DataFileEnv env{prompter, clock, formats, state};
-    MemoList list;
-
-    MemoRecord &add(const QString &message, int kind = MemoKind::Settimanale)
-    {
-        MemoRecord *memo = list.NuovaRigaMemo(kNow, formats);
-        memo->kind = kind;
-        memo->field(MemoField::Messaggio) = message;
-        memo->field(MemoField::Colore) = QStringLiteral("16777215");
-        return *memo;
-    }
-};
+using Fixture = vorteka::test::StoreFixture;
 
 class BusyLock : public WriteLock
 {

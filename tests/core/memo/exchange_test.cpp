@@ -1,0 +1,144 @@
+#include "memo/exchange.h"
+
+#include "TestEnv.h"
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+using namespace vorteka;
+using vorteka::test::freshDir;
+using vorteka::test::readFile;
+using vorteka::test::writeFile;
+
+namespace {
+
+struct ExchangeFixture : vorteka::test::StoreFixture
+{
+    ExchangeFixture() { state.dataFilePath = dir + QStringLiteral("/Memo.dat"); }
+    QString dir = freshDir();
+    QString backupPath;
+    BackupEnv backup{env, list, backupPath, dir};
+};
+
+} // namespace
+
+TEST(Exchange, EmptyListExportsOnlyTheInfoSection)
+{
+    ExchangeFixture f;
+    EXPECT_EQ(encodeExchangeFile(f.list, QDate(2026, 5, 10), f.formats),
+              QByteArray("[INFO]\r\nType=Vorteka Export Data File\r\nData=10/05/2026\r\nVersion=1.0\r\n"
+                         "TotalData=0\r\n"));
+    const QString path = f.dir + QStringLiteral("/vuoto.mex");
+    ASSERT_TRUE(SaveMemoUniversal(path, f.list, f.env));
+    ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
+    EXPECT_TRUE(f.list.isEmpty());
+    EXPECT_EQ(f.prompter.texts(),
+              QStringList{exchange_text::askImport(QStringLiteral("10/05/2026"), QStringLiteral("1.0"),
+                                                   QStringLiteral("0"))});
+}
+
+TEST(Exchange, ExportThenImportDoublesEveryMemo)
+{
+    ExchangeFixture f;
+    MemoRecord &a =
+        f.add(QStringLiteral("Chiamare Anna") + QChar(DefaultReturnChar) + QStringLiteral("= urgente ;"));
+    a.enabled = false;
+    a.field(MemoField::Suono) = QStringLiteral("/suoni/[campana].wav");
+    a.field(MemoField::Programma) = QStringLiteral("/usr/bin/xterm|-e top");
+    a.field(MemoField::Proprietario) = QStringLiteral("10.0.0.4");
+    a.field(MemoField::Categoria) = QStringLiteral("Città");
+    MemoRecord &b = f.add(QStringLiteral("ogni 90 minuti"), MemoKind::Personalizzato);
+    b.field(MemoField::Quantita) = QStringLiteral("90");
+    b.field(MemoField::Unita) = QStringLiteral("0");
+    b.setMoment(39508.5, f.formats);
+
+    const QString path = f.dir + QStringLiteral("/elenco.mex");
+    ASSERT_TRUE(SaveMemoUniversal(path, f.list, f.env));
+    ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
+    ASSERT_EQ(f.list.size(), 4);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const MemoRecord &original = f.list[i];
+        const MemoRecord &copy = f.list[i + 2];
+        EXPECT_EQ(copy.enabled, original.enabled);
+        EXPECT_EQ(copy.kind, original.kind);
+        EXPECT_EQ(copy.caption, original.caption);
+        for (int field = 0; field < MemoField::Numero; ++field)
+            EXPECT_EQ(copy.field(field), original.field(field)) << "field " << field;
+    }
+}
+
+TEST(Exchange, MissingItemsAndUnreadableValuesTakeTheDefaults)
+{
+    ExchangeFixture f;
+    const QString path = f.dir + QStringLiteral("/corto.mex");
+    writeFile(
+        path,
+        "[info]\r\ntotaldata=3\r\n[ITEM0]\r\nCHECKED=1\r\nIMAGEINDEX=42\r\nDATA=domani\r\nMEMO=primo\r\n"
+        "[ITEM2]\r\nIMAGEINDEX=1\r\nDATA=39508,5\r\n");
+    ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
+    ASSERT_EQ(f.list.size(), 3);
+    EXPECT_EQ(f.prompter.texts(), QStringList{exchange_text::askImport(
+                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"))});
+
+    EXPECT_TRUE(f.list[0].enabled);
+    EXPECT_EQ(f.list[0].kind, MemoKind::Sconosciuto);
+    EXPECT_EQ(f.list[0].field(MemoField::Data), QStringLiteral("0"));
+    EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("primo"));
+
+    EXPECT_FALSE(f.list[1].enabled);
+    EXPECT_EQ(f.list[1].kind, MemoKind::Sconosciuto);
+    EXPECT_EQ(f.list[1].caption, QStringLiteral("30/12/1899"));
+    EXPECT_EQ(f.list[1].field(MemoField::Messaggio), QString());
+    EXPECT_EQ(f.list[1].field(MemoField::Categoria), QStringLiteral("Memo"));
+    EXPECT_EQ(f.list[1].field(MemoField::Proprietario), QStringLiteral("0"));
+
+    EXPECT_EQ(f.list[2].kind, MemoKind::Giornaliero);
+    EXPECT_EQ(f.list[2].field(MemoField::Ora), QStringLiteral("12:00"));
+}
+
+TEST(Exchange, ImportRefusalsAddNothing)
+{
+    ExchangeFixture f;
+    f.add(QStringLiteral("resta"));
+    const QString path = f.dir + QStringLiteral("/dati.mex");
+    writeFile(path, "[INFO]\r\nTotalData=2000000000\r\n");
+    EXPECT_FALSE(LoadMemoUniversal(path, f.list, true, f.env));
+    EXPECT_EQ(f.prompter.texts().last(), exchange_text::loadError(path));
+
+    writeFile(path, "[INFO]\r\nTotalData=1\r\n[ITEM0]\r\nMEMO=nuovo\r\n");
+    f.prompter.queue(PromptAnswer::No);
+    EXPECT_FALSE(LoadMemoUniversal(path, f.list, true, f.env));
+    EXPECT_FALSE(LoadMemoUniversal(f.dir + QStringLiteral("/manca.mex"), f.list, true, f.env));
+    ASSERT_EQ(f.list.size(), 1);
+    EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("resta"));
+}
+
+TEST(Exchange, ExportAndImportCommands)
+{
+    ExchangeFixture f;
+    f.add(QStringLiteral("uno"));
+    const QString mex = f.dir + QStringLiteral("/scelto.mex");
+
+    ASSERT_TRUE(ActEsportaExecute(f.backup, f.dir + QStringLiteral("/scelto.txt")));
+    EXPECT_FALSE(QFileInfo::exists(f.dir + QStringLiteral("/scelto.txt")));
+    EXPECT_EQ(f.prompter.texts(), QStringList{exchange_text::exported(mex)});
+    const QByteArray exported = readFile(mex);
+
+    // An existing file is replaced only on Yes.
+    f.add(QStringLiteral("due"));
+    f.prompter.clear();
+    f.prompter.queue(PromptAnswer::No);
+    EXPECT_FALSE(ActEsportaExecute(f.backup, mex));
+    EXPECT_EQ(f.prompter.texts(), QStringList{exchange_text::askOverwrite(mex)});
+    EXPECT_EQ(readFile(mex), exported);
+
+    // Import appends and, on Yes, saves the data file at once.
+    f.prompter.clear();
+    ASSERT_TRUE(ActImportaExecute(f.backup, f.dir + QStringLiteral("/scelto")));
+    EXPECT_EQ(f.list.size(), 3);
+    EXPECT_EQ(f.prompter.texts().last(), exchange_text::askSaveImported(mex));
+    EXPECT_EQ(readFile(f.state.dataFilePath), encodeDataFile(f.list));
+}
