@@ -1,0 +1,114 @@
+// Two real processes share one data file: the lock serialises their changes, the change
+// detection keeps each list current, and nothing is lost, duplicated or shown to the wrong station.
+#include "memo/data_file.h"
+#include "memo/memo_list.h"
+#include "memo/memo_record.h"
+#include "util/locale_formats.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+
+using namespace vorteka;
+
+namespace {
+
+constexpr int kActions = 40;
+
+QStringList reportOf(const QString &path)
+{
+    return QString::fromUtf8(test::readFile(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST(TwoStations, ShareOneDataFileWithoutLosingAnything)
+{
+    const QString dir = test::freshDir(QStringLiteral("share"));
+    const QString dataFile = dir + QStringLiteral("/Memo.dat");
+    MemoList empty;
+    test::writeFile(dataFile, encodeDataFile(empty));
+
+    const struct
+    {
+        QString name;
+        QString mark;
+        QString role;
+        QString peer;
+    } stations[] = {{QStringLiteral("alfa"), QStringLiteral("10.0.0.1"), QStringLiteral("holder"),
+                     QStringLiteral("beta")},
+                    {QStringLiteral("beta"), QStringLiteral("10.0.0.2"), QStringLiteral("waiter"),
+                     QStringLiteral("alfa")}};
+    QProcess processes[2];
+    for (int i = 0; i < 2; ++i) {
+        processes[i].setProcessChannelMode(QProcess::ForwardedChannels);
+        processes[i].start(QStringLiteral(VORTEKA_TEST_STATION),
+                           {dir, stations[i].name, stations[i].mark, stations[i].role, stations[i].peer,
+                            QString::number(kActions)});
+        ASSERT_TRUE(processes[i].waitForStarted(5000));
+    }
+    for (QProcess &p : processes) {
+        ASSERT_TRUE(p.waitForFinished(40000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    }
+
+    QStringList adds;
+    QStringList edits;
+    QMap<QString, QString> markOf;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(stations[i].name.toStdString());
+        const QStringList report =
+            reportOf(dir + QLatin1Char('/') + stations[i].name + QStringLiteral(".report"));
+        for (const QString &line : report) {
+            EXPECT_FALSE(line.startsWith(QStringLiteral("fail "))) << line.toStdString();
+            if (line.startsWith(QStringLiteral("add ")))
+                adds << line.mid(4);
+            else if (line.startsWith(QStringLiteral("edit ")))
+                edits << line.mid(5);
+        }
+        EXPECT_EQ(processes[i].exitCode(), 0);
+        markOf.insert(stations[i].name, stations[i].mark);
+    }
+    EXPECT_EQ(adds.size(), 1 + kActions); // the held memo and half of each station's changes
+
+    DataFileReadOptions options{LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)),
+                                makeMoment(QDate(2026, 1, 1)), DefaultPanBackColor};
+    const auto contents = readDataFile(dataFile, options);
+    ASSERT_TRUE(contents.has_value());
+    EXPECT_TRUE(contents->complete);
+    ASSERT_EQ(contents->memos.size(), adds.size());
+
+    QStringList messages;
+    for (const MemoRecord &m : contents->memos)
+        messages << m.field(MemoField::Messaggio);
+    // Every memo added once and only once.
+    for (const QString &token : adds) {
+        const auto hits = std::count_if(messages.begin(), messages.end(), [&](const QString &msg) {
+            return msg == token || msg.startsWith(token + QLatin1Char('|'));
+        });
+        EXPECT_EQ(hits, 1) << token.toStdString();
+    }
+    // Every edit that reached the disk is still there: no station saved over another's change.
+    const QString all = messages.join(QLatin1Char('\n'));
+    for (const QString &token : edits)
+        EXPECT_EQ(all.count(token + QLatin1Char('|')) + all.count(token + QLatin1Char('\n')) +
+                      (all.endsWith(token) ? 1 : 0),
+                  1)
+            << token.toStdString();
+    // A private memo is changed by its own station only.
+    for (const MemoRecord &m : contents->memos) {
+        const QString owner = m.field(MemoField::Proprietario);
+        if (owner == QLatin1String("0"))
+            continue;
+        const QString station = markOf.key(owner);
+        ASSERT_FALSE(station.isEmpty()) << owner.toStdString();
+        const QString other =
+            station == QLatin1String("alfa") ? QStringLiteral("beta") : QStringLiteral("alfa");
+        EXPECT_FALSE(m.field(MemoField::Messaggio).contains(QLatin1Char('|') + other + QLatin1Char('.')))
+            << m.field(MemoField::Messaggio).toStdString();
+    }
+}
