@@ -1,0 +1,408 @@
+// vorteka-cli: the Memo list for scripts and terminals. Reads the same settings as the main
+// program to find the data file; read commands never write any file.
+#include "cli/cli_output.h"
+#include "cli/cli_station.h"
+#include "memo/agenda.h"
+#include "memo/backup.h"
+#include "memo/data_file.h"
+#include "memo/exchange.h"
+#include "memo/recurrence.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "util/product.h"
+#include "util/prompt.h"
+#include "util/text_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+using namespace vorteka;
+
+namespace {
+
+enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFile = 2 };
+
+void writeOut(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+void writeErr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+// One line on standard error, then the exit status.
+int fail(int code, const QString &message)
+{
+    writeErr(QStringLiteral("vorteka-cli: ") + message + QLatin1Char('\n'));
+    return code;
+}
+
+// Nobody to ask: every question takes its default button; the texts go to standard error.
+class StderrPrompter : public Prompter
+{
+public:
+    PromptAnswer ask(const PromptRequest &request) override
+    {
+        writeErr(request.text + QLatin1Char('\n'));
+        return defaultAnswer(request);
+    }
+};
+
+class SystemClock : public Clock
+{
+public:
+    Moment now() const override { return wallClockOf(QDateTime::currentDateTime()); }
+};
+
+QString usage()
+{
+    return QStringLiteral(
+        "Uso: vorteka-cli [--data FILE | --dir NOME] COMANDO [opzioni]\n\n"
+        "Comandi:\n"
+        "  list [--json]               i Memo del file dati, dopo l'allineamento dei Memo scaduti\n"
+        "  show FILE [--json]          i Memo di un file dati qualsiasi, come sono nel file\n"
+        "  agenda [--days N] [--json]  gli impegni da oggi per N giorni (predefinito 0)\n"
+        "  next [--json]               il prossimo Memo e il testo della barra di stato\n"
+        "  export FILE                 esporta i Memo in un file \".mex\"\n"
+        "  import FILE                 aggiunge al file dati i Memo di un file \".mex\"\n"
+        "  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale\n"
+        "  backup                      crea il BackUp dell'elenco dei Memo\n\n"
+        "Opzioni:\n"
+        "  --data FILE   usa questo file dati invece di quello delle impostazioni\n"
+        "  --dir NOME    usa la cartella dell'utente NOME sotto la cartella base (come /D)\n"
+        "  --json        risultato in JSON\n"
+        "  --days N      giorni dell'agenda, da 0 a 366\n"
+        "  --help        mostra questo aiuto\n"
+        "  --version     mostra la versione\n\n"
+        "Stato di uscita: 0 riuscito, 1 errore d'uso, 2 file non leggibile o non scrivibile.\n"
+        "Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.\n");
+}
+
+struct CommandSpec
+{
+    const char *name;
+    int arguments;
+    bool json;
+    bool days;
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"list", 0, true, false},     {"show", 1, true, false},    {"agenda", 0, true, true},
+    {"next", 0, true, false},     {"export", 1, false, false}, {"import", 1, false, false},
+    {"convert", 2, false, false}, {"backup", 0, false, false},
+};
+
+struct Options
+{
+    QString command;
+    QStringList arguments;
+    bool json = false;
+    std::optional<int> days;
+    QString dataFile;
+    QString userDir;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments; an error text when they are not a valid command line.
+std::optional<Options> parseArguments(const QStringList &args, QString *error)
+{
+    Options o;
+    QStringList positional;
+    auto value = [&](qsizetype &i, const QString &name) -> std::optional<QString> {
+        if (i + 1 >= args.size()) {
+            *error = QStringLiteral("manca il valore di ") + name;
+            return std::nullopt;
+        }
+        return args.at(++i);
+    };
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--json")) {
+            o.json = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
+        } else if (a == QLatin1String("--days")) {
+            const std::optional<QString> v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            bool ok = false;
+            const int days = v->toInt(&ok);
+            if (!ok || days < 0 || days > 366) {
+                *error = QStringLiteral("--days vuole un numero da 0 a 366: ") + *v;
+                return std::nullopt;
+            }
+            o.days = days;
+        } else if (a == QLatin1String("--data") || a == QLatin1String("--dir")) {
+            const std::optional<QString> v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (v->isEmpty()) {
+                *error = a + QStringLiteral(" vuole un valore non vuoto");
+                return std::nullopt;
+            }
+            (a == QLatin1String("--data") ? o.dataFile : o.userDir) = *v;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            *error = QStringLiteral("opzione sconosciuta: ") + a;
+            return std::nullopt;
+        } else {
+            positional.append(a);
+        }
+    }
+    if (o.help || o.version)
+        return o;
+    if (!o.dataFile.isEmpty() && !o.userDir.isEmpty()) {
+        *error = QStringLiteral("--data e --dir non si possono usare insieme");
+        return std::nullopt;
+    }
+    if (positional.isEmpty()) {
+        *error = QStringLiteral("manca il comando");
+        return std::nullopt;
+    }
+    o.command = positional.takeFirst();
+    o.arguments = positional;
+    for (const CommandSpec &spec : kCommands) {
+        if (o.command != QLatin1String(spec.name))
+            continue;
+        if (o.arguments.size() != spec.arguments) {
+            *error = QStringLiteral("numero di argomenti errato per ") + o.command;
+            return std::nullopt;
+        }
+        if ((o.json && !spec.json) || (o.days && !spec.days)) {
+            *error = QStringLiteral("opzione non valida per ") + o.command;
+            return std::nullopt;
+        }
+        return o;
+    }
+    *error = QStringLiteral("comando sconosciuto: ") + o.command;
+    return std::nullopt;
+}
+
+// Folders, settings and data file, found as the main program finds them.
+struct Context
+{
+    SettingsModel settings;
+    QString dataFile;
+    QString backupFile;
+    QString mark;
+    LocaleFormats formats = LocaleFormats::system();
+    QChar marker = QChar(DefaultReturnChar);
+    SystemClock clock;
+    StderrPrompter prompter;
+    DataFileState state;
+
+    DataFileEnv env()
+    {
+        return DataFileEnv{prompter,
+                           clock,
+                           formats,
+                           state,
+                           nullptr,
+                           settings.number(QStringLiteral("BackColor")),
+                           settings.flag(QStringLiteral("NotifyAllErrorMessages"))};
+    }
+};
+
+void settle(Context &c, const Options &o)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString base = QDir(documents).filePath(QStringLiteral("Vorteka")) + QLatin1Char('/');
+    QString user = base;
+    if (!o.userDir.isEmpty() && QFileInfo(base + o.userDir).isDir())
+        user = base + o.userDir + QLatin1Char('/');
+
+    c.settings.setUserFolder(user);
+    SettingsPaths paths{base, user};
+    caricaImpostazioniAvvio(c.settings, paths, c.prompter, product::version());
+
+    // The network data file when it can be reached, else the local one (the start-up's "Ignora").
+    const QString network = c.settings.text(QStringLiteral("DataFileNET"));
+    c.dataFile = QFileInfo::exists(network) ? network : c.settings.text(QStringLiteral("DataFile"));
+    if (!o.dataFile.isEmpty())
+        c.dataFile = o.dataFile;
+    c.state.dataFilePath = c.dataFile;
+    c.backupFile = o.dataFile.isEmpty() ? c.settings.text(QStringLiteral("BackupFile")) : QString();
+    if (c.backupFile.isEmpty())
+        c.backupFile = defaultBackupPath(c.dataFile);
+
+    const QString markerText =
+        decodeWindows1252(QByteArray(1, static_cast<char>(c.settings.returnCharByte())));
+    if (!markerText.isEmpty())
+        c.marker = markerText.at(0);
+    c.mark = cli::stationMark(c.settings.text(QStringLiteral("StationMark")));
+}
+
+// Reads a data file of any layout without writing anything.
+std::optional<DataFileContents> readOnly(Context &c, const QString &path, int *exitCode)
+{
+    if (!QFileInfo(path).isFile()) {
+        *exitCode = fail(ExitFile, QStringLiteral("file non trovato: ") + path);
+        return std::nullopt;
+    }
+    QString error;
+    std::optional<DataFileContents> contents = readDataFile(path, c.env().readOptions(), &error);
+    if (!contents) {
+        *exitCode =
+            fail(ExitFile, QStringLiteral("impossibile leggere ") + path + QStringLiteral(": ") + error);
+        return std::nullopt;
+    }
+    if (!contents->complete)
+        writeErr(QStringLiteral("vorteka-cli: il file ") + path +
+                 QStringLiteral(" è danneggiato o incompleto: sono letti solo i Memo leggibili\n"));
+    return contents;
+}
+
+// The main program's list after start-up: the catch-up, then the chronological sort.
+void catchUp(Context &c, MemoList &list)
+{
+    AllineaMemoScaduti(list, c.clock.now(), c.formats);
+    list.RiordinaMemo();
+}
+
+QList<const MemoRecord *> visible(const MemoList &list, const QString &mark)
+{
+    QList<const MemoRecord *> out;
+    for (const MemoRecord &memo : list) {
+        if (!PrivatoAltrui(memo, mark))
+            out.append(&memo);
+    }
+    return out;
+}
+
+void printMemos(const QList<const MemoRecord *> &memos, const Options &o, QChar marker)
+{
+    writeOut(o.json ? cli::memosJson(memos) : cli::memoTable(memos, marker).toUtf8());
+}
+
+int run(const Options &o)
+{
+    Context c;
+    settle(c, o);
+    int code = ExitOk;
+
+    if (o.command == QLatin1String("show")) {
+        std::optional<DataFileContents> contents = readOnly(c, o.arguments.at(0), &code);
+        if (!contents)
+            return code;
+        printMemos(visible(contents->memos, c.mark), o, c.marker);
+        return ExitOk;
+    }
+
+    if (o.command == QLatin1String("convert")) {
+        const QString in = o.arguments.at(0);
+        const QString out = o.arguments.at(1);
+        std::optional<DataFileContents> contents = readOnly(c, in, &code);
+        if (!contents)
+            return code;
+        if (!contents->complete && sameFilePath(in, out))
+            return fail(ExitFile,
+                        QStringLiteral("il file danneggiato non viene riscritto su se stesso: ") + in);
+        DataFileEnv env = c.env();
+        if (!NewSaveFile(out, contents->memos, env))
+            return fail(ExitFile, QStringLiteral("impossibile scrivere ") + out);
+        writeOut(QDir::toNativeSeparators(out).toUtf8() + '\n');
+        return ExitOk;
+    }
+
+    if (o.command == QLatin1String("import")) {
+        const QString mex = withMexExtension(o.arguments.at(0));
+        if (!QFileInfo(mex).isFile())
+            return fail(ExitFile, QStringLiteral("file non trovato: ") + mex);
+        DataFileEnv env = c.env();
+        MemoList list;
+        if (QFileInfo::exists(c.dataFile)) {
+            if (!QFileInfo(c.dataFile).isReadable())
+                return fail(ExitFile, QStringLiteral("impossibile leggere ") + c.dataFile);
+            NewCaricaListaAllarmi19(c.dataFile, list, true, false, env);
+        } else {
+            QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
+        }
+        QString backupPath = c.backupFile;
+        BackupEnv backup{env, list, backupPath, QString()};
+        if (!ActImportaExecute(backup, mex))
+            return fail(ExitFile, QStringLiteral("impossibile importare ") + mex);
+        if (!c.state.failingSavePath.isEmpty())
+            return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
+        writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
+        return ExitOk;
+    }
+
+    std::optional<DataFileContents> contents = readOnly(c, c.dataFile, &code);
+    if (!contents)
+        return code;
+    MemoList &list = contents->memos;
+
+    if (o.command == QLatin1String("export") || o.command == QLatin1String("backup")) {
+        DataFileEnv env = c.env();
+        QString backupPath = c.backupFile;
+        BackupEnv backup{env, list, backupPath, QString()};
+        if (o.command == QLatin1String("export")) {
+            const QString mex = withMexExtension(o.arguments.at(0));
+            if (!ActEsportaExecute(backup, mex))
+                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + mex);
+            writeOut(QDir::toNativeSeparators(mex).toUtf8() + '\n');
+        } else {
+            if (!ActBackupExecute(backup))
+                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + backupPath);
+            writeOut(QDir::toNativeSeparators(backupPath).toUtf8() + '\n');
+        }
+        return ExitOk;
+    }
+
+    catchUp(c, list);
+    const Moment now = c.clock.now();
+    if (o.command == QLatin1String("list")) {
+        printMemos(visible(list, c.mark), o, c.marker);
+    } else if (o.command == QLatin1String("agenda")) {
+        const Agenda agenda = computeAgenda(list, o.days.value_or(0), now, c.mark, c.formats, c.marker);
+        writeOut(o.json ? cli::agendaJson(agenda) : agendaText(agenda, c.formats).toUtf8());
+    } else if (o.command == QLatin1String("next")) {
+        const int index = nextDueIndex(list, now, c.mark);
+        const MemoRecord *memo = index >= 0 ? list.at(index) : nullptr;
+        const QString text = cli::nextMemoText(memo, now, c.formats);
+        if (o.json) {
+            writeOut(cli::nextJson(memo, text));
+        } else {
+            writeOut(text.toUtf8() + '\n');
+            if (memo)
+                writeOut(cli::memoTable({memo}, c.marker).toUtf8());
+        }
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(product::name());
+    QCoreApplication::setApplicationVersion(product::version());
+
+    QString error;
+    const std::optional<Options> options = parseArguments(QCoreApplication::arguments(), &error);
+    if (!options) {
+        writeErr(QStringLiteral("vorteka-cli: ") + error + QStringLiteral(" (vorteka-cli --help)\n"));
+        return ExitUsage;
+    }
+    if (options->help) {
+        writeOut(usage().toUtf8());
+        return ExitOk;
+    }
+    if (options->version) {
+        writeOut((product::titoloProgramma() + QLatin1Char('\n')).toUtf8());
+        return ExitOk;
+    }
+    return run(*options);
+}
