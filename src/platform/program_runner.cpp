@@ -85,6 +85,27 @@ ProgramCommand splitProgramCommand(const QString &command, const QString &separa
     return result;
 }
 
+namespace {
+
+// A program file: executable for us and a binary or a script. Files on shares mounted from
+// Windows often carry the execute bit on everything, and a document there must still be
+// opened, not run.
+bool isRunnable(const QFileInfo &info)
+{
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("\x7f"
+                              "ELF",
+                              4) ||
+           head.startsWith("#!");
+}
+
+} // namespace
+
 LinuxProgramRunner::LinuxProgramRunner(QStringList opener)
     : m_opener(std::move(opener))
 {}
@@ -125,7 +146,7 @@ bool LinuxProgramRunner::EseguiProgramma(const QString &command, const QString &
             return start(found, parts.arguments);
     }
     if (info.exists()) {
-        if (info.isFile() && info.isExecutable())
+        if (isRunnable(info))
             return start(info.absoluteFilePath(), parts.arguments);
         target = info.absoluteFilePath(); // absolute, so it can never pass for an option of the opener
     } else {

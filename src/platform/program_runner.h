@@ -35,9 +35,9 @@ public:
     virtual QString errorText() const = 0;
 };
 
-// An executable file, or a bare name found on PATH, is started detached with its arguments as a
-// list. Anything else that exists (document, folder) and any URL is handed to the desktop's
-// opener (default "xdg-open"), also started detached, as one absolute path or the URL; the
+// An executable file (a binary or a "#!" script), or a bare name found on PATH, is started
+// detached with its arguments as a list. Anything else that exists (document, folder) and any URL is handed
+// to the desktop's opener (default "xdg-open"), also started detached, as one absolute path or the URL; the
 // arguments do not apply to it. A file that does not exist is a failure.
 class LinuxProgramRunner : public ProgramRunner
 {

@@ -132,8 +132,12 @@ TEST(LinuxProgramRunner, DocumentsFoldersAndAddressesGoToTheOpener)
 {
     const QString dir = freshDir(QStringLiteral("runner"));
     const QString document = writeFile(dir + QStringLiteral("/report -x.html"), "<p>hi</p>");
+    // As on a share mounted from Windows, where every file looks executable.
+    const QString flagged = writeFile(dir + QStringLiteral("/lettera.pdf"), "%PDF-1.4");
+    QFile::setPermissions(flagged, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString cases[][2] = {
         {document + QStringLiteral("|ignored"), document},
+        {flagged, flagged},
         {dir, dir},
         {QStringLiteral("https://example.invalid/a?b=c d"),
          QStringLiteral("https://example.invalid/a?b=c%20d")},
