@@ -79,6 +79,14 @@ public:
     static QString rowToolTip(const MemoRecord &memo);
     static QString columnTitle(int column);
 
+    // The rows of the kind filter combo (ComboTipo), in order: text and kind (its picture).
+    struct KindChoice
+    {
+        QString text;
+        int kind;
+    };
+    static QList<KindChoice> kindFilterChoices();
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
