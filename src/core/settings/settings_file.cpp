@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vorteka {
 
 namespace {
@@ -440,7 +442,8 @@ int leggiRitardoAvvio(const QString &starterSettingsFile)
     IniFile ini;
     if (!ini.load(starterSettingsFile))
         return 0;
-    return ini.readInteger(sec(section::Options), QStringLiteral("StartDelay"), 0);
+    // A damaged value must not keep the starter waiting for hours.
+    return std::clamp(ini.readInteger(sec(section::Options), QStringLiteral("StartDelay"), 0), 0, 59);
 }
 
 bool reimpostaTutto(SettingsModel &model, const SettingsPaths &paths, Prompter &prompter)

@@ -86,7 +86,8 @@ void salvaFinestraOggi(const SettingsModel &model, const QString &path);
 
 // Writes Options/StartDelay into the file the starter reads, touching nothing else there.
 bool scriviRitardoAvvio(int seconds, const QString &starterSettingsFile);
-// What the starter reads: Options/StartDelay of its file; missing or unreadable gives 0.
+// What the starter reads: Options/StartDelay of its file; missing or unreadable gives 0, and a
+// value beyond the range of the option is brought into 0..59.
 int leggiRitardoAvvio(const QString &starterSettingsFile);
 
 // "Reimposta le Opzioni &Predefinite": asks; on Yes unticks "save settings on exit", deletes

@@ -217,7 +217,7 @@ void SharedDatabase::removeOwnLock()
 
 bool SharedDatabase::acquire()
 {
-    if (!sharingOn())
+    if (!sharingOn() || m_state.dataFilePath.isEmpty())
         return true;
     if (m_bloccoAcquisito)
         return true;
@@ -230,6 +230,26 @@ bool SharedDatabase::acquire()
         ActCaricaListaExecute(false);
         m_prompter.inform(staleListText());
         return false;
+    }
+    return true;
+}
+
+bool SharedDatabase::acquireForSave()
+{
+    if (!sharingOn() || m_state.dataFilePath.isEmpty() || m_bloccoAcquisito)
+        return true;
+    if (!takeLock())
+        return false;
+    if (QFileInfo::exists(m_state.dataFilePath) && fileChangedOnDisk()) {
+        // Never write over a newer file: bring the list up to date first, under our lock, so
+        // nobody can change the file between this reload and the write.
+        m_host.closeAllMemoWindows();
+        if (!attemptLoad()) {
+            removeOwnLock();
+            ActCaricaListaExecute(false);
+            return false;
+        }
+        m_host.rebuildViews();
     }
     return true;
 }

@@ -87,6 +87,12 @@ public:
     // Removes the lock file and clears BloccoAcquisito; after a save, notes the new file time.
     void release() override;
 
+    // The lock for the data file's saves (DataFileEnv::lock): like acquire(), but an old list is
+    // not a refusal: it is reloaded at once, under the lock, and the save then writes the list as
+    // it is on disk (changes not yet saved here are dropped, as any synchronisation drops them).
+    // Only when the reload fails is the save refused; the synchronisation then goes on by itself.
+    WriteLock &saveLock() { return m_saveLock; }
+
     // BloccaDatabase: true when this call created the lock file; false when one was there (and
     // then the busy warning names its holder) or it could not be created.
     bool BloccaDatabase(const QString &lockPath, const QString &computerName, const QString &operation);
@@ -128,6 +134,20 @@ public:
     static QString staleListText();
 
 private:
+    class SaveLock : public WriteLock
+    {
+    public:
+        explicit SaveLock(SharedDatabase &db)
+            : m_db(db)
+        {}
+        bool acquire() override { return m_db.acquireForSave(); }
+        void release() override { m_db.release(); }
+
+    private:
+        SharedDatabase &m_db;
+    };
+    bool acquireForSave();
+
     struct FileStamp
     {
         qint64 mtimeNs = -1;
@@ -162,6 +182,7 @@ private:
     int m_tentativiSync = 0;
     int m_syncTicks = 0;
     Moment m_syncSince;
+    SaveLock m_saveLock{*this};
 };
 
 } // namespace vorteka

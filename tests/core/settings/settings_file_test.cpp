@@ -252,6 +252,8 @@ TEST(SettingsFile, StartDelayReachesTheStarterAndNothingElseChangesThere)
     EXPECT_EQ(base.readInteger(QStringLiteral("Other"), QStringLiteral("X"), -1), 1);
     EXPECT_EQ(base.keys(kOptions).size(), 2);
     EXPECT_EQ(leggiRitardoAvvio(f.paths.baseFolder + QStringLiteral("missing.ini")), 0);
+    test::writeFile(f.paths.starterSettingsFile(), "[Options]\r\nStartDelay=86400\r\n");
+    EXPECT_EQ(leggiRitardoAvvio(f.paths.starterSettingsFile()), 59);
 }
 
 TEST(SettingsFile, SavingKeepsTheSectionsOfOtherWindowsAndReportsFailures)

@@ -181,6 +181,28 @@ TEST_F(SharedDatabaseTest, StaleListIsReloadedBeforeAnyChange)
     EXPECT_TRUE(b.db.fileChangedOnDisk());
 }
 
+TEST_F(SharedDatabaseTest, SaveOnAnOldListReloadsUnderTheLockFirst)
+{
+    Station b(dataFile, QStringLiteral("bruno"));
+    b.db.GetDateFromFile();
+    setMtime(dataFile, 1700000005);
+
+    // The save goes on with the list as it is on disk, quietly, and keeps the lock for the write.
+    EXPECT_TRUE(b.db.saveLock().acquire());
+    EXPECT_EQ(b.host.reloads, 1);
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    EXPECT_TRUE(b.prompter.requests().isEmpty());
+    b.db.saveLock().release();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+
+    // A reload that fails refuses the save and leaves the synchronisation waiting.
+    setMtime(dataFile, 1700000009);
+    b.host.failuresLeft = 2; // the file stays busy for the save and the first synchronisation attempt
+    EXPECT_FALSE(b.db.saveLock().acquire());
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_TRUE(b.db.syncRunning());
+}
+
 TEST_F(SharedDatabaseTest, ChangeDetectionFollowsTheDateCheckOption)
 {
     const struct
