@@ -109,4 +109,13 @@ bool InstanceLock::isHeldElsewhere(const QString &instanceName, const QString &f
     return held;
 }
 
+bool LockFileInstanceGuard::tryAcquire(const QString &instanceName)
+{
+    auto lock = std::make_unique<InstanceLock>(instanceName, m_folder);
+    if (!lock->tryAcquire())
+        return false;
+    m_lock = std::move(lock); // a lock held before under another name is let go
+    return true;
+}
+
 } // namespace vorteka::platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+
+#include <memory>
 
 namespace vorteka::platform {
 
@@ -39,6 +42,58 @@ private:
     QString m_path;
     QString m_error;
     int m_fd = -1;
+};
+
+// The single-instance check as the programs use it, so that their start-up can be tested with
+// a fake: the main program and the starter take it, the control utility only looks.
+class InstanceGuard
+{
+public:
+    virtual ~InstanceGuard() = default;
+    // Takes the instance lock of that name and holds it until release() or the end of the
+    // guard. False when another copy holds it (or it cannot be taken at all).
+    virtual bool tryAcquire(const QString &instanceName) = 0;
+    virtual void release() = 0;
+    virtual bool isHeldElsewhere(const QString &instanceName) const = 0;
+};
+
+class LockFileInstanceGuard : public InstanceGuard
+{
+public:
+    explicit LockFileInstanceGuard(const QString &folder = QString())
+        : m_folder(folder)
+    {}
+    bool tryAcquire(const QString &instanceName) override;
+    void release() override { m_lock.reset(); }
+    bool isHeldElsewhere(const QString &instanceName) const override
+    {
+        return InstanceLock::isHeldElsewhere(instanceName, m_folder);
+    }
+
+private:
+    QString m_folder;
+    std::unique_ptr<InstanceLock> m_lock;
+};
+
+// "Running elsewhere" is whatever the test puts in `runningElsewhere`.
+class FakeInstanceGuard : public InstanceGuard
+{
+public:
+    QSet<QString> runningElsewhere;
+    QString held; // the name this guard holds; empty when none
+
+    bool tryAcquire(const QString &instanceName) override
+    {
+        if (runningElsewhere.contains(instanceName))
+            return false;
+        held = instanceName;
+        return true;
+    }
+    void release() override { held.clear(); }
+    bool isHeldElsewhere(const QString &instanceName) const override
+    {
+        return runningElsewhere.contains(instanceName);
+    }
 };
 
 } // namespace vorteka::platform

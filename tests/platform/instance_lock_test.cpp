@@ -49,6 +49,19 @@ TEST(InstanceLock, OneHolderPerNameUntilReleased)
     EXPECT_TRUE(second.tryAcquire());
 }
 
+TEST(InstanceLock, GuardHoldsUntilReleased)
+{
+    const QString folder = freshDir(QStringLiteral("lock"));
+    vorteka::platform::LockFileInstanceGuard main(folder);
+    vorteka::platform::LockFileInstanceGuard control(folder);
+    ASSERT_TRUE(main.tryAcquire(QStringLiteral("Vorteka")));
+    EXPECT_TRUE(control.isHeldElsewhere(QStringLiteral("Vorteka")));
+    EXPECT_FALSE(control.tryAcquire(QStringLiteral("Vorteka")));
+    main.release();
+    EXPECT_FALSE(control.isHeldElsewhere(QStringLiteral("Vorteka")));
+    EXPECT_TRUE(control.tryAcquire(QStringLiteral("Vorteka")));
+}
+
 TEST(InstanceLock, LookingDoesNotTakeTheLock)
 {
     const QString folder = freshDir(QStringLiteral("lock"));
