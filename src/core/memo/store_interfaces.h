@@ -121,7 +121,10 @@ public:
     virtual int cercaProssimoMemo(bool riordina) = 0;
     // NewSaveFile: saves the data file; false when nothing was saved.
     virtual bool saveDataFile() = 0;
-    // The editor (ModificaMemo): nullptr creates a new Memo. True when the user confirmed.
+    // The editor: nullptr creates a new Memo, otherwise ModificaMemo on `memo`. Called with the
+    // write lock already taken and protected mode already checked; the editor does the rest of its
+    // work (closing the Memo's window, writing the fields, sorting, searching, saving).
+    // True when the user confirmed.
     virtual bool editMemo(MemoRecord *memo) = 0;
     // ModificheDB grows by one.
     virtual void addPendingChange() = 0;
