@@ -77,8 +77,9 @@ public:
 
 // Broadcast over the sockets of the runtime folder (or of `folder`). Receivers are asked all at
 // once; one that does not answer within the timeout is given up, so a hung program never freezes
-// the sender. Socket files whose program has died are removed. Runs a local event loop while
-// waiting, so servers of the calling process answer too.
+// the sender. Only receivers running as our own user are asked. Socket files whose program has
+// died are removed. Runs a local event loop while waiting, so servers of the calling process
+// answer too.
 int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 3000);
 
 class LocalCommandSender : public CommandSender
