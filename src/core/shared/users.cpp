@@ -114,18 +114,18 @@ PasswordHashCost minimumPasswordHashCost()
     return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
 }
 
-QString hashPassword(const QString &typed, bool protectedAccount)
+std::optional<QString> hashPassword(const QString &typed, bool protectedAccount)
 {
     if (typed.isEmpty())
-        return {};
+        return QString();
     if (!sodiumReady())
-        return {};
+        return std::nullopt;
     WipedBytes plain{widenPassword(typed, protectedAccount).toUtf8()};
     char out[crypto_pwhash_STRBYTES];
     const PasswordHashCost cost = costSetting();
     if (crypto_pwhash_str(out, plain.bytes.constData(), static_cast<unsigned long long>(plain.bytes.size()),
                           cost.opsLimit, cost.memLimit) != 0)
-        return {};
+        return std::nullopt;
     return QString::fromLatin1(out);
 }
 

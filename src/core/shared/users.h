@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 
 namespace vorteka {
 
@@ -48,8 +49,9 @@ void setPasswordHashCost(const PasswordHashCost &cost);
 PasswordHashCost minimumPasswordHashCost();
 
 // The stored form of a typed password: empty for an empty password, otherwise the Argon2id string
-// of the widened password (salted: two calls give different strings). Empty on failure.
-QString hashPassword(const QString &typed, bool protectedAccount);
+// of the widened password (salted: two calls give different strings). Nothing when hashing
+// failed (out of memory): never store an empty form then, it would mean "no password".
+std::optional<QString> hashPassword(const QString &typed, bool protectedAccount);
 // Login check: the typed password, widened the same way, against the stored form. An empty stored
 // password admits only an empty typed password.
 bool verifyPassword(const QString &storedPassword, const QString &typed, bool protectedAccount);

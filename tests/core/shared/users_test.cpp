@@ -50,10 +50,10 @@ TEST(UsersPasswordForm, IsRepeatedOrCutToTheAccountWidth)
 
 TEST_F(Passwords, StoredFormFollowsTheComparisonRules)
 {
-    const QString stored = hashPassword(QStringLiteral("segreto"), false);
+    const QString stored = hashPassword(QStringLiteral("segreto"), false).value_or(QString());
     ASSERT_TRUE(stored.startsWith(QStringLiteral("$argon2id$")));
     EXPECT_FALSE(stored.contains(QStringLiteral("segreto")));
-    EXPECT_NE(hashPassword(QStringLiteral("segreto"), false), stored); // salted
+    EXPECT_NE(hashPassword(QStringLiteral("segreto"), false).value_or(QString()), stored); // salted
 
     const struct
     {
@@ -71,12 +71,17 @@ TEST_F(Passwords, StoredFormFollowsTheComparisonRules)
     for (const auto &c : cases)
         EXPECT_EQ(verifyPassword(stored, QString::fromUtf8(c.typed), c.isProtected), c.granted) << c.typed;
 
-    const QString protectedStored = hashPassword(QStringLiteral("0123456789abcdefX"), true);
+    const QString protectedStored =
+        hashPassword(QStringLiteral("0123456789abcdefX"), true).value_or(QString());
     EXPECT_TRUE(verifyPassword(protectedStored, QStringLiteral("0123456789abcdefXtail"), true));
     EXPECT_FALSE(verifyPassword(protectedStored, QStringLiteral("0123456789abcdefY"), true));
 
     // No password: only an empty one enters.
     EXPECT_EQ(hashPassword(QString(), false), QString());
+    // A failed hash is never mistaken for "no password".
+    setPasswordHashCost({1, 1});
+    EXPECT_FALSE(hashPassword(QStringLiteral("x"), false).has_value());
+    setPasswordHashCost(minimumPasswordHashCost());
     EXPECT_TRUE(verifyPassword(QString(), QString(), false));
     EXPECT_FALSE(verifyPassword(QString(), QStringLiteral("x"), false));
     EXPECT_FALSE(verifyPassword(QStringLiteral("not-a-hash"), QStringLiteral("x"), false));
@@ -86,8 +91,9 @@ TEST_F(Passwords, UsersFileRoundTripAndDamagedCounts)
 {
     const QString dir = test::freshDir();
     const QString path = dir + QStringLiteral("/MemoUsers.ini");
-    const QList<UserAccount> users{{QStringLiteral("Anna"), hashPassword(QStringLiteral("pw"), false), false},
-                                   {QStringLiteral("Bruno"), QString(), true}};
+    const QList<UserAccount> users{
+        {QStringLiteral("Anna"), hashPassword(QStringLiteral("pw"), false).value_or(QString()), false},
+        {QStringLiteral("Bruno"), QString(), true}};
     ASSERT_TRUE(writeUsers(path, users));
     QList<UserAccount> back;
     ASSERT_TRUE(readUsers(path, &back));
