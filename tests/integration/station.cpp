@@ -87,6 +87,14 @@ struct Station : SharedDatabaseHost
         }
     }
 
+    bool contains(const QString &message) const
+    {
+        for (const MemoRecord &m : list)
+            if (m.field(MemoField::Messaggio) == message)
+                return true;
+        return false;
+    }
+
     void waitFor(const QString &marker)
     {
         QElapsedTimer t;
@@ -179,7 +187,18 @@ struct Station : SharedDatabaseHost
                 db.TimerSyncTimer();
             checkVisible();
             bool ok = false;
-            if (done % 2 == 0) {
+            if (done % 4 == 2) {
+                // A change saved later, as the monitor tick saves pending changes: the save's own
+                // lock brings an old list up to date first, which drops the change; it counts
+                // only when it is in the list that reached the disk.
+                const QString token = name + QLatin1Char('-') + QString::number(done);
+                if (!contains(token)) // still pending from a refused save: not a second copy
+                    list.append(newMemo(token, false));
+                DataFileEnv tickEnv{prompter, clock, formats, state, &db.saveLock()};
+                ok = NewSaveFile(dataFile, list, tickEnv) && contains(token);
+                if (ok)
+                    report << QStringLiteral("add ") + token;
+            } else if (done % 2 == 0) {
                 const QString token = name + QLatin1Char('-') + QString::number(done);
                 ok = change([&] { list.append(newMemo(token, done % 3 == 0)); });
                 if (ok)
