@@ -1,0 +1,189 @@
+#include "controller/alert_session.h"
+
+#include "memo/memo_record.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vorteka {
+
+namespace {
+
+// A saved window edge: a whole number, anything else (or a negative one) counts as 0.
+int savedEdge(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+// Only the file name is shown, of the program part of "program|arguments".
+QString programFileName(const QString &program)
+{
+    const QString file = program.section(QLatin1Char('|'), 0, 0).trimmed();
+    return QFileInfo(file).fileName();
+}
+
+} // namespace
+
+AlertSession::AlertSession(AlertHost &host, const AlertOptions &options, MemoRecord *memo,
+                           const QString &text, const QString &program, bool live, bool holiday,
+                           int cascadeIndex)
+    : m_host(host)
+    , m_options(options)
+    , m_memo(memo)
+    , m_hadMemo(memo != nullptr)
+    , m_background(options.defaultBackColour)
+    , m_allarme(live)
+{
+    m_cascade = QPoint(4 * cascadeIndex, 4 * cascadeIndex);
+    m_position = m_cascade;
+    if (holiday) {
+        m_tipo = MemoKind::Festivo;
+        m_title = QStringLiteral("Festività");
+    }
+    QString programText = program;
+    if (memo) {
+        m_opzioni = memo->options() & 31;
+        m_tipo = memo->kind;
+        m_fileSuono = memo->field(MemoField::Suono);
+        programText = memo->field(MemoField::Programma);
+        m_background = memo->colour(options.defaultBackColour);
+        if (m_tipo != MemoKind::Festivo && options.titoloMemo == 1)
+            m_title = memo->field(MemoField::Categoria);
+    }
+    if (!programText.trimmed().isEmpty())
+        m_programLabel = QStringLiteral("Eseguo :") + programFileName(programText);
+    // Stored line breaks are pairs of markers; a lone marker stays visible.
+    m_testo = displayMessage(text, options.returnChar);
+    if (m_tipo != MemoKind::Festivo && (options.titoloMemo == 0 || !memo))
+        m_title = NomiTipo(m_tipo);
+    if (isShutdown())
+        m_changeTimerActive = true;
+    if (isShutdown() || options.ripetiSound > 0) {
+        m_soundTimerActive = true;
+        m_repeatCount = 0;
+    }
+}
+
+bool AlertSession::isShutdown() const
+{
+    return (m_opzioni & MemoOption::ShutDown) != 0;
+}
+
+int AlertSession::soundIntervalMs() const
+{
+    return std::max(1, m_options.ripetiSound) * 1000;
+}
+
+QPoint AlertSession::shown()
+{
+    if (m_memo && !m_options.screenCenter)
+        m_position =
+            QPoint(savedEdge(m_memo->field(MemoField::Sinistra)), savedEdge(m_memo->field(MemoField::Alto)));
+    m_host.playAlertSound(m_fileSuono);
+    return m_position;
+}
+
+void AlertSession::onSoundTimer()
+{
+    if (!m_soundTimerActive || m_closed)
+        return;
+    ++m_repeatCount;
+    if (m_repeatCount < m_options.maxRepeat) {
+        m_host.playAlertSound(m_fileSuono);
+        return;
+    }
+    m_soundTimerActive = false;
+    // A shutdown Memo always closes by itself; an expired one never does.
+    if (m_allarme && m_tipo != MemoKind::Scaduto && (m_options.closeMemo || isShutdown()))
+        allowAndClose(m_options.closeAnimate);
+}
+
+bool AlertSession::requestClose()
+{
+    if (!m_chiusuraConsentita || m_closed)
+        return false;
+    allowAndClose(m_options.closeAnimate);
+    return true;
+}
+
+void AlertSession::cmdCancella()
+{
+    if (!m_memo || !commandsEnabled() || m_closed)
+        return;
+    MemoRecord *memo = m_memo;
+    // Unlinked first: the record dies with its deletion, and the close must not write into it.
+    memo->window = nullptr;
+    m_memo = nullptr;
+    if (!m_host.deleteMemoFromAlert(*memo)) {
+        m_memo = memo;
+        memo->window = this;
+        return;
+    }
+    allowAndClose(m_options.closeAnimate);
+}
+
+void AlertSession::cmdDisabilita()
+{
+    if (!m_memo || !commandsEnabled() || m_closed)
+        return;
+    m_memo->enabled = false;
+    m_saveFile = true;
+    m_host.memoChangedFromAlert();
+    allowAndClose(m_options.closeAnimate);
+}
+
+void AlertSession::cmdModifica()
+{
+    if (!m_memo || m_closed)
+        return;
+    // Protected mode is refused by the editor path with its message.
+    m_host.editMemoFromAlert(*m_memo);
+}
+
+void AlertSession::cmdToPostIt()
+{
+    if (!m_memo || !commandsEnabled() || m_closed)
+        return;
+    m_memo->kind = MemoKind::PostIT;
+    m_memo->field(MemoField::Opzioni) = QString::number(MemoOption::PriorityNormale | MemoOption::OnTop);
+    m_saveFile = true;
+    allowAndClose(m_options.closeAnimate);
+    m_host.memoChangedFromAlert();
+}
+
+void AlertSession::cmdChiudi()
+{
+    if (!m_closed)
+        allowAndClose(m_options.closeAnimate);
+}
+
+void AlertSession::closeByProgram(bool animated)
+{
+    if (!m_closed)
+        allowAndClose(animated && m_options.closeAnimate);
+}
+
+void AlertSession::allowAndClose(bool animated)
+{
+    m_chiusuraConsentita = true;
+    m_closed = true;
+    m_soundTimerActive = false;
+    m_changeTimerActive = false;
+    if (m_memo) {
+        m_memo->field(MemoField::Sinistra) = QString::number(m_position.x());
+        m_memo->field(MemoField::Alto) = QString::number(m_position.y());
+        if (m_memo->window == this)
+            m_memo->window = nullptr;
+        const QString owner = m_memo->field(MemoField::Proprietario);
+        // Moving the window of a public Memo of a shared database is no change of it.
+        if (!m_options.sharing || (owner != QLatin1String("0") && owner == m_options.marcaPostazione))
+            m_saveFile = true;
+        m_memo = nullptr;
+    }
+    m_host.alertClosed(*this, animated);
+}
+
+} // namespace vorteka

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+namespace vorteka {
+
+struct MemoRecord;
+class AlertSession;
+
+// What an alert window's options are, read from the settings when the window is built.
+struct AlertOptions
+{
+    int ripetiSound = 10;             // seRipetiSound: seconds between repetitions and before auto-close
+    int maxRepeat = 1;                // seMaxRepeat: times the sound is played in all
+    bool closeMemo = false;           // cbCloseMemo
+    bool closeAnimate = true;         // cbCloseAnimate
+    bool screenCenter = false;        // cbScreenCenter
+    int titoloMemo = 0;               // cmbTitoloMemo: 0 kind name, 1 category
+    bool protectedMode = false;       // ModalitaProtetta: only "C&hiudi" works
+    bool sharing = false;             // cbNotifica: moving a public Memo's window is then no change
+    int defaultBackColour = 0xFFFFFF; // PanBackColor
+    QChar returnChar = QChar(176);    // line-break marker of messages
+    QString marcaPostazione;          // this station's mark
+};
+
+// What the session asks of the program around it (the application controller).
+class AlertHost
+{
+public:
+    virtual ~AlertHost() = default;
+    // SuonaFile, asynchronous.
+    virtual void playAlertSound(const QString &file) = 0;
+    // "&Cancella": asks, deletes the Memo and saves. True when it was deleted.
+    virtual bool deleteMemoFromAlert(MemoRecord &memo) = 0;
+    // The Memo's state changed (disabled, turned into a PostIT): the next-Memo search runs again.
+    virtual void memoChangedFromAlert() = 0;
+    // "&Modifica": opens the editor on the Memo (protected mode refuses there).
+    virtual void editMemoFromAlert(MemoRecord &memo) = 0;
+    // The window has closed: the session's end (counters, shutdown request, pending save). The
+    // session is destroyed by the host afterwards.
+    virtual void alertClosed(AlertSession &session, bool animated) = 0;
+};
+
+// The alert window of one Memo (or of a sample or holiday notice) without its drawing: what it
+// shows, its sound repetition and auto-close, the shutdown mark, its commands and its close.
+// The widget calls the timer handlers at the intervals the session tells.
+class AlertSession
+{
+public:
+    AlertSession(AlertHost &host, const AlertOptions &options, MemoRecord *memo, const QString &text,
+                 const QString &program, bool live, bool holiday, int cascadeIndex);
+
+    MemoRecord *memo() const { return m_memo; }
+    const QString &testoMemo() const { return m_testo; }
+    int tipoMemo() const { return m_tipo; }
+    int opzioniMemo() const { return m_opzioni; }
+    bool allarme() const { return m_allarme; }
+    bool chiusuraConsentita() const { return m_chiusuraConsentita; }
+    bool saveFile() const { return m_saveFile; }
+    const QString &fileSuono() const { return m_fileSuono; }
+    bool isShutdown() const;
+
+    // What the window shows.
+    QString title() const { return m_title; }
+    // "Eseguo :" and the program's file name; empty when there is no program.
+    QString programLabel() const { return m_programLabel; }
+    int backgroundColour() const { return m_background; }
+    bool isHoliday() const { return m_tipo == 23; }
+    // The popup menu (and sbOpzioni) exists only for a window with a Memo.
+    bool hasPopupMenu() const { return m_hadMemo; }
+    // Which popup commands work: in protected mode only "C&hiudi".
+    bool commandsEnabled() const { return !m_options.protectedMode; }
+    bool screenCentred() const { return m_options.screenCenter; }
+    // The cascade place of a window placed by the program (before the saved place is applied).
+    QPoint cascadePosition() const { return m_cascade; }
+
+    // Showing: returns the place of a window with a Memo (fields 7 and 8, negative or unreadable
+    // as 0), or the cascade place; and plays the sound once.
+    QPoint shown();
+    // The window's place whenever it moves, written back to the Memo on close.
+    void setPosition(const QPoint &position) { m_position = position; }
+    QPoint position() const { return m_position; }
+
+    // TimerSound: running state, interval and handler.
+    bool soundTimerActive() const { return m_soundTimerActive; }
+    int soundIntervalMs() const;
+    int repeatCount() const { return m_repeatCount; }
+    void onSoundTimer();
+    // Opening the popup menu stops the repetition and the auto-close for good.
+    void popupOpened() { m_soundTimerActive = false; }
+
+    // TimerChange (1 s) blinks the shutdown mark of a shutdown Memo.
+    bool changeTimerActive() const { return m_changeTimerActive; }
+    bool shutdownMarkVisible() const { return m_shutdownMarkVisible; }
+    void onChangeTimer() { m_shutdownMarkVisible = !m_shutdownMarkVisible; }
+
+    // A close asked by the window system (Alt+F4, the window manager): refused unless allowed.
+    bool requestClose();
+    // Commands of the popup menu and of the close icon.
+    void cmdCancella();
+    void cmdDisabilita();
+    void cmdModifica();
+    void cmdToPostIt();
+    void cmdChiudi();
+    // The program closes the window (editing, deleting, closing all, leaving).
+    void closeByProgram(bool animated);
+    bool closed() const { return m_closed; }
+
+private:
+    void allowAndClose(bool animated);
+
+    AlertHost &m_host;
+    AlertOptions m_options;
+    MemoRecord *m_memo;
+    bool m_hadMemo = false;
+    QString m_testo;
+    QString m_title;
+    QString m_programLabel;
+    QString m_fileSuono;
+    int m_tipo = 0;
+    int m_opzioni = 0;
+    int m_background;
+    bool m_allarme;
+    bool m_chiusuraConsentita = false;
+    bool m_saveFile = false;
+    bool m_closed = false;
+    bool m_soundTimerActive = false;
+    bool m_changeTimerActive = false;
+    bool m_shutdownMarkVisible = false;
+    int m_repeatCount = 0;
+    QPoint m_cascade;
+    QPoint m_position;
+};
+
+} // namespace vorteka

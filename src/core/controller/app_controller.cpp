@@ -1,0 +1,1285 @@
+#include "controller/app_controller.h"
+
+#include "controller/shutdown_countdown.h"
+#include "memo/recurrence.h"
+#include "settings/settings_file.h"
+#include "shared/lock_file.h"
+#include "shared/network_path.h"
+#include "util/date_format.h"
+#include "util/date_number.h"
+#include "util/product.h"
+#include "util/prompt.h"
+#include "util/text_utils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+
+namespace vorteka {
+
+namespace ControllerTexts {
+QString giaInEsecuzione()
+{
+    return QStringLiteral(
+        "Vorteka è già in esecuzione!\n\nVicino all'orologio di sistema (normalmente in basso a "
+        "destra) c'è un'icona\n\nche mostra il giorno del mese. Cliccare 2 volte con il pulsante "
+        "sinistro del mouse\n\nper visualizzare l'interfaccia del programma.");
+}
+QString fileDatiNonTrovato(const QString &path)
+{
+    return QStringLiteral("Il file Dati :\n\n") + path +
+           QStringLiteral(
+               "\n\nNon è stato trovato. Se il file è collocato in un'altro computer\n\nin rete, è "
+               "necessario che questo sia acceso, e la cartella disponibile.\n\nRendere disponibile "
+               "tale risorsa e selezionare :\n\n'Riprova' - per ritentare il collegamento con lo stesso "
+               "file.\n\n'Ignora'  - per utilizzare il file dati locale.\n\n'Termina' o 'Interrompi'  - "
+               "per uscire subito dal programma.");
+}
+QString confermaFileLocale()
+{
+    return QStringLiteral(
+        "Selezionando questa opzione il programma utilizzerà il file dati\n\nlocale, perdendo la "
+        "configurazione di rete. Si desidera veramente utilizzare il\n\nfile dati locale "
+        "?\n\nSelezionando 'NO' sarà riproposta la selezione precedente.\n\nSelezionando 'SI' il "
+        "programma utilizzerà il file locale.");
+}
+QString monitoraggioDisattivato()
+{
+    return QStringLiteral(
+        "Da questo momento il programma non controllerà più gli eventi\n\nquindi i Memo non "
+        "saranno più notificati. Per tornare alla normale\n\nfunzionalità occorre attivare "
+        "nuovamente il controllo appena disattivato.");
+}
+QString esciDalProgramma()
+{
+    return QStringLiteral(
+        "Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?");
+}
+QString verificaAggiornamenti(int days)
+{
+    return QStringLiteral("Sono passati più di ") + QString::number(days) +
+           QStringLiteral(" giorni dall'ultima volta che si è effettuata la verifica\n\nvia Internet per "
+                          "controllare se è disponibile un'aggiornamento di questo programma.\n\nSi desidera "
+                          "effettuare la verifica ora ?  (occorre essere connessi ad internet).");
+}
+QString cancellaMemo()
+{
+    return QStringLiteral("Si desidera cancellare questo MEMO?");
+}
+QString spegnimentoImpossibile()
+{
+    return QStringLiteral("Non è possibile chiudere Windows e spegnere il Computer in questo momento!");
+}
+QString verificareFile(const QString &command)
+{
+    return QStringLiteral("Verificare che il file :\n\n") + command +
+           QStringLiteral("\n\nesista, o non sia stato spostato in un'altra posizione.");
+}
+QString erroreEsecuzione(const QString &command)
+{
+    return QStringLiteral("Errore nel tentativo di eseguire il programma :\n\n") + command +
+           QStringLiteral("\n\nVerificare bene il nome ed il percorso del file.");
+}
+QString fileAudioMancante(const QString &path)
+{
+    return QStringLiteral("Il file :\n\n") + path +
+           QStringLiteral(
+               "\n\nnon esiste o non è del giusto formato. Non è pertanto possibile riprodurre questo "
+               "file.");
+}
+QString programmaMancante(const QString &command)
+{
+    return QStringLiteral("Attenzione!  Il file :\n\n") + command +
+           QStringLiteral("\n\nnon esiste, si desidera aggiungerlo comunque all'elenco dei programmi?");
+}
+QString controlCenterDomanda()
+{
+    return QStringLiteral("Si desidera uscire da Vorteka ed eseguire il programma Vorteka Control Center per "
+                          "gestire gli utenti e gli accessi?");
+}
+QString controlCenterMancante(const QString &folder)
+{
+    return QStringLiteral("Il programma Vorteka Control Center non è installato o non è stato installato "
+                          "correttamente nel percorso :\n\n") +
+           folder + QStringLiteral("\n\nVerificare la presenza di VortekaCC in questo percorso.");
+}
+QString esempio(const Moment &now, const LocaleFormats &formats)
+{
+    return formatShortTime(now.time(), formats) + QLatin1Char(' ') + formatShortDate(now.date(), formats) +
+           QStringLiteral(
+               "\nVortEKA!\n\nMessaggio esempio!\n\nLe finestre Memo verranno visualizzate in questo "
+               "modo!\n\n");
+}
+} // namespace ControllerTexts
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool sameDisplayFormats(const LocaleFormats &a, const LocaleFormats &b)
+{
+    return a.shortDateFormat == b.shortDateFormat && a.shortTimeFormat == b.shortTimeFormat &&
+           a.dateSeparator == b.dateSeparator && a.timeSeparator == b.timeSeparator;
+}
+
+// The start of the minute of a moment, in milliseconds since 30/12/1899.
+qint64 minuteOfMs(qint64 ms)
+{
+    return ms - (((ms % 60000) + 60000) % 60000);
+}
+
+} // namespace
+
+AppController::AppController(const ControllerServices &services, const ControllerSetup &setup,
+                             const ControllerOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_s(services)
+    , m_setup(setup)
+    , m_options(options)
+    , m_formats(currentFormats())
+    , m_formatsSource([] { return currentFormats(); })
+    , m_view(m_list)
+{
+    // Creation of the main window: folders, switches, paths, defaults.
+    m_setup.programFolder = withSlash(m_setup.programFolder);
+    m_nomeIstanza = vorteka::nomeIstanza(m_setup.arguments);
+    m_cartellaBase = vorteka::cartellaBase(m_setup.documentsFolder);
+    m_starterPath = m_setup.programFolder + m_options.starterName;
+    m_startup = parseStartupOptions(m_setup.arguments, m_cartellaBase);
+    m_session = m_startup.session;
+    m_paths = filePathsFor(m_cartellaBase, m_session.userFolder, m_startup.extraMemoFile);
+    m_settings.setUserFolder(m_session.userFolder);
+    m_dataState.dataFilePath = m_paths.dataFile;
+
+    m_protection = std::make_unique<ProtectedMode>(m_session, m_s.prompter);
+    m_shared = std::make_unique<SharedDatabase>(
+        m_settings, m_dataState, *this, m_s.prompter, m_s.clock,
+        StationIdentity{m_setup.computerName, m_setup.computerName.toUpper()});
+    m_shared->setNetworkSettingsFile(m_paths.network);
+    m_commands = std::make_unique<ListCommands>(
+        ListCommandServices{m_list, m_view, m_s.prompter, *this, *m_protection, *m_shared, *this, m_s.clock});
+    m_view.setCheckable(!m_session.modalitaProtetta);
+    connect(&m_view, &MemoListModel::enabledChangedFromView, this,
+            [this](MemoRecord *memo) { m_commands->enabledChangedFromView(*memo); });
+
+    m_tray.icon = 32;
+    m_ultimoControllo = m_s.clock.now();
+    m_lastTickDay = m_ultimoControllo.date();
+    m_status.monitorHint = QStringLiteral("Attiva il Monitoraggio Allarmi");
+}
+
+AppController::~AppController()
+{
+    // Windows still open belong to records that die with the list: unlink them first.
+    for (const auto &session : m_alerts) {
+        if (MemoRecord *memo = session->memo())
+            memo->window = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and leaving
+
+void AppController::FormCreate()
+{
+    m_avvioInCorso = true;
+    setRefreshActive(false);
+    m_refreshIntervalMs = 0;
+    m_dataState.SalvataggioInCorso = false;
+    m_commands->ImpostaFiltroTipo(MemoKind::TuttiIMemo);
+
+    if (QFileInfo::exists(m_paths.settings) || QFileInfo::exists(m_paths.network)) {
+        SettingsPaths sp{m_cartellaBase, m_session.userFolder};
+        caricaImpostazioniAvvio(m_settings, sp, m_s.prompter, product::version());
+    } else {
+        applicaControlliAvvio(m_settings);
+    }
+    bool markChanged = false;
+    const QString mark = ensureStationMark(m_settings, m_setup.stationAddress, &markChanged);
+    m_view.setMarcaPostazione(mark);
+    if (markChanged)
+        salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
+    m_view.setDefaultColour(m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt());
+    m_controlCenterEnabled = QFileInfo(m_setup.programFolder + m_options.controlCenterName).isFile();
+    emit trayChanged();
+}
+
+bool AppController::settleDataFile()
+{
+    const QString local = m_settings.text(QStringLiteral("DataFile"));
+    QString net = m_settings.text(QStringLiteral("DataFileNET"));
+    if (net.isEmpty())
+        net = local;
+    m_dataState.dataFilePath = net;
+    if (QFileInfo::exists(net) || sameFilePath(net, local))
+        return true;
+    for (;;) {
+        PromptRequest request;
+        request.text = ControllerTexts::fileDatiNonTrovato(net);
+        request.icon = PromptIcon::Question;
+        request.buttons = PromptButtons::AbortRetryIgnore;
+        const PromptAnswer answer = m_s.prompter.ask(request);
+        if (answer == PromptAnswer::Retry) {
+            if (QFileInfo::exists(net))
+                return true;
+            continue;
+        }
+        if (answer == PromptAnswer::Ignore) {
+            if (m_s.prompter.question(ControllerTexts::confermaFileLocale(), PromptButtons::YesNo) ==
+                PromptAnswer::Yes)
+                return true;
+            continue;
+        }
+        // Abort: leave at once, saving nothing.
+        m_richiestaUscita = true;
+        m_uscitaForzata = true;
+        m_settings.setValueForControl(QStringLiteral("cbNotifica"), false);
+        m_settings.setValueForControl(QStringLiteral("cbNotificaErrori"), false);
+        return false;
+    }
+}
+
+void AppController::TimerStarterTimer()
+{
+    if (settleDataFile()) {
+        const QString path = m_dataState.dataFilePath;
+        const QString local = m_settings.text(QStringLiteral("DataFile"));
+        const QString net = m_settings.text(QStringLiteral("DataFileNET"));
+        const bool exists = QFileInfo::exists(path);
+        if (exists) {
+            if (PercorsoDiRete(path) && sameFilePath(path, net))
+                m_settings.setValueForControl(QStringLiteral("cbNotifica"), true);
+        } else {
+            m_settings.setValueForControl(QStringLiteral("cbNotifica"), false);
+            m_settings.setValueForControl(QStringLiteral("cbNotificaErrori"), false);
+            m_dataState.dataFilePath = local;
+        }
+        m_paths.dataFile = m_dataState.dataFilePath;
+        m_paths.backup = m_settings.text(QStringLiteral("BackupFile"));
+        m_paths.lockFile = lockPathFor(m_dataState.dataFilePath);
+
+        if (QFileInfo::exists(m_dataState.dataFilePath)) {
+            DataFileEnv env = dataEnv();
+            NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env);
+        } else {
+            m_primoAvvio = true;
+        }
+        m_listLoaded = true;
+        Favourites::load(m_paths.sounds, m_favourites.sounds);
+        Favourites::load(m_paths.programs, m_favourites.programs);
+        if (!m_paths.extraMemo.isEmpty() && QFileInfo::exists(m_paths.extraMemo)) {
+            DataFileEnv env = dataEnv();
+            NewCaricaListaAllarmi19(m_paths.extraMemo, m_list, m_startup.replaceList, false, env);
+        }
+
+        try {
+            if (m_settings.valueForControl(QStringLiteral("cbAttivaTutto")).toBool())
+                m_commands->ActEnableAllExecute(true);
+            if (m_settings.valueForControl(QStringLiteral("cbShowOldMemo")).toBool())
+                MostraMemoScaduti();
+            if (m_primoAvvio)
+                PrimoAvvio();
+        } catch (const std::exception &) {
+            // Start-up goes on whatever happened here.
+        }
+        CercaProssimoMemo(true);
+        if (m_shared->sharingOn())
+            m_shared->AttivaMonitorDB(true);
+        m_refreshIntervalMs = m_settings.valueForControl(QStringLiteral("csSecondi")).toInt() * 1000;
+        setRefreshActive(true);
+    }
+
+    if (m_richiestaUscita && m_uscitaForzata)
+        requestClose();
+
+    if (m_settings.valueForControl(QStringLiteral("cbMonitorizzaSubito")).toBool() && !m_monitoring)
+        ActMonitoraggioExecute();
+    emit calendarRefreshRequested();
+    const Moment now = m_s.clock.now();
+    NotificaFestivita(m_settings.valueForControl(QStringLiteral("cbNotificaFestivi")).toBool(), now.date());
+    if (m_settings.valueForControl(QStringLiteral("cbImpegniOggi")).toBool())
+        emit agendaRequested();
+
+    m_tray.responsive = true;
+    emit trayChanged();
+    m_avvioInCorso = false;
+    applyAutostart();
+    cbNotificaPopupClick(m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool());
+}
+
+void AppController::PrimoAvvio()
+{
+    m_settings.setValueForControl(QStringLiteral("cbCloseMemo"), false);
+    const QString base = m_setup.programFolder + m_setup.programBaseName;
+    Favourites::copyFromProgramFolder(base + QStringLiteral(".snd"), m_paths.sounds, m_favourites.sounds);
+    Favourites::copyFromProgramFolder(base + QStringLiteral(".prg"), m_paths.programs, m_favourites.programs);
+
+    const Moment now = m_s.clock.now();
+    const QChar marker(static_cast<char16_t>(m_settings.returnCharByte()));
+    const QString M(2, marker);
+    auto add = [&](int kind, const Moment &moment, const QString &message, int options) {
+        MemoRecord *memo = m_list.NuovaRigaMemo(now, m_formats);
+        memo->enabled = true;
+        memo->kind = kind;
+        memo->setMoment(moment, m_formats);
+        memo->field(MemoField::Messaggio) = message;
+        memo->field(MemoField::Opzioni) = QString::number(options);
+    };
+
+    // One minute ahead on the same date: the hour wraps from 23 to 0 without changing the day.
+    const QTime t = now.time();
+    const int minute = (t.minute() + 1) % 60;
+    const int hour = t.minute() == 59 ? (t.hour() + 1) % 24 : t.hour();
+    add(MemoKind::PostIT, makeMoment(now.date(), QTime(hour, minute, t.second())),
+        QStringLiteral("Benvenuto!") + M + QStringLiteral("Questo messaggio conferma che Vorteka") + M +
+            QStringLiteral("è stato attivato correttamente, ed è funzionante!") + M +
+            QStringLiteral("Per visualizzare la finestra principale") + M +
+            QStringLiteral("individuare l'icona in basso a destra con il") + M +
+            QStringLiteral("numero del giorno, e fare un doppio CLICK") + M +
+            QStringLiteral("con il pulsante sinistro del mouse."),
+        MemoOption::PriorityNormale | MemoOption::OnTop);
+
+    QDate christmas(now.date().year(), 12, 25);
+    if (now.date() > christmas)
+        christmas = christmas.addYears(1);
+    add(MemoKind::Annuale, makeMoment(christmas, QTime(10, 0)),
+        QStringLiteral("L'autore di Vorteka invia i migliori Auguri di BUON Natale!"), 0);
+
+    add(MemoKind::Mensile, makeMoment(now.date().addDays(-1), QTime(10, 0)),
+        QStringLiteral("Ricorda di controllare se ci sono") + M +
+            QStringLiteral("nuove versioni di Vorteka su Internet!") + M +
+            QStringLiteral("Collegati al sito :") + M + m_options.webSiteAddress + M +
+            QStringLiteral("oppure seleziona la funzione del Menù : ") + M +
+            QStringLiteral("? -> Verifica Disponibilità Aggiornamenti."),
+        0);
+    // The new Memo exist only in memory: they must reach the data file.
+    m_dataState.ModificheDB += 3;
+    m_commands->AggiornaElencoFiltrato();
+}
+
+void AppController::FormShow(bool firstTime)
+{
+    if (!firstTime || !m_settings.valueForControl(QStringLiteral("cbVerificaAggiornamenti")).toBool())
+        return;
+    const QDate today = m_s.clock.now().date();
+    const double stored = m_settings.real(QStringLiteral("LastUpdateDate"));
+    QDate last = momentFromDateNumber(stored).date();
+    if (!last.isValid() || last > today) {
+        last = today;
+        m_settings.setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDate"),
+                            dateNumberFromMoment(makeMoment(today)));
+    }
+    const qint64 days = last.daysTo(today);
+    if (days <= 30)
+        return;
+    if (m_s.prompter.question(ControllerTexts::verificaAggiornamenti(static_cast<int>(days)),
+                              PromptButtons::YesNo) == PromptAnswer::Yes)
+        emit updateCheckRequested();
+}
+
+bool AppController::ActUscitaExecute()
+{
+    if (!actionEnabled(QStringLiteral("ActUscita")))
+        return false;
+    m_richiestaUscita = true;
+    requestClose();
+    return true;
+}
+
+void AppController::requestClose()
+{
+    emit closeMainWindowRequested();
+}
+
+bool AppController::FormCloseQuery()
+{
+    if (m_closed)
+        return true;
+    if (!m_richiestaUscita && !m_avvioInCorso) {
+        emit minimiseRequested();
+        return false;
+    }
+    m_tray.responsive = false;
+    m_richiestaUscita = false;
+    if (m_settings.valueForControl(QStringLiteral("cbExitNoConfirm")).toBool() || m_uscitaForzata)
+        return true;
+    bool reload = m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool();
+    const bool ok =
+        m_exitQuestion
+            ? m_exitQuestion(reload)
+            : m_s.prompter.question(
+                  ControllerTexts::esciDalProgramma(), PromptButtons::OkCancel, PromptIcon::Question,
+                  product::titoloProgramma() + QStringLiteral(" - Richiesta di Uscita")) == PromptAnswer::Ok;
+    if (!ok) {
+        m_tray.responsive = true;
+        emit trayChanged();
+        return false;
+    }
+    m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), reload);
+    applyAutostart();
+    return true;
+}
+
+void AppController::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_shared->sharingOn())
+        m_shared->AttivaMonitorDB(false);
+    m_popupActive = false;
+    m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
+    // Only a list that start-up has loaded may be written over the data file.
+    if (m_listLoaded && !m_avvioInCorso) {
+        if (m_settings.valueForControl(QStringLiteral("cbSaveMemoOnExit")).toBool())
+            saveIfPending();
+        if (m_settings.valueForControl(QStringLiteral("cbSaveOnExit")).toBool()) {
+            salvaImpostazioni(m_settings, SettingsPaths{m_cartellaBase, m_session.userFolder}, m_s.prompter,
+                              product::version());
+            salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
+            Favourites::save(m_paths.sounds, m_favourites.sounds);
+        }
+    }
+    setRefreshActive(false);
+    purgeClosedAlerts();
+}
+
+bool AppController::ActSalvaImpostazioniExecute()
+{
+    bool ok = salvaImpostazioni(m_settings, SettingsPaths{m_cartellaBase, m_session.userFolder}, m_s.prompter,
+                                product::version());
+    ok = salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter) && ok;
+    QString error;
+    if (!Favourites::save(m_paths.sounds, m_favourites.sounds, &error) ||
+        !Favourites::save(m_paths.programs, m_favourites.programs, &error)) {
+        m_s.prompter.error(error);
+        ok = false;
+    }
+    return ok;
+}
+
+bool AppController::actionEnabled(const QString &objectName) const
+{
+    if (objectName == QLatin1String("ActControlCenter"))
+        return m_controlCenterEnabled;
+    if (objectName == QLatin1String("ActDisconnettiUtente"))
+        return disconnectAvailable(m_cartellaBase);
+    if (objectName == QLatin1String("ActMostraMemo"))
+        return mostraMemoEnabled();
+    if (objectName == QLatin1String("ActCloseAllMemos"))
+        return m_closeAllEnabled;
+    if (m_session.modalitaProtetta && protectedModeDisabledActions().contains(objectName))
+        return false;
+    return true;
+}
+
+void AppController::applyAutostart()
+{
+    m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(),
+                        m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
+}
+
+QString AppController::starterOrProgramPath() const
+{
+    return m_starterPath.isEmpty() ? m_setup.programPath : m_starterPath;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monitor
+
+void AppController::setRefreshActive(bool active)
+{
+    if (m_refreshActive == active)
+        return;
+    m_refreshActive = active;
+    emit refreshTimerChanged(active, m_refreshIntervalMs);
+}
+
+DataFileEnv AppController::dataEnv()
+{
+    DataFileEnv env{m_s.prompter, m_s.clock, m_formats, m_dataState};
+    env.lock = m_shared->sharingOn() ? m_shared.get() : nullptr;
+    env.panBackColor = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    env.notificaErrori = m_settings.valueForControl(QStringLiteral("cbNotificaErrori")).toBool();
+    return env;
+}
+
+bool AppController::saveDataFile()
+{
+    DataFileEnv env = dataEnv();
+    return NewSaveFile(m_dataState.dataFilePath, m_list, env);
+}
+
+bool AppController::saveIfPending()
+{
+    if (m_dataState.ModificheDB <= 0)
+        return true;
+    return saveDataFile();
+}
+
+bool AppController::searchIsStale() const
+{
+    // Rows removed since the search: the position may name another Memo now.
+    return m_list.removals() != m_removalsAtSearch ||
+           (m_prossimo >= 0 && (m_prossimo >= m_list.size() || m_list.at(m_prossimo) != m_prossimoMemo));
+}
+
+void AppController::refreshTexts(const Moment &now)
+{
+    m_status.pOra = formatShortTime(now.time(), m_formats);
+    QString day = Maiuscole(formatDateTime(QStringLiteral("dddd, dd mmmm yyyy"), now, m_formats), 1);
+    const QString names = m_s.calendar.holidayNames(now.date());
+    if (!names.isEmpty())
+        day += QLatin1Char(' ') + names;
+    m_status.labDataOraFesta = day;
+}
+
+void AppController::tick()
+{
+    purgeClosedAlerts();
+    if (m_closed)
+        return;
+    const Moment now = m_s.clock.now();
+
+    // Memo whose minute passed without a tick are shown before anything can catch them up.
+    if (m_monitoring)
+        showMissed(now);
+
+    const LocaleFormats current = m_formatsSource();
+    if (!sameDisplayFormats(current, m_formats)) {
+        m_formats = current;
+        setCurrentFormats(current);
+        AggiornaFormatiData();
+    }
+    refreshTexts(now);
+
+    // The day is compared with the last tick's, not with the last search's: a search just after
+    // midnight must not hide the change of day.
+    if (now.date() != m_lastTickDay) {
+        m_lastTickDay = now.date();
+        if (m_settings.valueForControl(QStringLiteral("cbAttivaTutto")).toBool())
+            m_commands->ActEnableAllExecute(true);
+        emit calendarTodayRequested(now.date());
+        NotificaFestivita(m_settings.valueForControl(QStringLiteral("cbNotificaFestivi")).toBool(),
+                          now.date());
+        CercaProssimoMemo(true);
+        AggiornaIconaTray(0);
+    } else if (searchIsStale()) {
+        CercaProssimoMemo(false);
+    }
+    m_ultimoControllo = now;
+    m_lastTickDay = now.date();
+
+    if (m_dataState.ModificheDB > 0)
+        saveDataFile();
+
+    if (m_prossimo < 0 || !m_monitoring)
+        return;
+    MemoRecord &memo = *m_list.at(m_prossimo);
+    if (!memo.enabled)
+        return;
+    const qint64 due = msFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
+    // Fires during the minute of its moment.
+    if (minuteOfMs(due) != minuteOfMs(msFromMoment(now)))
+        return;
+
+    setRefreshActive(false);
+    try {
+        ShowMemo(QString(), QString(), QString(), false, memo.kind, &memo, true);
+        advanceFired(memo, now);
+    } catch (const std::exception &) {
+        // A failure of the firing must not stop the monitor.
+    }
+    CercaProssimoMemo(true);
+}
+
+void AppController::advanceFired(MemoRecord &memo, const Moment &)
+{
+    if (memo.kind == MemoKind::Singolo)
+        memo.kind = MemoKind::Scaduto;
+    const std::optional<double> current = parseDateNumber(memo.field(MemoField::Data));
+    if (!current)
+        return;
+    double next = *current;
+    if (ProssimaRicorrenza(memo, next))
+        memo.setMoment(next, m_formats);
+}
+
+void AppController::showMissed(const Moment &now)
+{
+    if (m_prossimo < 0 || searchIsStale())
+        return;
+    const qint64 minuteStart = minuteOfMs(msFromMoment(now));
+    const QString marca = marcaPostazione();
+    // The list is sorted: the Memo missed since the search follow the next due one, up to the
+    // first that is still ahead. Each is shown once, not live, and moved on as a firing would.
+    std::vector<MemoRecord *> missed;
+    for (int i = m_prossimo; i < m_list.size(); ++i) {
+        MemoRecord *memo = m_list.at(i);
+        const double due = LeggiDataMemo(memo->field(MemoField::Data), now);
+        if (msFromDateNumber(due) >= minuteStart)
+            break;
+        if (!memo->enabled || memo->kind == MemoKind::Scaduto || memo->kind == MemoKind::PostIT ||
+            PrivatoAltrui(*memo, marca))
+            continue;
+        missed.push_back(memo);
+    }
+    if (missed.empty())
+        return;
+    setRefreshActive(false);
+    for (MemoRecord *memo : missed) {
+        try {
+            ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+            advanceFired(*memo, now);
+        } catch (const std::exception &) {
+        }
+    }
+    CercaProssimoMemo(true);
+}
+
+int AppController::CercaProssimoMemo(bool riordina)
+{
+    const Moment now = m_s.clock.now();
+    m_ultimoControllo = now;
+    m_prossimo = -1;
+    m_prossimoMemo = nullptr;
+    const bool wasActive = m_refreshActive || m_refreshIntervalMs > 0;
+    setRefreshActive(false);
+    try {
+        if (riordina) {
+            AllineaMemoScaduti(m_list, now, m_formats);
+            m_commands->RiordinaMemo();
+        }
+        m_prossimo = nextDueIndex(m_list, now, marcaPostazione());
+    } catch (const std::exception &) {
+        m_prossimo = -1;
+    }
+    m_removalsAtSearch = m_list.removals();
+    m_prossimoMemo = m_prossimo >= 0 ? m_list.at(m_prossimo) : nullptr;
+
+    refreshTexts(now);
+    const QString today = formatShortDate(now.date(), m_formats);
+    if (m_prossimoMemo) {
+        const Moment next = momentFromDateNumber(LeggiDataMemo(m_prossimoMemo->field(MemoField::Data), now));
+        const QString when =
+            next.date() == now.date() ? QStringLiteral("Oggi") : formatShortDate(next.date(), m_formats);
+        const QString at = formatShortTime(next.time(), m_formats);
+        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nProssimo:\n") + when +
+                     QStringLiteral(" alle ") + at;
+        m_status.nextMemoText = QStringLiteral("Prossimo Memo : ") + when + QStringLiteral(" alle ") + at;
+        m_status.nextMessage = m_prossimoMemo->field(MemoField::Messaggio);
+        m_status.kindPicture = m_prossimoMemo->kind;
+    } else {
+        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nNessun MEMO DISPONIBILE");
+        m_status.nextMemoText = QStringLiteral("Nessun MEMO DISPONIBILE");
+        m_status.nextMessage.clear();
+        m_status.kindPicture = MemoKind::NessunMemo;
+    }
+    if (!m_monitoring) {
+        m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
+        m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+    }
+    emit statusChanged();
+    emit trayChanged();
+    emit calendarRefreshRequested();
+    // The tick runs again once start-up has given it an interval, monitoring or not.
+    if (wasActive)
+        setRefreshActive(true);
+    return m_prossimo;
+}
+
+void AppController::ActMonitoraggioExecute()
+{
+    if (!m_monitoring) {
+        m_monitoring = true;
+        // Memo passed while monitoring was off are caught up without being shown.
+        CercaProssimoMemo(true);
+        m_status.monitorHint = QStringLiteral("Disattiva il Monitoraggio Allarmi");
+        AggiornaIconaTray(0);
+        emit statusChanged();
+        return;
+    }
+    if (m_protection->refuse(ProtectedOperation::DisattivaMonitoraggio))
+        return;
+    m_monitoring = false;
+    m_status.monitorHint = QStringLiteral("Attiva il Monitoraggio Allarmi");
+    m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+    m_status.kindPicture = MemoKind::NessunMemo;
+    m_status.nextMessage.clear();
+    m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
+    AggiornaIconaTray(0);
+    emit statusChanged();
+    PromptRequest request;
+    request.text = ControllerTexts::monitoraggioDisattivato();
+    m_s.prompter.ask(request);
+}
+
+void AppController::ActMostraMemoExecute()
+{
+    if (m_prossimo < 0 || searchIsStale())
+        return;
+    MemoRecord *memo = m_list.at(m_prossimo);
+    emit scrollToMemoRequested(memo);
+    if (memo->enabled)
+        ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+}
+
+void AppController::AggiornaIconaTray(int change)
+{
+    m_finestreAperte += change;
+    if (m_finestreAperte <= 0) {
+        m_tray.alertIcons = false;
+        m_tray.blinking = false;
+        if (!m_monitoring)
+            m_tray.icon = 32;
+        else if (m_settings.valueForControl(QStringLiteral("cbIconCalendar")).toBool())
+            m_tray.icon = m_s.clock.now().date().day();
+        else
+            m_tray.icon = 0;
+    } else {
+        m_tray.alertIcons = true;
+        m_tray.blinkIntervalMs = 400;
+        m_tray.blinking = true;
+    }
+    emit trayChanged();
+}
+
+bool AppController::NotificaFestivita(bool show, const QDate &day)
+{
+    const QString names = m_s.calendar.holidayNames(day);
+    if (names.isEmpty())
+        return false;
+    if (show) {
+        ShowMemo(QStringLiteral("\n") + formatShortDate(day, m_formats) + QStringLiteral("\n\nOggi è : ") +
+                     names + QStringLiteral("\n"),
+                 QString(), QString(), false, MemoKind::Festivo, nullptr, false);
+        SuonaRisorsa(SuonoFestivita, SoundMode::Async);
+    }
+    return true;
+}
+
+void AppController::MostraMemoScaduti()
+{
+    const Moment now = m_s.clock.now();
+    const QString marca = marcaPostazione();
+    const bool hideDisabled = noPostITDisabilitati();
+    try {
+        // Positions, not iterators: showing a Memo never changes the list, but stay safe.
+        for (int i = 0; i < m_list.size(); ++i) {
+            MemoRecord *memo = m_list.at(i);
+            if (PrivatoAltrui(*memo, marca))
+                continue;
+            if (memo->kind == MemoKind::PostIT) {
+                if (memo->hasWindow())
+                    raiseWindow(*memo);
+                else if (memo->enabled || !hideDisabled)
+                    ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+            } else if (memo->enabled && MemoPassato(LeggiDataMemo(memo->field(MemoField::Data), now), now)) {
+                ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+                ++m_dataState.ModificheDB;
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void AppController::AggiornaFormatiData()
+{
+    const Moment now = m_s.clock.now();
+    m_ultimoControllo = now;
+    refreshTexts(now);
+    try {
+        for (MemoRecord &memo : m_list)
+            memo.refreshDateTexts(now, m_formats);
+    } catch (const std::exception &) {
+    }
+    CercaProssimoMemo(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing Memo
+
+AlertOptions AppController::alertOptions() const
+{
+    AlertOptions o;
+    o.ripetiSound = m_settings.valueForControl(QStringLiteral("seRipetiSound")).toInt();
+    o.maxRepeat = m_settings.valueForControl(QStringLiteral("seMaxRepeat")).toInt();
+    o.closeMemo = m_settings.valueForControl(QStringLiteral("cbCloseMemo")).toBool();
+    o.closeAnimate = m_settings.valueForControl(QStringLiteral("cbCloseAnimate")).toBool() && !m_closingAll;
+    o.screenCenter = m_settings.valueForControl(QStringLiteral("cbScreenCenter")).toBool();
+    o.titoloMemo = m_settings.valueForControl(QStringLiteral("cmbTitoloMemo")).toInt();
+    o.protectedMode = m_session.modalitaProtetta;
+    o.sharing = m_shared->sharingOn();
+    o.defaultBackColour = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    o.returnChar = QChar(static_cast<char16_t>(m_settings.returnCharByte()));
+    o.marcaPostazione = marcaPostazione();
+    return o;
+}
+
+void AppController::ShowMemo(const QString &text, const QString &sound, const QString &program, bool runOnly,
+                             int kind, MemoRecord *memo, bool live)
+{
+    if (m_settings.valueForControl(QStringLiteral("cbScreenSaverStop")).toBool())
+        m_s.screenSaver.stop();
+    QString testo = text;
+    QString suono = sound;
+    QString programma = program;
+    int tipo = kind;
+    bool soloEsegui = runOnly;
+    if (memo) {
+        programma = memo->field(MemoField::Programma);
+        suono = memo->field(MemoField::Suono);
+        tipo = memo->kind;
+        soloEsegui = (memo->options() & 31) == MemoOption::ExeOnly;
+        testo = memo->field(MemoField::Messaggio);
+    }
+    if (live && !programma.trimmed().isEmpty() && tipo != MemoKind::Scaduto &&
+        tipo != MemoKind::Sconosciuto && tipo != MemoKind::PostIT)
+        EseguiProgramma(programma, false, QStringLiteral("|"));
+    if (tipo == MemoKind::PostIT) {
+        if (memo && memo->hasWindow())
+            m_s.presenter.raisePostIt(*memo);
+        else
+            m_s.presenter.showPostIt(memo, testo);
+        return;
+    }
+    if (memo && memo->hasWindow()) {
+        raiseWindow(*memo);
+        return;
+    }
+    const int limit = m_settings.number(QStringLiteral("MaxMemoInVideo"));
+    if (m_memoInVideo > limit) {
+        qInfo().noquote() << QStringLiteral("ShowMemo : TOO MUCH MEMO IN VIDEO : ") << limit
+                          << QStringLiteral(" - EXIT");
+        return;
+    }
+    if (memo) {
+        testo = memo->caption + QStringLiteral("  ") + memo->field(MemoField::Ora) + QStringLiteral("\n\n") +
+                testo + QStringLiteral("\n");
+    }
+    if (soloEsegui)
+        return;
+    if (m_settings.valueForControl(QStringLiteral("rdTipoFinestre")).toInt() == 1) {
+        auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
+                                                      tipo == MemoKind::Festivo, m_memoInVideo);
+        AlertSession *raw = session.get();
+        m_alerts.push_back(std::move(session));
+        if (memo)
+            memo->window = raw;
+        ++m_memoInVideo;
+        m_s.presenter.openAlert(*raw);
+        AggiornaIconaTray(+1);
+    } else {
+        SuonaFile(suono, SoundMode::Async);
+        m_s.presenter.showMessageBox(
+            displayMessage(testo, QChar(static_cast<char16_t>(m_settings.returnCharByte()))),
+            product::titoloProgramma());
+    }
+}
+
+std::vector<AlertSession *> AppController::alertSessions() const
+{
+    std::vector<AlertSession *> result;
+    for (const auto &s : m_alerts)
+        result.push_back(s.get());
+    return result;
+}
+
+AlertSession *AppController::sessionOf(const MemoRecord &memo) const
+{
+    for (const auto &s : m_alerts) {
+        if (s->memo() == &memo)
+            return s.get();
+    }
+    return nullptr;
+}
+
+void AppController::showMemo(MemoRecord &memo, bool live)
+{
+    ShowMemo(QString(), QString(), QString(), false, memo.kind, &memo, live);
+}
+
+void AppController::raiseWindow(MemoRecord &memo)
+{
+    if (AlertSession *session = sessionOf(memo))
+        m_s.presenter.raiseAlert(*session);
+    else if (memo.hasWindow())
+        m_s.presenter.raisePostIt(memo);
+}
+
+void AppController::closeWindow(MemoRecord &memo, bool animated)
+{
+    if (AlertSession *session = sessionOf(memo))
+        session->closeByProgram(animated);
+    else if (memo.hasWindow())
+        m_s.presenter.closePostIt(memo, animated);
+    memo.window = nullptr;
+}
+
+void AppController::alertClosed(AlertSession &session, bool animated)
+{
+    auto it =
+        std::find_if(m_alerts.begin(), m_alerts.end(), [&](const auto &s) { return s.get() == &session; });
+    if (it == m_alerts.end())
+        return;
+    std::unique_ptr<AlertSession> owned = std::move(*it);
+    m_alerts.erase(it);
+    m_s.presenter.closeAlert(session, animated);
+    --m_memoInVideo;
+    AggiornaIconaTray(-1);
+    // Counted before a shutdown request, so that the exit that follows saves it.
+    if (session.saveFile())
+        ++m_dataState.ModificheDB;
+    const bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
+                          session.tipoMemo() != MemoKind::Sconosciuto && session.allarme();
+    // Destroyed later: the caller may still be inside the session.
+    m_closedAlerts.push_back(std::move(owned));
+    if (shutdown)
+        richiestaSpegnimento();
+}
+
+void AppController::purgeClosedAlerts()
+{
+    m_closedAlerts.clear();
+}
+
+bool AppController::deleteMemoFromAlert(MemoRecord &memo)
+{
+    if (m_protection->refuse(ProtectedOperation::CancellaMemo))
+        return false;
+    if (m_s.prompter.question(ControllerTexts::cancellaMemo(), PromptButtons::OkCancel) != PromptAnswer::Ok)
+        return false;
+    if (m_list.indexOf(&memo) < 0)
+        return false;
+    if (!m_shared->acquire())
+        return false;
+    m_list.remove(&memo);
+    CercaProssimoMemo(true);
+    emit calendarRefreshRequested();
+    saveDataFile();
+    m_shared->release();
+    return true;
+}
+
+void AppController::editMemoFromAlert(MemoRecord &memo)
+{
+    emit scrollToMemoRequested(&memo);
+    m_commands->ActModificaSelezionatoExecute(&memo);
+}
+
+bool AppController::editMemo(MemoRecord *memo)
+{
+    if (!m_editor)
+        return false;
+    // The editor works on a Memo without its alert window.
+    if (memo)
+        closeWindow(*memo, true);
+    return m_editor(memo);
+}
+
+bool AppController::noPostITDisabilitati() const
+{
+    return m_settings.valueForControl(QStringLiteral("cbNoPostITDisabilitati")).toBool();
+}
+
+void AppController::ActTestExecute()
+{
+    ShowMemo(ControllerTexts::esempio(m_s.clock.now(), m_formats), QStringLiteral("internal"),
+             QStringLiteral("Esempio.exe"), false, MemoKind::Giornaliero, nullptr, false);
+}
+
+void AppController::ActTestPostITExecute()
+{
+    ShowMemo(QString(), QStringLiteral("internal"), QStringLiteral("Esempio.exe"), false, MemoKind::PostIT,
+             nullptr, false);
+}
+
+void AppController::ActCloseAllMemosExecute()
+{
+    m_closeAllEnabled = false;
+    m_closingAll = true;
+    m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, true);
+    // Sample and holiday windows have no Memo: they close too.
+    while (!m_alerts.empty())
+        m_alerts.front()->closeByProgram(false);
+    m_closingAll = false;
+    m_closeAllEnabled = true;
+}
+
+void AppController::ActRidisegnaMemoExecute()
+{
+    for (const auto &s : m_alerts)
+        m_s.presenter.redrawAlert(*s);
+    for (MemoRecord &memo : m_list) {
+        if (memo.hasWindow() && !sessionOf(memo))
+            m_s.presenter.redrawPostIt(memo);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void AppController::SuonaFile(const QString &name, SoundMode mode)
+{
+    if (!m_settings.valueForControl(QStringLiteral("cbAudioOn")).toBool())
+        return;
+    if (name == QLatin1String("0")) {
+        m_s.sound.stop();
+        return;
+    }
+    if (!name.isEmpty() && QFileInfo(name).isFile()) {
+        m_s.sound.playFile(name, mode);
+        return;
+    }
+    if (m_settings.valueForControl(QStringLiteral("cbUseInternalAudio")).toBool())
+        SuonaRisorsa(SuonoRiserva, SoundMode::Async);
+}
+
+void AppController::SuonaRisorsa(int number, SoundMode mode)
+{
+    if (!m_settings.valueForControl(QStringLiteral("cbAudioOn")).toBool())
+        return;
+    if (number == 0)
+        m_s.sound.stop();
+    else
+        m_s.sound.playResource(number, mode);
+}
+
+bool AppController::EseguiProgramma(const QString &command, bool showErrors, const QString &separator)
+{
+    if (m_s.programs.run(command, separator))
+        return true;
+    if (showErrors) {
+        const QString reason = m_s.programs.errorText();
+        if (!reason.isEmpty())
+            m_s.prompter.inform(reason, m_setup.programPath);
+        m_s.prompter.warn(ControllerTexts::verificareFile(command), m_setup.programPath);
+    }
+    return false;
+}
+
+bool AppController::SpegniComputer()
+{
+    QString reason;
+    if (m_s.power.powerOff(&reason))
+        return true;
+    m_s.prompter.error(ControllerTexts::spegnimentoImpossibile(), m_setup.programPath);
+    return false;
+}
+
+void AppController::richiestaSpegnimento()
+{
+    const int timeout = m_settings.number(QStringLiteral("ShutDownTimeOut"));
+    if (timeout <= 0) {
+        if (SpegniComputer())
+            m_uscitaForzata = true;
+        return;
+    }
+    m_tray.responsive = false;
+    emit trayChanged();
+    ShutdownCountdown countdown(timeout, m_session.modalitaProtetta);
+    m_s.presenter.runShutdownCountdown(countdown);
+    // The answer lives in the countdown: a cancelled one leaves the program as it was.
+    if (countdown.shutDown() && SpegniComputer()) {
+        m_uscitaForzata = true;
+        m_richiestaUscita = true;
+        requestClose();
+    }
+    m_tray.responsive = true;
+    emit trayChanged();
+}
+
+bool AppController::addFavouriteSound(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    m_favourites.sounds.append(path);
+    return true;
+}
+
+bool AppController::addFavouriteProgram(const QString &command)
+{
+    if (!QFileInfo(command).isFile()) {
+        PromptRequest request;
+        request.text = ControllerTexts::programmaMancante(command);
+        request.icon = PromptIcon::Warning;
+        request.buttons = PromptButtons::OkCancel;
+        if (m_s.prompter.ask(request) != PromptAnswer::Ok)
+            return false;
+    }
+    m_favourites.programs.append(command);
+    return true;
+}
+
+bool AppController::playFavouriteSound(const QString &path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo(full).isFile()) {
+        m_s.prompter.error(ControllerTexts::fileAudioMancante(full));
+        return false;
+    }
+    SuonaFile(full, SoundMode::Async);
+    return true;
+}
+
+bool AppController::runFavouriteProgram(const QString &command)
+{
+    if (command.isEmpty())
+        return false;
+    if (EseguiProgramma(command, true, QStringLiteral("|")))
+        return true;
+    m_s.prompter.warn(ControllerTexts::erroreEsecuzione(command));
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages between programs and the session
+
+int AppController::handleCommand(quint32 command)
+{
+    switch (command) {
+    case ControlCommand::ChiudiNoRestart:
+        m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), false);
+        m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
+        [[fallthrough]];
+    case ControlCommand::Chiudi:
+        m_richiestaUscita = true;
+        m_uscitaForzata = true;
+        requestClose();
+        return 1;
+    case ControlCommand::Mostra:
+        emit restoreRequested();
+        return 1;
+    case ControlCommand::Nascondi:
+        emit minimiseRequested();
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool AppController::queryEndSession() const
+{
+    return !QFileInfo::exists(m_shared->lockFile());
+}
+
+void AppController::endSession()
+{
+    m_richiestaUscita = true;
+    m_uscitaForzata = true;
+    m_avvioInCorso = false;
+    requestClose();
+}
+
+void AppController::suspend()
+{
+    ActSalvaImpostazioniExecute();
+    if (m_listLoaded)
+        saveIfPending();
+}
+
+void AppController::resume()
+{
+    purgeClosedAlerts();
+    const Moment now = m_s.clock.now();
+    if (m_monitoring)
+        showMissed(now);
+    if (m_settings.valueForControl(QStringLiteral("cbShowOldMemo")).toBool())
+        MostraMemoScaduti();
+    CercaProssimoMemo(true);
+    ActRidisegnaMemoExecute();
+}
+
+void AppController::cbAvviaAutoClick(bool on)
+{
+    m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), on);
+    applyAutostart();
+}
+
+void AppController::cbNotificaPopupClick(bool on)
+{
+    m_settings.setValueForControl(QStringLiteral("cbNotificaPopup"), on);
+    m_popupActive = on;
+    m_popupTag = 0;
+}
+
+void AppController::TimerPopupTimer()
+{
+    if (!m_popupActive)
+        return;
+    ++m_popupTag;
+    if (m_popupTag > m_settings.valueForControl(QStringLiteral("csNotificaPopupMinuti")).toInt() * 60) {
+        m_popupTag = 0;
+        m_popupActive = false;
+        emit balloonRequested(QStringLiteral("Vorteka"), balloonText());
+    }
+}
+
+void AppController::balloonGone()
+{
+    m_popupTag = 0;
+    m_popupActive = m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool();
+}
+
+QString AppController::balloonText() const
+{
+    const Moment now = m_s.clock.now();
+    const QDate today = now.date();
+    return formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), now, m_formats) + QStringLiteral("\n\n") +
+           QStringLiteral("Segno zodiacale : ") + m_s.calendar.zodiacSign(today) +
+           QStringLiteral("\nGiorno dell'anno : ") + QString::number(today.dayOfYear()) +
+           QStringLiteral("\nSettimana : ") + QString::number(today.weekNumber()) + QStringLiteral("\n\n") +
+           m_status.nextMemoText;
+}
+
+void AppController::ActControlCenterExecute()
+{
+    const QString path = m_setup.programFolder + m_options.controlCenterName;
+    if (!QFileInfo(path).isFile()) {
+        m_s.prompter.error(ControllerTexts::controlCenterMancante(m_setup.programFolder));
+        m_controlCenterEnabled = false;
+        return;
+    }
+    if (m_s.prompter.question(ControllerTexts::controlCenterDomanda(), PromptButtons::OkCancel,
+                              PromptIcon::Question, product::windowCaption()) != PromptAnswer::Ok)
+        return;
+    m_fileDaAprire = path;
+    m_richiestaUscita = true;
+    m_uscitaForzata = true;
+    requestClose();
+}
+
+void AppController::ActDisconnettiUtenteExecute()
+{
+    if (!askDisconnect(m_starterPath, m_session.userLabel, m_s.prompter))
+        return;
+    m_richiestaUscita = true;
+    m_uscitaForzata = true;
+    m_fileDaAprire = m_starterPath;
+    requestClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared database
+
+bool AppController::reloadDataFile()
+{
+    DataFileEnv env = dataEnv();
+    return NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env);
+}
+
+void AppController::rebuildViews()
+{
+    CercaProssimoMemo(true);
+    emit calendarRefreshRequested();
+}
+
+} // namespace vorteka

@@ -1,0 +1,371 @@
+#pragma once
+
+#include "controller/alert_session.h"
+#include "controller/favourites.h"
+#include "controller/services.h"
+#include "controller/startup_options.h"
+#include "memo/data_file.h"
+#include "memo/list_commands.h"
+#include "memo/memo_list.h"
+#include "memo/memo_list_model.h"
+#include "memo/store_interfaces.h"
+#include "settings/settings_model.h"
+#include "shared/shared_database.h"
+#include "shared/user_session.h"
+#include "util/clock.h"
+#include "util/locale_formats.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vorteka {
+
+class Prompter;
+
+// The services the controller works through. All must outlive it.
+struct ControllerServices
+{
+    const Clock &clock;
+    Prompter &prompter;
+    AlertPresenter &presenter;
+    SoundService &sound;
+    ProgramService &programs;
+    PowerService &power;
+    ScreenSaverService &screenSaver;
+    AutostartService &autostart;
+    const CalendarLookup &calendar;
+};
+
+// What the program entry knows when the main window is created.
+struct ControllerSetup
+{
+    QStringList arguments;   // the command line, without the program itself
+    QString documentsFolder; // the user's Documents folder; empty when there is none
+    QString programFolder;   // the folder of the program files, with its final "/"
+    QString programPath;     // the main program's full path (caption of a few messages)
+    QString programBaseName = QStringLiteral("vorteka"); // beside it: <name>.snd / <name>.prg
+    QString computerName;                                // host name
+    QString stationAddress;                              // first IPv4 address, for the station's mark
+};
+
+// Options of ours that the settings file does not hold.
+struct ControllerOptions
+{
+    // The maker's web site named by the first-run Memo.
+    QString webSiteAddress = QStringLiteral("https://www.vorteka.it");
+    // Program names beside the main program.
+    QString starterName = QStringLiteral("vorteka-start");
+    QString controlCenterName = QStringLiteral("vorteka-cc");
+};
+
+// What the tray icon shows.
+struct TrayState
+{
+    bool alertIcons = false; // ImageListIconsA cycling, else the idle list
+    int icon = 32;           // index in the idle list: 32 monitoring off, 1..31 the day, 0 otherwise
+    bool blinking = false;
+    int blinkIntervalMs = 400;
+    QString tip;
+    bool responsive = false; // reacts to the mouse
+};
+
+// What the status bar and the clock label show.
+struct StatusState
+{
+    int kindPicture = MemoKind::NessunMemo; // panel 0
+    QString nextMemoText;                   // panel 1 and the bar's hint
+    QString nextMessage;                    // panel 2
+    QString pOra;                           // the current time
+    QString labDataOraFesta;                // today's date and holidays
+    QString monitorHint;                    // ActMonitoraggio's hint
+};
+
+// The application controller: owns the Memo list, the settings, the monitor, the alert sessions,
+// start-up and leaving, and the commands of other programs. The main window observes it and
+// forwards its timers and events; nothing here draws anything.
+class AppController
+    : public QObject
+    , public ListCommandHost
+    , public MemoPresenter
+    , public AlertHost
+    , public SharedDatabaseHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultMaxAlertWindows = 15;
+
+    AppController(const ControllerServices &services, const ControllerSetup &setup,
+                  const ControllerOptions &options = ControllerOptions(), QObject *parent = nullptr);
+    ~AppController() override;
+
+    // ---- Start-up and leaving ----
+    QString nomeIstanza() const { return m_nomeIstanza; }
+    QString cartellaBase() const { return m_cartellaBase; }
+    QString cartellaUtente() const { return m_session.userFolder; }
+    QString starterPath() const { return m_starterPath; }
+    const FilePaths &paths() const { return m_paths; }
+    const UserSession &session() const { return m_session; }
+    bool modalitaProtetta() const { return m_session.modalitaProtetta; }
+    bool multiUser() const { return m_session.multiUser(); }
+
+    // FormCreate: settings, fonts, auto-start; the start-up timer is then due in 1000 ms.
+    void FormCreate();
+    // TimerStarterTimer: the second stage of start-up.
+    void TimerStarterTimer();
+    // FormShow: `firstTime` runs the once-only work (the update reminder).
+    void FormShow(bool firstTime);
+    // "&Uscita dal Programma". False when protected mode disables it.
+    bool ActUscitaExecute();
+    // Every close request of the main window: true when the window may close.
+    bool FormCloseQuery();
+    // The window closes: windows, saves.
+    void FormClose();
+    // "&Salva Impostazioni": settings, network settings and both favourite lists.
+    bool ActSalvaImpostazioniExecute();
+
+    bool uscitaForzata() const { return m_uscitaForzata; }
+    bool richiestaUscita() const { return m_richiestaUscita; }
+    bool avvioInCorso() const { return m_avvioInCorso; }
+    bool primoAvvio() const { return m_primoAvvio; }
+    QString fileDaAprireAllUscita() const { return m_fileDaAprire; }
+    int exitCode() const { return m_uscitaForzata ? 1 : 0; }
+    // Which actions are enabled (protected mode and missing programs disable some).
+    bool actionEnabled(const QString &objectName) const;
+
+    // ---- Monitor ----
+    // TimerRefreshTimer: one tick. Called by the main window's timer while refreshTimerActive().
+    void tick();
+    bool refreshTimerActive() const { return m_refreshActive; }
+    int refreshIntervalMs() const { return m_refreshIntervalMs; }
+    // CercaProssimoMemo.
+    int CercaProssimoMemo(bool riordina);
+    void ActMonitoraggioExecute();
+    bool monitoring() const { return m_monitoring; }
+    void ActMostraMemoExecute();
+    bool mostraMemoEnabled() const { return m_prossimo >= 0; }
+    void AggiornaIconaTray(int change);
+    bool NotificaFestivita(bool show, const QDate &day);
+    void MostraMemoScaduti();
+    void AggiornaFormatiData();
+    int prossimoMemo() const { return m_prossimo; }
+    int finestreAperte() const { return m_finestreAperte; }
+    int memoInVideo() const { return m_memoInVideo; }
+    const TrayState &tray() const { return m_tray; }
+    const StatusState &status() const { return m_status; }
+    // Where the system's formats are read from at every tick (default: the process-wide ones).
+    void setFormatsSource(std::function<LocaleFormats()> source) { m_formatsSource = std::move(source); }
+    const LocaleFormats &formats() const { return m_formats; }
+
+    // ---- Showing Memo ----
+    // ShowMemo: text, sound, program, run-only and kind are used only without a Memo.
+    void ShowMemo(const QString &text, const QString &sound, const QString &program, bool runOnly, int kind,
+                  MemoRecord *memo, bool live);
+    void ActTestExecute();
+    void ActTestPostITExecute();
+    void ActCloseAllMemosExecute();
+    void ActRidisegnaMemoExecute();
+    bool closeAllMemosEnabled() const { return m_closeAllEnabled; }
+    // Open alert sessions, oldest first.
+    std::vector<AlertSession *> alertSessions() const;
+    AlertSession *sessionOf(const MemoRecord &memo) const;
+    // A PostIT note of a Memo opened or closed (MemoInVideo counts them).
+    void noteOpened() { ++m_memoInVideo; }
+    void noteClosed() { --m_memoInVideo; }
+
+    // ---- Actions ----
+    void SuonaFile(const QString &name, SoundMode mode);
+    void SuonaRisorsa(int number, SoundMode mode);
+    bool EseguiProgramma(const QString &command, bool showErrors, const QString &separator);
+    bool SpegniComputer();
+    // MSG_SPEGNIMENTO: the shutdown request of a closing shutdown alert window.
+    void richiestaSpegnimento();
+    Favourites &favourites() { return m_favourites; }
+    // Favourites page: add a sound (only an existing file); add a program (asks when missing).
+    bool addFavouriteSound(const QString &path);
+    bool addFavouriteProgram(const QString &command);
+    // btnPlaySound: plays an existing file, else the error message.
+    bool playFavouriteSound(const QString &path);
+    // btnExe.
+    bool runFavouriteProgram(const QString &command);
+
+    // ---- Messages between programs and the session ----
+    // The handler of the commands of other programs: 1 for the four known, 0 otherwise.
+    int handleCommand(quint32 command);
+    // End of session: may the session end? (refused while the shared database's lock file exists)
+    bool queryEndSession() const;
+    void endSession();
+    void suspend();
+    void resume();
+    // cbAvviaAuto clicked.
+    void cbAvviaAutoClick(bool on);
+    // The balloon timer (1 s): running state and handler; the balloon's end restarts it.
+    bool popupTimerActive() const { return m_popupActive; }
+    void cbNotificaPopupClick(bool on);
+    void TimerPopupTimer();
+    void balloonShown() { ActRidisegnaMemoExecute(); }
+    void balloonGone();
+    QString balloonText() const;
+    void ActControlCenterExecute();
+    // "&Disconnetti".
+    void ActDisconnettiUtenteExecute();
+    // cbIconCalendar clicked: refresh the icon.
+    void cbIconCalendarClick() { AggiornaIconaTray(0); }
+
+    // ---- Model ----
+    SettingsModel &settings() { return m_settings; }
+    MemoList &list() { return m_list; }
+    MemoListModel &view() { return m_view; }
+    ListCommands &commands() { return *m_commands; }
+    DataFileState &dataState() { return m_dataState; }
+    ProtectedModeGuard &protection() { return *m_protection; }
+    SharedDatabase &sharedDatabase() { return *m_shared; }
+    QString marcaPostazione() const { return m_view.marcaPostazione(); }
+    // The editor (ModificaMemo), installed by the GUI: true when the user confirmed.
+    void setEditor(std::function<bool(MemoRecord *)> editor) { m_editor = std::move(editor); }
+    // The exit question: true for OK, with the state of "Esegui Vorteka al Prossimo Riavvio".
+    // Default: a question through the Prompter that keeps the auto-start setting.
+    void setExitQuestion(std::function<bool(bool &reload)> question) { m_exitQuestion = std::move(question); }
+
+    // ListCommandHost
+    int cercaProssimoMemo(bool riordina) override { return CercaProssimoMemo(riordina); }
+    bool saveDataFile() override;
+    bool editMemo(MemoRecord *memo) override;
+    void addPendingChange() override { ++m_dataState.ModificheDB; }
+    void refreshCalendar() override { emit calendarRefreshRequested(); }
+    void setRefreshTimerActive(bool active) override { setRefreshActive(active); }
+    bool noPostITDisabilitati() const override;
+
+    // MemoPresenter (the list commands open and close windows through the controller)
+    void showMemo(MemoRecord &memo, bool live) override;
+    void raiseWindow(MemoRecord &memo) override;
+    void closeWindow(MemoRecord &memo, bool animated) override;
+
+    // AlertHost
+    void playAlertSound(const QString &file) override { SuonaFile(file, SoundMode::Async); }
+    bool deleteMemoFromAlert(MemoRecord &memo) override;
+    void memoChangedFromAlert() override { CercaProssimoMemo(true); }
+    void editMemoFromAlert(MemoRecord &memo) override;
+    void alertClosed(AlertSession &session, bool animated) override;
+
+    // SharedDatabaseHost
+    bool reloadDataFile() override;
+    void closeAllMemoWindows() override { ActCloseAllMemosExecute(); }
+    void rebuildViews() override;
+
+signals:
+    void trayChanged();
+    void statusChanged();
+    void refreshTimerChanged(bool active, int intervalMs);
+    // The main window closes (normal exit path, FormCloseQuery decides).
+    void closeMainWindowRequested();
+    void restoreRequested();
+    void minimiseRequested();
+    void calendarTodayRequested(const QDate &today);
+    void calendarRefreshRequested();
+    void scrollToMemoRequested(vorteka::MemoRecord *memo);
+    void agendaRequested();
+    void updateCheckRequested();
+    void balloonRequested(const QString &title, const QString &text);
+
+private:
+    void setRefreshActive(bool active);
+    void refreshTexts(const Moment &now);
+    void showMissed(const Moment &now);
+    void advanceFired(MemoRecord &memo, const Moment &now);
+    bool searchIsStale() const;
+    AlertOptions alertOptions() const;
+    void purgeClosedAlerts();
+    bool saveIfPending();
+    DataFileEnv dataEnv();
+    void PrimoAvvio();
+    bool settleDataFile();
+    void applyAutostart();
+    void requestClose();
+    QString starterOrProgramPath() const;
+
+    ControllerServices m_s;
+    ControllerSetup m_setup;
+    ControllerOptions m_options;
+
+    QString m_nomeIstanza;
+    QString m_cartellaBase;
+    QString m_starterPath;
+    UserSession m_session;
+    StartupOptions m_startup;
+    FilePaths m_paths;
+
+    SettingsModel m_settings;
+    LocaleFormats m_formats;
+    std::function<LocaleFormats()> m_formatsSource;
+    MemoList m_list;
+    MemoListModel m_view;
+    DataFileState m_dataState;
+    std::unique_ptr<ProtectedMode> m_protection;
+    std::unique_ptr<SharedDatabase> m_shared;
+    std::unique_ptr<ListCommands> m_commands;
+    Favourites m_favourites;
+    std::function<bool(MemoRecord *)> m_editor;
+    std::function<bool(bool &)> m_exitQuestion;
+
+    // Leaving.
+    bool m_uscitaForzata = false;
+    bool m_richiestaUscita = false;
+    bool m_avvioInCorso = false;
+    bool m_primoAvvio = false;
+    bool m_listLoaded = false; // start-up settled and loaded the list: only then is it saved
+    bool m_closed = false;
+    QString m_fileDaAprire;
+    bool m_controlCenterEnabled = false;
+
+    // Monitor.
+    int m_prossimo = -1;
+    MemoRecord *m_prossimoMemo = nullptr;
+    quint64 m_removalsAtSearch = 0;
+    Moment m_ultimoControllo;
+    QDate m_lastTickDay;
+    bool m_monitoring = false;
+    bool m_refreshActive = false;
+    int m_refreshIntervalMs = 0;
+    int m_finestreAperte = 0;
+    int m_memoInVideo = 0;
+    TrayState m_tray;
+    StatusState m_status;
+
+    // Alerts.
+    std::vector<std::unique_ptr<AlertSession>> m_alerts;
+    std::vector<std::unique_ptr<AlertSession>> m_closedAlerts;
+    bool m_closeAllEnabled = true;
+    bool m_closingAll = false;
+
+    // Balloon.
+    bool m_popupActive = false;
+    int m_popupTag = 0;
+};
+
+// Texts of the controller, shared with the tests.
+namespace ControllerTexts {
+QString giaInEsecuzione();
+QString fileDatiNonTrovato(const QString &path);
+QString confermaFileLocale();
+QString monitoraggioDisattivato();
+QString esciDalProgramma();
+QString verificaAggiornamenti(int days);
+QString cancellaMemo();
+QString spegnimentoImpossibile();
+QString verificareFile(const QString &command);
+QString erroreEsecuzione(const QString &command);
+QString fileAudioMancante(const QString &path);
+QString programmaMancante(const QString &command);
+QString controlCenterDomanda();
+QString controlCenterMancante(const QString &folder);
+QString esempio(const Moment &now, const LocaleFormats &formats);
+} // namespace ControllerTexts
+
+} // namespace vorteka

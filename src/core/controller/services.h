@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+namespace vorteka {
+
+class AlertSession;
+class ShutdownCountdown;
+struct MemoRecord;
+
+// Commands another program sends to the running main program (the same numbers as the command
+// channel of the platform layer, which core cannot include).
+namespace ControlCommand {
+inline constexpr quint32 Chiudi = 0x8193;          // CMD_CHIUDI
+inline constexpr quint32 Mostra = 0x8195;          // CMD_MOSTRA
+inline constexpr quint32 Nascondi = 0x8197;        // CMD_NASCONDI
+inline constexpr quint32 ChiudiNoRestart = 0x819A; // CMD_CHIUDI_NORESTART
+} // namespace ControlCommand
+
+// Built-in sounds.
+inline constexpr int SuonoInformazioni = 1000; // about box
+inline constexpr int SuonoRiserva = 1001;      // a Memo whose sound file is missing
+inline constexpr int SuonoFestivita = 1002;    // holiday notice
+
+enum class SoundMode { Async, Sync };
+
+// Plays sounds; the rules of which sound to play live in the controller.
+class SoundService
+{
+public:
+    virtual ~SoundService() = default;
+    virtual void playFile(const QString &path, SoundMode mode) = 0;
+    virtual void playResource(int number, SoundMode mode) = 0;
+    virtual void stop() = 0;
+};
+
+// Starts a program with arguments, or opens a document. The command is split at the first
+// separator into the file and its arguments; nothing ever passes through a shell.
+class ProgramService
+{
+public:
+    virtual ~ProgramService() = default;
+    virtual bool run(const QString &command, const QString &separator) = 0;
+    // The system's text for the last failure (may be empty).
+    virtual QString errorText() const = 0;
+};
+
+// Powers the machine off. False, with the reason, when refused.
+class PowerService
+{
+public:
+    virtual ~PowerService() = default;
+    virtual bool powerOff(QString *reason) = 0;
+};
+
+class ScreenSaverService
+{
+public:
+    virtual ~ScreenSaverService() = default;
+    // Interrupts a running screen saver; nothing when none runs.
+    virtual void stop() = 0;
+};
+
+// The desktop auto-start entry "VortEKA" pointing to the starter.
+class AutostartService
+{
+public:
+    virtual ~AutostartService() = default;
+    // Writes (on) or removes (off) the entry; errors are silent.
+    virtual void apply(const QString &valueName, const QString &path, bool on) = 0;
+};
+
+// The calendar's knowledge of days.
+class CalendarLookup
+{
+public:
+    virtual ~CalendarLookup() = default;
+    // The holiday names of the day, empty when it is no holiday.
+    virtual QString holidayNames(const QDate &day) const = 0;
+    // The zodiac sign of the day.
+    virtual QString zodiacSign(const QDate &day) const = 0;
+};
+
+// No holidays, no signs: until the calendar is wired in, and in tests that need neither.
+class NoCalendar : public CalendarLookup
+{
+public:
+    QString holidayNames(const QDate &) const override { return {}; }
+    QString zodiacSign(const QDate &) const override { return {}; }
+};
+
+// The windows of Memo, drawn by the GUI. Core decides what opens, closes and when.
+class AlertPresenter
+{
+public:
+    virtual ~AlertPresenter() = default;
+    // Shows the alert window of a new session (without activating it). The window reads its texts
+    // and options from the session, calls its timers' handlers and reports its position; the
+    // session stays valid until closeAlert() for it returns.
+    virtual void openAlert(AlertSession &session) = 0;
+    // The session has closed: the window goes away (with its closing animation when asked).
+    virtual void closeAlert(AlertSession &session, bool animated) = 0;
+    // Brings an open alert window to the front.
+    virtual void raiseAlert(AlertSession &session) = 0;
+    // Repaints an alert window and shows it without activation, size or move.
+    virtual void redrawAlert(AlertSession &) {}
+    // The plain message box used instead of alert windows; returns when it is dismissed.
+    virtual void showMessageBox(const QString &text, const QString &caption) = 0;
+
+    // PostIT notes. With a Memo the note sets memo.window while it is open and tells the controller
+    // (noteOpened/noteClosed); without one it is the sample note.
+    virtual void showPostIt(MemoRecord *memo, const QString &text) = 0;
+    virtual void raisePostIt(MemoRecord &memo) = 0;
+    virtual void closePostIt(MemoRecord &memo, bool animated) = 0;
+    virtual void redrawPostIt(MemoRecord &) {}
+
+    // The modal countdown before a power-off: returns when the countdown window has closed.
+    virtual void runShutdownCountdown(ShutdownCountdown &countdown) = 0;
+};
+
+} // namespace vorteka

@@ -1,0 +1,57 @@
+#include "controller/shutdown_countdown.h"
+
+namespace vorteka {
+
+ShutdownCountdown::ShutdownCountdown(int timeoutSeconds, bool protectedMode)
+    : m_timeout(timeoutSeconds)
+    , m_counter(timeoutSeconds + 1)
+    , m_shown(timeoutSeconds)
+    , m_cancelEnabled(!protectedMode)
+{}
+
+QString ShutdownCountdown::message()
+{
+    return QStringLiteral(
+        "Vorteka stà per chiudere Windows e spegnere il computer! E' possibile interrompere "
+        "questa operazione cliccando su 'Annulla' prima dello scadere del tempo utile.");
+}
+
+void ShutdownCountdown::tick()
+{
+    if (m_finished)
+        return;
+    --m_counter;
+    if (m_progress < m_timeout)
+        ++m_progress;
+    m_shown = m_counter;
+    if (m_counter <= 0) {
+        m_shutDown = true;
+        m_finished = true;
+    }
+}
+
+void ShutdownCountdown::annulla()
+{
+    if (m_finished || !m_cancelEnabled)
+        return;
+    m_shutDown = false;
+    m_finished = true;
+}
+
+void ShutdownCountdown::spegniAdesso()
+{
+    if (m_finished)
+        return;
+    m_shutDown = true;
+    m_finished = true;
+}
+
+void ShutdownCountdown::closedOtherwise()
+{
+    if (m_finished)
+        return;
+    m_shutDown = false;
+    m_finished = true;
+}
+
+} // namespace vorteka
