@@ -8,8 +8,23 @@ namespace vorteka {
 
 MemoList::MemoList() = default;
 MemoList::~MemoList() = default;
-MemoList::MemoList(MemoList &&) noexcept = default;
-MemoList &MemoList::operator=(MemoList &&) noexcept = default;
+MemoList::MemoList(MemoList &&other) noexcept
+    : m_rows(std::move(other.m_rows))
+    , m_removals(other.m_removals)
+{
+    ++other.m_removals;
+}
+
+MemoList &MemoList::operator=(MemoList &&other) noexcept
+{
+    if (this != &other) {
+        m_rows = std::move(other.m_rows);
+        // Every old row is gone: a view of either list must see its pointers as stale.
+        m_removals = std::max(m_removals, other.m_removals) + 1;
+        ++other.m_removals;
+    }
+    return *this;
+}
 
 int MemoList::indexOf(const MemoRecord *memo) const
 {

@@ -162,6 +162,12 @@ TEST_F(MemoListModelTest, RowsOfARemovedMemoAreNeverRead)
     EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
     model.rebuild(now, false);
     EXPECT_EQ(model.rowCount(), 4);
+
+    // Replacing the whole list (a reload) counts as removing every row.
+    MemoList reloaded;
+    reloaded.append(memoAt(MemoKind::Singolo, now));
+    list = std::move(reloaded);
+    EXPECT_EQ(model.memoAt(0), nullptr);
 }
 
 TEST(MemoListModelCounts, TotalCountUsesThousandsSeparators)
