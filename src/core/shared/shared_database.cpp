@@ -215,43 +215,46 @@ void SharedDatabase::removeOwnLock()
     m_heldLines.clear();
 }
 
-bool SharedDatabase::acquire()
+SharedDatabase::LockResult SharedDatabase::lockForChange()
 {
-    if (!sharingOn() || m_state.dataFilePath.isEmpty())
-        return true;
-    if (m_bloccoAcquisito)
-        return true;
+    if (!sharingOn() || m_state.dataFilePath.isEmpty() || m_bloccoAcquisito)
+        return LockResult::Acquired;
     if (!takeLock())
-        return false;
-    if (QFileInfo::exists(m_state.dataFilePath) && fileChangedOnDisk()) {
-        // Another station saved after our last load: whatever the caller meant to change or write
-        // belongs to an old list. Reload first; the caller stops and the user repeats on the new list.
+        return LockResult::Busy;
+    if (!QFileInfo::exists(m_state.dataFilePath) || !fileChangedOnDisk())
+        return LockResult::Acquired;
+    // Another station saved after our last load: bring the list up to date first, under our lock,
+    // so nobody can change the file between this reload and the caller's write.
+    m_host.closeAllMemoWindows();
+    if (!attemptLoad()) {
         removeOwnLock();
         ActCaricaListaExecute(false);
-        m_prompter.inform(staleListText());
-        return false;
+        return LockResult::Busy;
     }
-    return true;
+    m_host.rebuildViews();
+    return LockResult::Reloaded;
+}
+
+bool SharedDatabase::acquire()
+{
+    switch (lockForChange()) {
+    case LockResult::Acquired:
+        return true;
+    case LockResult::Busy:
+        return false;
+    case LockResult::Reloaded:
+        break;
+    }
+    // Whatever the caller meant to change belongs to the old list: it stops, and the user repeats
+    // the command on the new one.
+    removeOwnLock();
+    m_prompter.inform(staleListText());
+    return false;
 }
 
 bool SharedDatabase::acquireForSave()
 {
-    if (!sharingOn() || m_state.dataFilePath.isEmpty() || m_bloccoAcquisito)
-        return true;
-    if (!takeLock())
-        return false;
-    if (QFileInfo::exists(m_state.dataFilePath) && fileChangedOnDisk()) {
-        // Never write over a newer file: bring the list up to date first, under our lock, so
-        // nobody can change the file between this reload and the write.
-        m_host.closeAllMemoWindows();
-        if (!attemptLoad()) {
-            removeOwnLock();
-            ActCaricaListaExecute(false);
-            return false;
-        }
-        m_host.rebuildViews();
-    }
-    return true;
+    return lockForChange() != LockResult::Busy;
 }
 
 void SharedDatabase::release()

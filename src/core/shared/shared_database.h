@@ -81,11 +81,20 @@ public:
 
     // WriteLock. acquire() with sharing off is always free. With sharing on it takes the lock
     // (BloccaDatabase; the busy messages when another station holds it) unless this station holds
-    // it already; when the data file on disk is newer than the list, the lock is given back, the
-    // list is synchronised and the caller is refused (it was working on an old list).
+    // it already; when the data file on disk is newer than the list, the list is reloaded, the
+    // lock is given back and the caller is refused with staleListText() (it was working on an
+    // old list).
     bool acquire() override;
     // Removes the lock file and clears BloccoAcquisito; after a save, notes the new file time.
     void release() override;
+
+    // The lock for a command that can tell whether its memo survived a reload (the editor, a new
+    // memo): Acquired, or Reloaded when the list was old and has just been reloaded from disk;
+    // in both cases the lock is held and the list is current. Busy: not held (the busy messages
+    // were shown, or the reload failed and the synchronisation goes on by itself). A command
+    // whose memo the reload replaced shows staleListText() and releases the lock.
+    enum class LockResult { Busy, Acquired, Reloaded };
+    LockResult lockForChange();
 
     // The lock for the data file's saves (DataFileEnv::lock): like acquire(), but an old list is
     // not a refusal: it is reloaded at once, under the lock, and the save then writes the list as

@@ -172,10 +172,18 @@ TEST_F(SharedDatabaseTest, StaleListIsReloadedBeforeAnyChange)
     EXPECT_TRUE(b.db.acquire());
     b.db.release();
 
+    // A command that can check its memo keeps the lock over the reload.
+    setMtime(dataFile, 1700000007);
+    EXPECT_EQ(b.db.lockForChange(), SharedDatabase::LockResult::Reloaded);
+    EXPECT_EQ(b.host.reloads, 2);
+    EXPECT_TRUE(b.db.bloccoAcquisito());
+    EXPECT_TRUE(QFileInfo::exists(lock));
+    b.db.release();
+
     // A rewrite within the same millisecond is still seen (the file is replaced, not edited).
     b.db.GetDateFromFile();
     const QString other = test::writeFile(dir + QStringLiteral("/new.dat"), "VORTEKA_LV_19\r\n1\r\n");
-    setMtime(other, 1700000005);
+    setMtime(other, 1700000007);
     ASSERT_TRUE(QFile::remove(dataFile));
     ASSERT_TRUE(QFile::rename(other, dataFile));
     EXPECT_TRUE(b.db.fileChangedOnDisk());
