@@ -434,13 +434,18 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
                 env.state.ModificheDB = 0;
             if (sameFilePath(path, env.state.failingSavePath))
                 env.state.failingSavePath.clear();
-        } else if (!sameFilePath(path, env.state.failingSavePath)) {
-            // Reported once: the monitor tick retries a failed save of the data file every few
-            // seconds, and the user needs one message, not a stream of them.
-            env.state.failingSavePath = path;
-            env.prompter.error(datafile_text::saveFailed(path));
-            if (env.notificaErrori && !error.isEmpty())
-                env.prompter.error(error);
+        } else {
+            // A failed save of the data file is reported once: the monitor tick retries it every few
+            // seconds, and the user needs one message, not a stream of them. Saves the user asks
+            // for elsewhere (backups, copies) are always reported.
+            const bool dataFile = sameFilePath(path, env.state.dataFilePath);
+            if (!dataFile || !sameFilePath(path, env.state.failingSavePath)) {
+                env.prompter.error(datafile_text::saveFailed(path));
+                if (env.notificaErrori && !error.isEmpty())
+                    env.prompter.error(error);
+            }
+            if (dataFile)
+                env.state.failingSavePath = path;
         }
     }
     if (env.lock)

@@ -71,7 +71,8 @@ struct DataFileState
     int ModificheDB = 0;             // changes not yet written; the monitor tick saves while > 0
     bool SalvataggioInCorso = false; // a save or load is running
     QDateTime DataFileMemo;          // GetDateFromFile: the data file's time after our last load/save
-    QString failingSavePath;         // a save to this path failed and was reported; not repeated
+    QString failingSavePath;         // the data file's save failed and was reported; not repeated
+                                     // until a save succeeds
 };
 
 // What saves and loads need besides a path and a list. Nothing here is global.

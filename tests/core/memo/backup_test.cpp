@@ -63,7 +63,9 @@ TEST(Backup, ManualBackupConfirmsOnlyWhatReachedTheDisk)
     f.prompter.clear();
     f.backupPath = f.dir + QStringLiteral("/manca/Memo.bck");
     EXPECT_FALSE(ActBackupExecute(f.backup));
-    EXPECT_EQ(f.prompter.texts(), QStringList{datafile_text::saveFailed(f.backupPath)});
+    EXPECT_FALSE(ActBackupExecute(f.backup));
+    // Every failed backup the user asks for is reported, not only the first.
+    EXPECT_EQ(f.prompter.texts(), QStringList(2, datafile_text::saveFailed(f.backupPath)));
 }
 
 TEST(Backup, RestoreAsksAndReplacesTheList)
