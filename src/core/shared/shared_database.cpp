@@ -231,7 +231,10 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
         ActCaricaListaExecute(false);
         return LockResult::Busy;
     }
-    m_host.rebuildViews();
+    if (m_syncWaiting)
+        finishSync(); // a synchronisation that was waiting for the file is done too
+    else
+        m_host.rebuildViews();
     return LockResult::Reloaded;
 }
 
