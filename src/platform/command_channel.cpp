@@ -78,6 +78,17 @@ QByteArray encodeAnswerFrame(qint32 result)
     return frame(kAnswerMagic, static_cast<quint32>(result));
 }
 
+FrameState parseFrame(QByteArrayView bytes, quint32 *command)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+    if (bytes.size() > kCommandFrameSize || bytes.first(n) != QByteArrayView(kRequestMagic, n))
+        return FrameState::Malformed;
+    if (bytes.size() < kCommandFrameSize)
+        return FrameState::Incomplete;
+    *command = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    return FrameState::Complete;
+}
+
 CommandServer::CommandServer(Handler handler, QObject *parent)
     : QObject(parent)
     , m_handler(std::move(handler))
@@ -165,19 +176,19 @@ void CommandServer::serve(QLocalSocket *socket)
         if (state->finished)
             return;
         state->request.append(socket->read(kCommandFrameSize + 1 - state->request.size()));
-        const bool tooLong = state->request.size() > kCommandFrameSize || socket->bytesAvailable() > 0;
-        if (!startsLike(state->request, kRequestMagic) || tooLong) {
+        quint32 command = 0;
+        const FrameState parsed = parseFrame(state->request, &command);
+        if (parsed == FrameState::Malformed || socket->bytesAvailable() > 0) {
             state->finished = true;
             idle->stop();
             socket->abort();
             Q_EMIT peerRejected(QStringLiteral("malformed request"));
             return;
         }
-        if (state->request.size() < kCommandFrameSize)
+        if (parsed == FrameState::Incomplete)
             return;
         state->finished = true;
         idle->stop();
-        const quint32 command = frameValue(state->request);
         QPointer<QLocalSocket> guard(socket);
         int result = 0;
         try {

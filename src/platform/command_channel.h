@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -22,6 +23,11 @@ inline constexpr quint32 CMD_CHIUDI_NORESTART = 0x819A;
 inline constexpr int kCommandFrameSize = 8;
 QByteArray encodeCommandFrame(quint32 command);
 QByteArray encodeAnswerFrame(qint32 result);
+
+// What the bytes received so far from a peer make of a request: too few yet, one whole request
+// (its command in *command), or bytes that no request starts with or more than one request.
+enum class FrameState { Incomplete, Complete, Malformed };
+FrameState parseFrame(QByteArrayView bytes, quint32 *command);
 
 // The receiving end, one per running main program: a local socket in the per-user runtime
 // folder, named uniquely for this object. Each request is handed to the handler, whose result
