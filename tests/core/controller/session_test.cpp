@@ -1,0 +1,221 @@
+#include "controller_fixture.h"
+
+#include "memo/store_interfaces.h"
+
+#include <QFileInfo>
+
+using namespace vorteka;
+using namespace vorteka::test;
+
+namespace {
+
+class controller_session : public ControllerTest
+{
+protected:
+    int closes = 0, restores = 0, minimises = 0;
+    void watch()
+    {
+        QObject::connect(ctrl.get(), &AppController::closeMainWindowRequested, [this] { ++closes; });
+        QObject::connect(ctrl.get(), &AppController::restoreRequested, [this] { ++restores; });
+        QObject::connect(ctrl.get(), &AppController::minimiseRequested, [this] { ++minimises; });
+    }
+};
+
+struct CommandCase
+{
+    const char *name;
+    quint32 code;
+    int result;
+    int closes;
+    int restores;
+    int minimises;
+    bool autostartRemoved;
+};
+
+class controller_command
+    : public controller_session
+    , public ::testing::WithParamInterface<CommandCase>
+{
+};
+
+} // namespace
+
+// The four commands answer 1 and do their work; any other code answers 0 and does nothing. The
+// quit commands leave without the exit question.
+TEST_P(controller_command, HandlesCommand)
+{
+    const CommandCase &c = GetParam();
+    start();
+    option("cbAvviaAuto", false); // the removal happens also when the entry is already off
+    watch();
+    const int autostartCalls = static_cast<int>(autostart.calls.size());
+    EXPECT_EQ(ctrl->handleCommand(c.code), c.result);
+    EXPECT_EQ(closes, c.closes);
+    EXPECT_EQ(restores, c.restores);
+    EXPECT_EQ(minimises, c.minimises);
+    EXPECT_EQ(autostart.calls.size() > autostartCalls, c.autostartRemoved);
+    if (c.autostartRemoved) {
+        EXPECT_FALSE(autostart.calls.last().on);
+        EXPECT_EQ(autostart.calls.last().name, QStringLiteral("VortEKA"));
+    }
+    if (c.closes) {
+        EXPECT_TRUE(ctrl->FormCloseQuery());
+        EXPECT_TRUE(prompter.requests().isEmpty());
+        EXPECT_EQ(ctrl->exitCode(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, controller_command,
+    ::testing::Values(CommandCase{"chiudi", ControlCommand::Chiudi, 1, 1, 0, 0, false},
+                      CommandCase{"chiudiNoRestart", ControlCommand::ChiudiNoRestart, 1, 1, 0, 0, true},
+                      CommandCase{"mostra", ControlCommand::Mostra, 1, 0, 1, 0, false},
+                      CommandCase{"nascondi", ControlCommand::Nascondi, 1, 0, 0, 1, false},
+                      CommandCase{"unknown", 0x8196, 0, 0, 0, 0, false}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+// The end of the session is refused while the shared database's lock file exists; the end itself
+// leaves without a question.
+TEST_F(controller_session, EndOfSession)
+{
+    start();
+    watch();
+    EXPECT_TRUE(ctrl->queryEndSession());
+    writeFile(base() + QStringLiteral("Memo.xpx"), "station\n");
+    EXPECT_FALSE(ctrl->queryEndSession());
+    ctrl->endSession();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(ctrl->FormCloseQuery());
+    EXPECT_EQ(ctrl->exitCode(), 1);
+}
+
+// Going to sleep saves settings, favourites and pending Memo.
+TEST_F(controller_session, SuspendSaves)
+{
+    start();
+    add(MemoKind::Singolo, at(2026, 3, 5, 9, 0));
+    ctrl->addPendingChange();
+    ctrl->suspend();
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+    EXPECT_TRUE(QFileInfo::exists(base() + QStringLiteral("VortEKA.ini")));
+    EXPECT_TRUE(QFileInfo::exists(base() + QStringLiteral("VortEKA.snd")));
+    EXPECT_TRUE(QFileInfo::exists(base() + QStringLiteral("VortEKA.prg")));
+}
+
+// With one minute the first balloon comes 61 seconds after the timer starts; its text; its end
+// starts the timer again.
+TEST_F(controller_session, Balloon)
+{
+    start();
+    add(MemoKind::Singolo, at(2026, 3, 2, 15, 5));
+    option("csNotificaPopupMinuti", 1);
+    QStringList balloons;
+    QObject::connect(ctrl.get(), &AppController::balloonRequested,
+                     [&](const QString &title, const QString &text) { balloons << title << text; });
+    ctrl->cbNotificaPopupClick(true);
+    for (int i = 0; i < 60; ++i)
+        ctrl->TimerPopupTimer();
+    EXPECT_TRUE(balloons.isEmpty());
+    ctrl->TimerPopupTimer();
+    ASSERT_EQ(balloons.size(), 2);
+    EXPECT_EQ(balloons.at(0), QStringLiteral("Vorteka"));
+    EXPECT_EQ(balloons.at(1),
+              QStringLiteral("lunedì 02 marzo 2026\n\nSegno zodiacale : Sagittario\nGiorno "
+                             "dell'anno : 61\nSettimana : 10\n\nProssimo Memo : Oggi alle 15:05"));
+    EXPECT_FALSE(ctrl->popupTimerActive());
+    ctrl->balloonGone();
+    EXPECT_TRUE(ctrl->popupTimerActive());
+    ctrl->cbNotificaPopupClick(false);
+    for (int i = 0; i < 100; ++i)
+        ctrl->TimerPopupTimer();
+    EXPECT_EQ(balloons.size(), 2);
+}
+
+// The user administration: missing, it tells where it was looked for and disables itself; present,
+// it asks and then leaves, to be opened after the exit.
+TEST_F(controller_session, ControlCenter)
+{
+    start();
+    watch();
+    EXPECT_FALSE(ctrl->actionEnabled(QStringLiteral("ActControlCenter")));
+    ctrl->ActControlCenterExecute();
+    EXPECT_EQ(prompter.texts().last(), ControllerTexts::controlCenterMancante(programFolder));
+    EXPECT_EQ(closes, 0);
+
+    const QString cc = writeFile(programFolder + QStringLiteral("vorteka-cc"), "#!/bin/sh\n");
+    prompter.queue(PromptAnswer::Cancel);
+    ctrl->ActControlCenterExecute();
+    EXPECT_EQ(closes, 0);
+    prompter.queue(PromptAnswer::Ok);
+    ctrl->ActControlCenterExecute();
+    EXPECT_EQ(prompter.texts().last(), ControllerTexts::controlCenterDomanda());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(ctrl->fileDaAprireAllUscita(), cc);
+    EXPECT_EQ(ctrl->exitCode(), 1);
+}
+
+// Protected mode refuses what changes the list or stops reminders, and nothing else: monitoring
+// cannot be switched off, the alert window offers only close, the countdown cannot be cancelled,
+// the exit command is disabled while the quit command of another program still works.
+TEST_F(controller_session, ProtectedModeRefusals)
+{
+    start({QStringLiteral("/P")});
+    watch();
+    const QString refusal =
+        FixedProtectedMode::refusalText(QStringLiteral("Utente Standard - Modalità Protetta"));
+
+    ctrl->ActMonitoraggioExecute();
+    EXPECT_TRUE(ctrl->monitoring());
+    EXPECT_EQ(prompter.texts().last(), refusal);
+
+    MemoRecord *memo =
+        add(MemoKind::Singolo, at(2026, 3, 2, 12, 0), QStringLiteral("m"), MemoOption::ShutDown);
+    ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, true);
+    AlertSession *s = ctrl->sessionOf(*memo);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->commandsEnabled());
+    prompter.clear();
+    s->cmdCancella();
+    s->cmdDisabilita();
+    s->cmdToPostIt();
+    EXPECT_TRUE(prompter.requests().isEmpty());
+    s->cmdModifica();
+    EXPECT_EQ(prompter.texts(), QStringList{refusal});
+    EXPECT_EQ(ctrl->list().indexOf(memo), 0);
+    EXPECT_TRUE(memo->enabled);
+    EXPECT_EQ(memo->kind, MemoKind::Singolo);
+
+    bool cancelOffered = true;
+    presenter.countdown = [&](ShutdownCountdown &cd) {
+        cancelOffered = cd.cancelEnabled();
+        cd.annulla();
+        EXPECT_FALSE(cd.finished());
+        cd.spegniAdesso();
+    };
+    s->cmdChiudi(); // closing a fired shutdown Memo asks for the power-off
+    EXPECT_EQ(presenter.countdowns, 1);
+    EXPECT_FALSE(cancelOffered);
+    EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(closes, 1);
+
+    EXPECT_FALSE(ctrl->actionEnabled(QStringLiteral("ActUscita")));
+    EXPECT_FALSE(ctrl->actionEnabled(QStringLiteral("ActAggiungiOrario")));
+    EXPECT_TRUE(ctrl->actionEnabled(QStringLiteral("ActRestore")));
+    EXPECT_FALSE(ctrl->ActUscitaExecute());
+    EXPECT_EQ(ctrl->handleCommand(ControlCommand::Chiudi), 1);
+    EXPECT_EQ(closes, 2);
+}
+
+// "Disconnetti" is offered when the users file exists and hands over to the starter after the exit.
+TEST_F(controller_session, DisconnectHandsOverToStarter)
+{
+    writeFile(base() + QStringLiteral("MemoUsers.ini"), "[Centrale]\r\nUsers=0\r\n");
+    writeFile(programFolder + QStringLiteral("vorteka-start"), "#!/bin/sh\n");
+    start();
+    watch();
+    EXPECT_TRUE(ctrl->actionEnabled(QStringLiteral("ActDisconnettiUtente")));
+    prompter.queue(PromptAnswer::Yes);
+    ctrl->ActDisconnettiUtenteExecute();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(ctrl->fileDaAprireAllUscita(), programFolder + QStringLiteral("vorteka-start"));
+}
