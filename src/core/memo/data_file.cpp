@@ -167,10 +167,15 @@ private:
     bool m_previous;
 };
 
-void getDateFromFile(DataFileState &state)
+// GetDateFromFile after a load or save of `path`. Only the data file's own load or save notes its
+// time: noting it after writing a backup or reading another file would hide a change that another
+// station made to the data file meanwhile.
+void getDateFromFile(DataFileState &state, const QString &path)
 {
+    if (!sameFilePath(path, state.dataFilePath))
+        return;
     const QFileInfo info(state.dataFilePath);
-    if (!state.dataFilePath.isEmpty() && info.exists())
+    if (info.exists())
         state.DataFileMemo = info.lastModified();
 }
 
@@ -240,7 +245,7 @@ bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFi
         if (!contents.complete)
             keepDamagedCopy(path, env);
         appendAll(contents.memos, list);
-        getDateFromFile(env.state);
+        getDateFromFile(env.state, path);
         return true;
     }
 
@@ -278,7 +283,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
         if (clear)
             list.clear();
         if (contents->layout == DataFileLayout::Empty) {
-            getDateFromFile(env.state);
+            getDateFromFile(env.state, path);
             return false;
         }
     }
@@ -295,7 +300,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
     if (!contents->complete)
         keepDamagedCopy(path, env);
     appendAll(contents->memos, list);
-    getDateFromFile(env.state);
+    getDateFromFile(env.state, path);
     return true;
 }
 
@@ -429,7 +434,7 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
         QString error;
         saved = writeFileAtomically(path, encodeDataFile(list), &error);
         if (saved) {
-            getDateFromFile(env.state);
+            getDateFromFile(env.state, path);
             if (sameFilePath(path, env.state.dataFilePath))
                 env.state.ModificheDB = 0;
             if (sameFilePath(path, env.state.failingSavePath))

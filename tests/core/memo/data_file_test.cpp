@@ -434,15 +434,27 @@ TEST(DataFileSave, BusyDatabaseWritesNothing)
     EXPECT_EQ(f.prompter.texts(), QStringList{datafile_text::databaseBusy()});
 }
 
-TEST(DataFileSave, SaveToAnotherPathLeavesTheCounter)
+TEST(DataFileSave, SaveToAnotherPathLeavesTheCounterAndTheFileTime)
 {
     Fixture f;
     f.add(QStringLiteral("x"));
     const QString dir = freshDir();
     f.state.dataFilePath = dir + QStringLiteral("/Memo.dat");
+    ASSERT_TRUE(NewSaveFile(f.state.dataFilePath, f.list, f.env));
+    const QDateTime saved = f.state.DataFileMemo;
+    ASSERT_TRUE(saved.isValid());
+
+    // Another station saves the data file; a backup written here must not hide that change.
+    {
+        QFile file(f.state.dataFilePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(saved.addSecs(60), QFileDevice::FileModificationTime));
+    }
     f.state.ModificheDB = 4;
     ASSERT_TRUE(NewSaveFile(dir + QStringLiteral("/Copia.dat"), f.list, f.env));
     EXPECT_EQ(f.state.ModificheDB, 4);
+    EXPECT_EQ(f.state.DataFileMemo, saved);
+
     // The data file named another way is still the data file.
     ASSERT_TRUE(NewSaveFile(dir + QStringLiteral("/./Memo.dat"), f.list, f.env));
     EXPECT_EQ(f.state.ModificheDB, 0);
