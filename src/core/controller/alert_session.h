@@ -106,6 +106,9 @@ public:
     // The program closes the window (editing, deleting, closing all, leaving).
     void closeByProgram(bool animated);
     bool closed() const { return m_closed; }
+    // The Memo was removed from the list while the window was open: forget it (nothing is
+    // written back on close).
+    void forgetMemo() { m_memo = nullptr; }
 
 private:
     void allowAndClose(bool animated);

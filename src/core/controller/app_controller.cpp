@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <exception>
@@ -449,7 +450,6 @@ void AppController::FormClose()
         }
     }
     setRefreshActive(false);
-    purgeClosedAlerts();
 }
 
 bool AppController::ActSalvaImpostazioniExecute()
@@ -497,6 +497,9 @@ QString AppController::starterOrProgramPath() const
 
 void AppController::setRefreshActive(bool active)
 {
+    // Without an interval (before start-up gives one) the tick's timer would spin.
+    if (active && m_refreshIntervalMs <= 0)
+        active = false;
     if (m_refreshActive == active)
         return;
     m_refreshActive = active;
@@ -547,6 +550,7 @@ void AppController::tick()
     purgeClosedAlerts();
     if (m_closed)
         return;
+    dropLostMemos();
     const Moment now = m_s.clock.now();
 
     // Memo whose minute passed without a tick are shown before anything can catch them up.
@@ -651,7 +655,7 @@ int AppController::CercaProssimoMemo(bool riordina)
     m_ultimoControllo = now;
     m_prossimo = -1;
     m_prossimoMemo = nullptr;
-    const bool wasActive = m_refreshActive || m_refreshIntervalMs > 0;
+    dropLostMemos();
     setRefreshActive(false);
     try {
         if (riordina) {
@@ -691,8 +695,7 @@ int AppController::CercaProssimoMemo(bool riordina)
     emit trayChanged();
     emit calendarRefreshRequested();
     // The tick runs again once start-up has given it an interval, monitoring or not.
-    if (wasActive)
-        setRefreshActive(true);
+    setRefreshActive(true);
     return m_prossimo;
 }
 
@@ -926,6 +929,10 @@ void AppController::closeWindow(MemoRecord &memo, bool animated)
 
 void AppController::alertClosed(AlertSession &session, bool animated)
 {
+    // The shutdown request below may run a modal countdown whose event loop ticks the monitor:
+    // no closed session may be destroyed while this call is on the stack.
+    ++m_alertDepth;
+    const auto leave = qScopeGuard([this] { --m_alertDepth; });
     auto it =
         std::find_if(m_alerts.begin(), m_alerts.end(), [&](const auto &s) { return s.get() == &session; });
     if (it == m_alerts.end())
@@ -948,7 +955,20 @@ void AppController::alertClosed(AlertSession &session, bool animated)
 
 void AppController::purgeClosedAlerts()
 {
-    m_closedAlerts.clear();
+    if (m_alertDepth == 0)
+        m_closedAlerts.clear();
+}
+
+void AppController::dropLostMemos()
+{
+    if (m_list.removals() == m_removalsSeenBySessions)
+        return;
+    m_removalsSeenBySessions = m_list.removals();
+    // A Memo removed without closing its window first: the window lives on without it.
+    for (const auto &session : m_alerts) {
+        if (session->memo() && m_list.indexOf(session->memo()) < 0)
+            session->forgetMemo();
+    }
 }
 
 bool AppController::deleteMemoFromAlert(MemoRecord &memo)
@@ -1272,6 +1292,8 @@ void AppController::ActDisconnettiUtenteExecute()
 
 bool AppController::reloadDataFile()
 {
+    // The list is replaced: no window may keep a record of the old one.
+    m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
     DataFileEnv env = dataEnv();
     return NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env);
 }

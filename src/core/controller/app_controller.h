@@ -282,6 +282,7 @@ private:
     bool searchIsStale() const;
     AlertOptions alertOptions() const;
     void purgeClosedAlerts();
+    void dropLostMemos();
     bool saveIfPending();
     DataFileEnv dataEnv();
     void PrimoAvvio();
@@ -343,6 +344,8 @@ private:
     std::vector<std::unique_ptr<AlertSession>> m_closedAlerts;
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
+    int m_alertDepth = 0;
+    quint64 m_removalsSeenBySessions = 0;
 
     // Balloon.
     bool m_popupActive = false;

@@ -96,9 +96,9 @@ class AlertPresenter
 {
 public:
     virtual ~AlertPresenter() = default;
-    // Shows the alert window of a new session (without activating it). The window reads its texts
-    // and options from the session, calls its timers' handlers and reports its position; the
-    // session stays valid until closeAlert() for it returns.
+    // Shows the alert window of a new session (without activating it) and calls session.shown()
+    // as it appears. The window reads its texts and options from the session, calls its timers'
+    // handlers and reports its position; it must drop the session when closeAlert() is called.
     virtual void openAlert(AlertSession &session) = 0;
     // The session has closed: the window goes away (with its closing animation when asked).
     virtual void closeAlert(AlertSession &session, bool animated) = 0;
@@ -110,7 +110,8 @@ public:
     virtual void showMessageBox(const QString &text, const QString &caption) = 0;
 
     // PostIT notes. With a Memo the note sets memo.window while it is open and tells the controller
-    // (noteOpened/noteClosed); without one it is the sample note.
+    // (noteOpened/noteClosed, which count it among the windows on screen); without one it is the
+    // sample note.
     virtual void showPostIt(MemoRecord *memo, const QString &text) = 0;
     virtual void raisePostIt(MemoRecord &memo) = 0;
     virtual void closePostIt(MemoRecord &memo, bool animated) = 0;

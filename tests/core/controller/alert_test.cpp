@@ -344,3 +344,45 @@ TEST_F(controller_alert, MessageBoxModeNeverShutsDown)
     EXPECT_EQ(presenter.countdowns, 0);
     EXPECT_EQ(power.requests, 0);
 }
+
+// A Memo removed from the list without its window being closed (a loader emptying the list): the
+// window lives on without it and its close writes nothing into the freed record.
+TEST_F(controller_alert, WindowOutlivesItsMemo)
+{
+    start();
+    MemoRecord *memo = add(MemoKind::Singolo, at(2026, 3, 2, 12, 0));
+    ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, false);
+    AlertSession *s = ctrl->sessionOf(*memo);
+    ASSERT_NE(s, nullptr);
+    ctrl->list().clear();
+    ctrl->tick();
+    EXPECT_EQ(s->memo(), nullptr);
+    const int before = ctrl->dataState().ModificheDB;
+    s->cmdChiudi();
+    EXPECT_EQ(ctrl->dataState().ModificheDB, before);
+    EXPECT_EQ(ctrl->memoInVideo(), 0);
+}
+
+// The monitor keeps working during the shutdown countdown, and the closing window stays valid
+// while its request runs.
+TEST_F(controller_alert, MonitorRunsDuringCountdown)
+{
+    start();
+    MemoRecord *shutdown =
+        add(MemoKind::Singolo, at(2026, 3, 2, 10, 30), QStringLiteral("off"), MemoOption::ShutDown);
+    MemoRecord *other = add(MemoKind::Singolo, at(2026, 3, 2, 10, 31), QStringLiteral("other"));
+    clock.set(at(2026, 3, 2, 10, 30, 1));
+    ctrl->tick();
+    AlertSession *s = ctrl->sessionOf(*shutdown);
+    ASSERT_NE(s, nullptr);
+    presenter.countdown = [&](ShutdownCountdown &cd) {
+        clock.set(at(2026, 3, 2, 10, 31, 1));
+        ctrl->tick();
+        EXPECT_TRUE(s->closed());
+        cd.annulla();
+    };
+    s->cmdChiudi();
+    EXPECT_EQ(presenter.countdowns, 1);
+    EXPECT_EQ(firings(other), 1);
+    EXPECT_EQ(power.requests, 0);
+}
