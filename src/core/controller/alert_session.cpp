@@ -86,6 +86,46 @@ QPoint AlertSession::shown()
     return m_position;
 }
 
+QPoint AlertSession::keepOnScreen(QPoint position, const QSize &window, const QSize &screen)
+{
+    position.setX(std::max(0, position.x()));
+    position.setY(std::max(0, position.y()));
+    if (position.x() + window.width() > screen.width())
+        position.setX(std::max(0, screen.width() - window.width()));
+    if (position.y() + window.height() > screen.height())
+        position.setY(std::max(0, screen.height() - window.height()));
+    return position;
+}
+
+QPoint AlertSession::snapToEdges(const QPoint &position, const QSize &window, const QSize &desktop) const
+{
+    if (!m_options.magneticEdges)
+        return position;
+    constexpr int margin = 20;
+    QPoint p = position;
+    if (p.x() < margin)
+        p.setX(0);
+    if (p.x() + window.width() > desktop.width() - margin)
+        p.setX(desktop.width() - window.width());
+    if (p.y() < margin)
+        p.setY(0);
+    if (p.y() + window.height() > desktop.height() - margin)
+        p.setY(desktop.height() - window.height());
+    return p;
+}
+
+void AlertSession::mouseEntered()
+{
+    if (!m_chiusuraConsentita)
+        m_mouseDentro = true;
+}
+
+void AlertSession::mouseLeft()
+{
+    if (!m_chiusuraConsentita)
+        m_mouseDentro = false;
+}
+
 void AlertSession::onSoundTimer()
 {
     if (!m_soundTimerActive || m_closed)
@@ -170,6 +210,7 @@ void AlertSession::allowAndClose(bool animated)
 {
     m_chiusuraConsentita = true;
     m_closed = true;
+    m_mouseDentro = false;
     m_soundTimerActive = false;
     m_changeTimerActive = false;
     if (m_memo) {

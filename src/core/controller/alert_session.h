@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace vorteka {
@@ -16,6 +17,8 @@ struct AlertOptions
     bool closeMemo = false;           // cbCloseMemo
     bool closeAnimate = true;         // cbCloseAnimate
     bool screenCenter = false;        // cbScreenCenter
+    bool magneticEdges = true;        // cbBordiMagnetici
+    int transparency = 180;           // TBTrasparenzaMemo: opacity while the mouse is away
     int titoloMemo = 0;               // cmbTitoloMemo: 0 kind name, 1 category
     bool protectedMode = false;       // ModalitaProtetta: only "C&hiudi" works
     bool sharing = false;             // cbNotifica: moving a public Memo's window is then no change
@@ -82,6 +85,19 @@ public:
     void setPosition(const QPoint &position) { m_position = position; }
     QPoint position() const { return m_position; }
 
+    // Keeps a window wholly on a screen of the given size (at showing).
+    static QPoint keepOnScreen(QPoint position, const QSize &window, const QSize &screen);
+    // Magnetic edges while the window moves: within 20 pixels of an edge of the desktop it sticks
+    // to it. Unchanged when the option is off.
+    QPoint snapToEdges(const QPoint &position, const QSize &window, const QSize &desktop) const;
+
+    // Opacity: raised to 255 while the mouse is over the window, back to TBTrasparenzaMemo when it
+    // leaves; a closing window no longer reacts.
+    int opacity() const { return m_mouseDentro ? 255 : m_options.transparency; }
+    void mouseEntered();
+    void mouseLeft();
+    bool mouseDentro() const { return m_mouseDentro; }
+
     // TimerSound: running state, interval and handler.
     bool soundTimerActive() const { return m_soundTimerActive; }
     int soundIntervalMs() const;
@@ -128,6 +144,7 @@ private:
     bool m_chiusuraConsentita = false;
     bool m_saveFile = false;
     bool m_closed = false;
+    bool m_mouseDentro = false;
     bool m_soundTimerActive = false;
     bool m_changeTimerActive = false;
     bool m_shutdownMarkVisible = false;

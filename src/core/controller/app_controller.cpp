@@ -818,6 +818,8 @@ AlertOptions AppController::alertOptions() const
     o.closeMemo = m_settings.valueForControl(QStringLiteral("cbCloseMemo")).toBool();
     o.closeAnimate = m_settings.valueForControl(QStringLiteral("cbCloseAnimate")).toBool() && !m_closingAll;
     o.screenCenter = m_settings.valueForControl(QStringLiteral("cbScreenCenter")).toBool();
+    o.magneticEdges = m_settings.valueForControl(QStringLiteral("cbBordiMagnetici")).toBool();
+    o.transparency = m_settings.valueForControl(QStringLiteral("TBTrasparenzaMemo")).toInt();
     o.titoloMemo = m_settings.valueForControl(QStringLiteral("cmbTitoloMemo")).toInt();
     o.protectedMode = m_session.modalitaProtetta;
     o.sharing = m_shared->sharingOn();

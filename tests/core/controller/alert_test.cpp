@@ -386,3 +386,32 @@ TEST_F(controller_alert, MonitorRunsDuringCountdown)
     EXPECT_EQ(firings(other), 1);
     EXPECT_EQ(power.requests, 0);
 }
+
+// Placement rules of the window: magnetic edges within 20 pixels of the desktop's edges (none
+// when the option is off), kept wholly on the screen at showing, opacity raised under the mouse.
+TEST_F(controller_alert, PlacementAndOpacity)
+{
+    start();
+    ctrl->ActTestExecute();
+    AlertSession *s = presenter.open.first();
+    const QSize window(300, 120), desktop(1920, 1080);
+    const struct
+    {
+        QPoint in, out;
+    } snaps[] = {{{15, 300}, {0, 300}},      {{20, 300}, {20, 300}},   {{1605, 500}, {1620, 500}},
+                 {{1599, 500}, {1599, 500}}, {{700, 945}, {700, 960}}, {{700, 5}, {700, 0}}};
+    for (const auto &c : snaps)
+        EXPECT_EQ(s->snapToEdges(c.in, window, desktop), c.out) << c.in.x() << "," << c.in.y();
+    EXPECT_EQ(AlertSession::keepOnScreen({-4, 2000}, window, desktop), QPoint(0, 960));
+    EXPECT_EQ(AlertSession::keepOnScreen({1800, 10}, window, desktop), QPoint(1620, 10));
+
+    EXPECT_EQ(s->opacity(), 180);
+    s->mouseEntered();
+    EXPECT_EQ(s->opacity(), 255);
+    s->mouseLeft();
+    EXPECT_EQ(s->opacity(), 180);
+
+    option("cbBordiMagnetici", false);
+    ctrl->ActTestExecute();
+    EXPECT_EQ(presenter.open.last()->snapToEdges({15, 5}, window, desktop), QPoint(15, 5));
+}

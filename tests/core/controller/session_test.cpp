@@ -219,3 +219,60 @@ TEST_F(controller_session, DisconnectHandsOverToStarter)
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(ctrl->fileDaAprireAllUscita(), programFolder + QStringLiteral("vorteka-start"));
 }
+
+namespace {
+
+struct RefusalCase
+{
+    const char *name;
+    std::function<void(AppController &, MemoRecord *)> run;
+};
+
+class controller_protected
+    : public controller_session
+    , public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+} // namespace
+
+// Every operation that changes the list or stops the reminders, reached through the controller, is
+// refused with the protected-mode message and changes nothing.
+TEST_P(controller_protected, RefusesAndChangesNothing)
+{
+    start({QStringLiteral("/P")});
+    MemoRecord *memo = add(MemoKind::Singolo, at(2026, 3, 1, 12, 0));
+    add(MemoKind::Giornaliero, at(2026, 3, 3, 12, 0));
+    prompter.clear();
+    const QByteArray before = encodeDataFile(ctrl->list());
+    GetParam().run(*ctrl, memo);
+    EXPECT_EQ(prompter.texts(), QStringList{FixedProtectedMode::refusalText(
+                                    QStringLiteral("Utente Standard - Modalità Protetta"))});
+    EXPECT_EQ(encodeDataFile(ctrl->list()), before);
+    EXPECT_TRUE(ctrl->monitoring());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, controller_protected,
+    ::testing::Values(
+        RefusalCase{"nuovoMemo",
+                    [](AppController &c, MemoRecord *) { c.commands().ActAggiungiOrarioExecute(); }},
+        RefusalCase{"modifica",
+                    [](AppController &c, MemoRecord *m) { c.commands().ActModificaSelezionatoExecute(m); }},
+        RefusalCase{"cancella",
+                    [](AppController &c, MemoRecord *m) { c.commands().ActDeleteSelectedMemoExecute(m); }},
+        RefusalCase{"copia", [](AppController &c, MemoRecord *m) { c.commands().ActCopiaMemoExecute(m); }},
+        RefusalCase{"eliminaScaduti",
+                    [](AppController &c, MemoRecord *) { c.commands().ActDeleteOldExecute(); }},
+        RefusalCase{"azzera", [](AppController &c, MemoRecord *) { c.commands().ActAzzeraMemoExecute(); }},
+        RefusalCase{"sincronizza",
+                    [](AppController &c, MemoRecord *) {
+                        c.sharedDatabase().ActCaricaListaExecute(true, &c.protection());
+                    }},
+        RefusalCase{"monitoraggioOff", [](AppController &c, MemoRecord *) { c.ActMonitoraggioExecute(); }},
+        RefusalCase{"modificaDaAllarme",
+                    [](AppController &c, MemoRecord *m) {
+                        c.ShowMemo(QString(), QString(), QString(), false, 0, m, false);
+                        c.sessionOf(*m)->cmdModifica();
+                    }}),
+    [](const auto &p) { return std::string(p.param.name); });
