@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -267,13 +268,19 @@ void AppController::TimerStarterTimer()
         m_paths.backup = m_settings.text(QStringLiteral("BackupFile"));
         m_paths.lockFile = lockPathFor(m_dataState.dataFilePath);
 
+        m_listLoaded = true;
         if (QFileInfo::exists(m_dataState.dataFilePath)) {
             DataFileEnv env = dataEnv();
-            NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env);
+            if (!NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env)) {
+                // A data file that cannot even be opened must never be written over with the
+                // empty list of this run.
+                QFile probe(m_dataState.dataFilePath);
+                if (!probe.open(QIODevice::ReadOnly))
+                    m_listLoaded = false;
+            }
         } else {
             m_primoAvvio = true;
         }
-        m_listLoaded = true;
         Favourites::load(m_paths.sounds, m_favourites.sounds);
         Favourites::load(m_paths.programs, m_favourites.programs);
         if (!m_paths.extraMemo.isEmpty() && QFileInfo::exists(m_paths.extraMemo)) {
@@ -517,6 +524,8 @@ DataFileEnv AppController::dataEnv()
 
 bool AppController::saveDataFile()
 {
+    if (!m_listLoaded)
+        return false;
     DataFileEnv env = dataEnv();
     return NewSaveFile(m_dataState.dataFilePath, m_list, env);
 }

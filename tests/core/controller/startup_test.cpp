@@ -315,3 +315,27 @@ TEST_F(controller_startup, UpdateReminder)
     EXPECT_EQ(momentFromDateNumber(ctrl->settings().real(QStringLiteral("LastUpdateDate"))).date(),
               QDate(2026, 3, 2));
 }
+
+// A data file that cannot be opened is never written over with the empty list of this run.
+TEST_F(controller_startup, UnreadableDataFileIsNeverOverwritten)
+{
+    const QString path = base() + QStringLiteral("Memo.dat");
+    const QByteArray original =
+        dataFileWith({record(MemoKind::Singolo, at(2026, 3, 5, 9, 0), QStringLiteral("x"))});
+    writeFile(path, original);
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    start({}, false);
+    EXPECT_FALSE(ctrl->primoAvvio());
+    add(MemoKind::Singolo, at(2026, 3, 6, 9, 0));
+    ctrl->addPendingChange();
+    ctrl->tick();
+    option("cbExitNoConfirm", true);
+    ctrl->ActUscitaExecute();
+    ASSERT_TRUE(ctrl->FormCloseQuery());
+    ctrl->FormClose();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readFile(path), original);
+}
