@@ -1,0 +1,132 @@
+#include "calendar/calendar_memos.h"
+
+#include "memo/recurrence.h"
+#include "util/date_number.h"
+#include "util/locale_formats.h"
+#include "util/text_utils.h"
+
+#include <algorithm>
+
+namespace vorteka {
+
+bool CalendarFilter::accepts(const MemoRecord &memo) const
+{
+    if (PrivatoAltrui(memo, marcaPostazione))
+        return false;
+    if (onlyPrivate && memo.isPublic())
+        return false;
+    if (byCategory && memo.field(MemoField::Categoria).compare(category, Qt::CaseInsensitive) != 0)
+        return false;
+    return true;
+}
+
+namespace {
+bool neverBold(const MemoRecord &memo)
+{
+    if (memo.kind == MemoKind::Giornaliero || memo.kind == MemoKind::PostIT)
+        return true;
+    if (memo.kind == MemoKind::Personalizzato)
+        return memo.unit() == MemoUnit::Minuti || memo.unit() == MemoUnit::Ore || memo.quantity() == 1;
+    return false;
+}
+
+QTime timeOfDay(const MemoRecord &memo, const Moment &now)
+{
+    return momentFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now)).time();
+}
+} // namespace
+
+std::array<bool, 32> boldDaysOfMonth(const MemoList &list, int year, int month, const CalendarFilter &filter,
+                                     const Moment &now)
+{
+    std::array<bool, 32> bold{};
+    const QDate firstOfMonth(year, month, 1);
+    if (!firstOfMonth.isValid())
+        return bold;
+    for (const MemoRecord &memo : list) {
+        if (neverBold(memo) || !filter.accepts(memo))
+            continue;
+        double occurrence = LeggiDataMemo(memo.field(MemoField::Data), now);
+        // Each pass marks one day of the month and must move on; at most one pass per day.
+        for (int guard = 0; guard <= 31 && MemoNelMese(memo, firstOfMonth, occurrence); ++guard) {
+            const QDate day = momentFromDateNumber(occurrence).date();
+            if (day.year() == year && day.month() == month)
+                bold[static_cast<std::size_t>(day.day())] = true;
+            if (memo.kind == MemoKind::Singolo || memo.kind == MemoKind::Scaduto)
+                break;
+            const double before = occurrence;
+            if (!ProssimaRicorrenza(memo, occurrence) || occurrence <= before)
+                break; // no period: the occurrence would never move
+        }
+    }
+    return bold;
+}
+
+QList<int> memosOnDay(const MemoList &list, const QDate &day, const CalendarFilter &filter, const Moment &now)
+{
+    QList<int> rows;
+    for (int i = 0; i < list.size(); ++i) {
+        const MemoRecord &memo = *list.at(i);
+        if (memo.kind == MemoKind::PostIT || !filter.accepts(memo))
+            continue;
+        if (MemoNelGiorno(memo, day, now))
+            rows << i;
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return timeOfDay(*list.at(a), now) < timeOfDay(*list.at(b), now); });
+    return rows;
+}
+
+QDate mondayOf(const QDate &date)
+{
+    return date.addDays(1 - date.dayOfWeek());
+}
+
+QDate columnDate(const QDate &firstDay, int position)
+{
+    return firstDay.addDays(position);
+}
+
+QTime slotTime(int slot, int unitMinutes)
+{
+    const int minutes = slot * unitMinutes;
+    int hour = minutes / 60;
+    int minute = minutes % 60;
+    if (hour > 23 || hour < 0)
+        hour = 0;
+    if (minute > 59 || minute < 0)
+        minute = 0;
+    return QTime(hour, minute);
+}
+
+int slotOfTime(const QTime &time, int unitMinutes)
+{
+    if (unitMinutes < 1 || unitMinutes > 60)
+        unitMinutes = 30;
+    return (time.hour() * 60 + time.minute()) / unitMinutes;
+}
+
+QString plannerItemText(const MemoRecord &memo, const Moment &now)
+{
+    const QString time = formatShortTime(timeOfDay(memo, now));
+    QString message = memo.field(MemoField::Messaggio);
+    message.replace(QChar(DefaultReturnChar), QLatin1Char('\n'));
+    return time + QStringLiteral(" - ") + message;
+}
+
+QString plannerItemCaption(const MemoRecord &memo, int titleType, const Moment &now)
+{
+    const QString time = formatShortTime(timeOfDay(memo, now));
+    const QString kind = NomiTipo(memo.kind);
+    const QString category = memo.field(MemoField::Categoria);
+    if (titleType == 1)
+        return category + QStringLiteral(" - ore ") + time + QLatin1Char(' ') + kind;
+    return kind + QStringLiteral(" - ore ") + time + QLatin1Char(' ') + category;
+}
+
+QString titleCase(const QString &text)
+{
+    return Maiuscole(text, 1);
+}
+
+} // namespace vorteka
