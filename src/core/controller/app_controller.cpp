@@ -1299,6 +1299,71 @@ void AppController::ActDisconnettiUtenteExecute()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Backups
+
+template<typename Operation>
+bool AppController::withBackupEnv(Operation operation)
+{
+    DataFileEnv file = dataEnv();
+    QString backupPath = m_settings.text(QStringLiteral("BackupFile"));
+    BackupEnv env{file, m_list, backupPath, m_cartellaBase, m_protection.get(), this};
+    const bool done = operation(env);
+    // A daily backup moves the backup path: the settings follow it.
+    if (backupPath != m_settings.text(QStringLiteral("BackupFile")))
+        m_settings.setText(QStringLiteral("BackupFile"), backupPath);
+    m_paths.backup = backupPath;
+    return done;
+}
+
+bool AppController::autoSaveTimerActive() const
+{
+    return m_listLoaded && !m_closed &&
+           m_settings.valueForControl(QStringLiteral("cbBackupAutomatico")).toBool();
+}
+
+void AppController::TimerAutoSaveTimer()
+{
+    if (!autoSaveTimerActive())
+        return;
+    if (!m_autoBackup.minuteElapsed(
+            m_settings.valueForControl(QStringLiteral("csSalvataggioAutomaticoMinuti")).toInt()))
+        return;
+    withBackupEnv([this](BackupEnv &env) {
+        return BackupAutomatico(
+            env, true, m_settings.valueForControl(QStringLiteral("cbBackupAutomaticoGiornaliero")).toBool());
+    });
+}
+
+bool AppController::ActBackupExecute()
+{
+    return withBackupEnv([](BackupEnv &env) { return vorteka::ActBackupExecute(env); });
+}
+
+bool AppController::ActRestoreExecute()
+{
+    const bool done = withBackupEnv([](BackupEnv &env) { return vorteka::ActRestoreExecute(env); });
+    if (done)
+        rebuildViews();
+    return done;
+}
+
+bool AppController::ActOpenFileExecute(const QString &path)
+{
+    const bool done = withBackupEnv([&](BackupEnv &env) { return vorteka::ActOpenFileExecute(env, path); });
+    if (done)
+        rebuildViews();
+    return done;
+}
+
+bool AppController::ActMergeMemoExecute(const QString &path)
+{
+    const bool done = withBackupEnv([&](BackupEnv &env) { return vorteka::ActMergeMemoExecute(env, path); });
+    if (done)
+        rebuildViews();
+    return done;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Shared database
 
 bool AppController::reloadDataFile()

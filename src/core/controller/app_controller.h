@@ -4,6 +4,7 @@
 #include "controller/favourites.h"
 #include "controller/services.h"
 #include "controller/startup_options.h"
+#include "memo/backup.h"
 #include "memo/data_file.h"
 #include "memo/list_commands.h"
 #include "memo/memo_list.h"
@@ -218,6 +219,18 @@ public:
     // cbIconCalendar clicked: refresh the icon.
     void cbIconCalendarClick() { AggiornaIconaTray(0); }
 
+    // ---- Backups ----
+    // TimerAutoSave (60 s): runs while automatic backups are on; the handler writes the backup
+    // when its interval has passed.
+    bool autoSaveTimerActive() const;
+    void TimerAutoSaveTimer();
+    // A click on either backup option restarts the minute count.
+    void backupOptionsChanged() { m_autoBackup.restart(); }
+    bool ActBackupExecute();
+    bool ActRestoreExecute();
+    bool ActOpenFileExecute(const QString &path);
+    bool ActMergeMemoExecute(const QString &path);
+
     // ---- Model ----
     SettingsModel &settings() { return m_settings; }
     MemoList &list() { return m_list; }
@@ -289,6 +302,8 @@ private:
     bool settleDataFile();
     void applyAutostart();
     void requestClose();
+    template<typename Operation>
+    bool withBackupEnv(Operation operation);
     QString starterOrProgramPath() const;
 
     ControllerServices m_s;
@@ -346,6 +361,8 @@ private:
     bool m_closingAll = false;
     int m_alertDepth = 0;
     quint64 m_removalsSeenBySessions = 0;
+
+    AutoBackupCounter m_autoBackup;
 
     // Balloon.
     bool m_popupActive = false;

@@ -269,6 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](AppController &c, MemoRecord *) {
                         c.sharedDatabase().ActCaricaListaExecute(true, &c.protection());
                     }},
+        RefusalCase{"backup", [](AppController &c, MemoRecord *) { c.ActBackupExecute(); }},
+        RefusalCase{"restore", [](AppController &c, MemoRecord *) { c.ActRestoreExecute(); }},
+        RefusalCase{"openFile",
+                    [](AppController &c, MemoRecord *) { c.ActOpenFileExecute(c.paths().dataFile + QStringLiteral(".x")); }},
+        RefusalCase{"merge",
+                    [](AppController &c, MemoRecord *) { c.ActMergeMemoExecute(c.paths().dataFile + QStringLiteral(".x")); }},
         RefusalCase{"monitoraggioOff", [](AppController &c, MemoRecord *) { c.ActMonitoraggioExecute(); }},
         RefusalCase{"modificaDaAllarme",
                     [](AppController &c, MemoRecord *m) {
@@ -276,3 +282,21 @@ INSTANTIATE_TEST_SUITE_P(
                         c.sessionOf(*m)->cmdModifica();
                     }}),
     [](const auto &p) { return std::string(p.param.name); });
+
+// The automatic backup is written once its interval of minutes has passed, into the daily folder.
+TEST_F(controller_session, AutomaticBackup)
+{
+    start();
+    add(MemoKind::Singolo, at(2026, 3, 5, 9, 0));
+    option("csSalvataggioAutomaticoMinuti", 15);
+    ASSERT_TRUE(ctrl->autoSaveTimerActive());
+    for (int i = 0; i < 14; ++i)
+        ctrl->TimerAutoSaveTimer();
+    EXPECT_FALSE(QFileInfo::exists(base() + QStringLiteral("Backup")));
+    ctrl->TimerAutoSaveTimer();
+    const QString backup = ctrl->settings().text(QStringLiteral("BackupFile"));
+    EXPECT_TRUE(backup.startsWith(base() + QStringLiteral("Backup/")));
+    EXPECT_TRUE(QFileInfo::exists(backup));
+    option("cbBackupAutomatico", false);
+    EXPECT_FALSE(ctrl->autoSaveTimerActive());
+}
