@@ -380,7 +380,9 @@ void AppController::FormShow(bool firstTime)
     const QDate today = m_s.clock.now().date();
     const double stored = m_settings.real(QStringLiteral("LastUpdateDate"));
     QDate last = momentFromDateNumber(stored).date();
-    if (!last.isValid() || last > today) {
+    // Never checked (0) counts from today, like a date in the future: no question about
+    // "46,000 days" on the first start.
+    if (stored <= 0 || !last.isValid() || last > today) {
         last = today;
         m_settings.setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDate"),
                             dateNumberFromMoment(makeMoment(today)));

@@ -309,9 +309,11 @@ TEST_F(controller_startup, UpdateReminder)
     ctrl->FormShow(false);
     EXPECT_EQ(prompter.requests().size(), 1);
 
-    setLast(QDate(2027, 1, 1));
-    ctrl->FormShow(true);
-    EXPECT_EQ(prompter.requests().size(), 1);
+    for (const QDate &d : {QDate(2027, 1, 1), QDate(1899, 12, 30)}) {
+        setLast(d);
+        ctrl->FormShow(true);
+        EXPECT_EQ(prompter.requests().size(), 1);
+    }
     EXPECT_EQ(momentFromDateNumber(ctrl->settings().real(QStringLiteral("LastUpdateDate"))).date(),
               QDate(2026, 3, 2));
 }
