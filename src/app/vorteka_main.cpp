@@ -1,12 +1,29 @@
 // Entry of the main program: wiring only.
+#include "controller/app_controller.h"
+#include "controller/startup_options.h"
+#include "gui/GuiPrompter.h"
+#include "gui/MainWindow.h"
+#include "gui/services/BasicAlertPresenter.h"
+#include "gui/services/PlatformServices.h"
+#include "platform/autostart.h"
+#include "platform/command_channel.h"
+#include "platform/instance_lock.h"
+#include "platform/power.h"
+#include "platform/program_runner.h"
+#include "platform/screensaver.h"
+#include "platform/sound.h"
+#include "platform/system_clock.h"
+#include "platform/system_info.h"
 #include "util/product.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
 #include <cstdio>
 #include <cstring>
-
-#include "gui/MainWindow.h"
+#include <exception>
 
 namespace {
 
@@ -37,6 +54,64 @@ void printHelp()
     std::fputs(text.constData(), stdout);
 }
 
+int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
+{
+    using namespace vorteka;
+    const QStringList arguments = app.arguments().mid(1);
+
+    platform::SystemClock clock;
+    gui::GuiPrompter prompter;
+    gui::BasicAlertPresenter presenter;
+    platform::QtSoundBackend soundBackend;
+    platform::SoundPlayer player(soundBackend);
+    gui::SoundServiceAdapter sound(player);
+    platform::LinuxProgramRunner runner;
+    gui::ProgramServiceAdapter programs(runner);
+    platform::LinuxPower linuxPower;
+    gui::PowerServiceAdapter power(linuxPower);
+    platform::DBusScreenSaver saver;
+    gui::ScreenSaverServiceAdapter screenSaver(saver);
+    platform::XdgAutostart xdgAutostart;
+    gui::AutostartServiceAdapter autostart(xdgAutostart);
+    NoCalendar calendar;
+    platform::LinuxSystemInfo info;
+
+    ControllerSetup setup;
+    setup.arguments = arguments;
+    QString documentsError;
+    setup.documentsFolder = info.CartellaDocumenti(&documentsError);
+    if (setup.documentsFolder.isEmpty())
+        prompter.error(documentsError, QCoreApplication::applicationFilePath());
+    setup.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    setup.programPath = QCoreApplication::applicationFilePath();
+    setup.computerName = info.computerName().toUpper();
+    setup.stationAddress = info.localIPv4Address();
+
+    AppController controller(ControllerServices{clock, prompter, presenter, sound, programs, power,
+                                                screenSaver, autostart, calendar},
+                             setup);
+    presenter.setNoteCallbacks([&controller] { controller.noteOpened(); },
+                               [&controller] { controller.noteClosed(); });
+
+    gui::MainWindow window(controller, prompter, clock);
+    platform::CommandServer server(
+        [&controller](quint32 command) { return controller.handleCommand(command); });
+    if (!server.listen())
+        std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
+    window.start();
+    QApplication::exec();
+    server.close();
+    guard.release();
+
+    // Hand-over after the lock is free: the starter, the control centre, or this program again.
+    const QString handOver = controller.fileDaAprireAllUscita();
+    if (!handOver.isEmpty() && QFileInfo::exists(handOver))
+        runner.EseguiProgramma(handOver, QString());
+    if (!window.restartProgram().isEmpty())
+        QProcess::startDetached(window.restartProgram(), arguments);
+    return controller.exitCode();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -58,7 +133,22 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(vorteka::product::version());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    vorteka::gui::MainWindow window;
-    window.show();
-    return QApplication::exec();
+    const QString instance = vorteka::nomeIstanza(app.arguments().mid(1));
+    vorteka::platform::LockFileInstanceGuard guard;
+    if (!guard.tryAcquire(instance)) {
+        // Another copy runs: it is asked to show itself; when nobody answers, the user is told.
+        if (vorteka::platform::broadcastCommand(vorteka::platform::CMD_MOSTRA) == 0) {
+            QMessageBox box(QMessageBox::NoIcon, instance, vorteka::ControllerTexts::giaInEsecuzione(),
+                            QMessageBox::Ok);
+            box.exec();
+        }
+        return 0;
+    }
+    try {
+        return runProgram(app, guard);
+    } catch (const std::exception &) {
+        QMessageBox::critical(nullptr, vorteka::product::titoloProgramma(),
+                              QStringLiteral("Inizializzazione di Vorteka fallita."));
+        return 1;
+    }
 }

@@ -1,59 +1,1193 @@
 #include "gui/MainWindow.h"
 
+#include "controller/app_controller.h"
+#include "gui/KindPictures.h"
+#include "gui/MemoListPage.h"
+#include "gui/OptionBinder.h"
+#include "gui/OptionPages.h"
+#include "gui/TrayPictures.h"
+#include "memo/exchange.h"
+#include "settings/settings_file.h"
+#include "util/ini_file.h"
 #include "util/product.h"
+#include "util/prompt.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QStyle>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSessionManager>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vorteka::gui {
 
-MainWindow::MainWindow(QWidget *parent)
+namespace {
+
+const QString kDataFilter = QStringLiteral("File Memo (*.dat);;Tutti i file (*)");
+const QString kBackupFilter = QStringLiteral("File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
+const QString kExchangeFilter = QStringLiteral("File di Scambio Memo (*.mex)");
+
+QPixmap userPicture(bool locked)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (locked) {
+        // The padlock of protected mode.
+        p.setPen(QPen(QColor(90, 90, 90), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(9, 3, 14, 16), 0, 180 * 16);
+        p.drawLine(9, 11, 9, 15);
+        p.drawLine(23, 11, 23, 15);
+        p.setPen(QPen(QColor(120, 90, 0), 1));
+        p.setBrush(QColor(230, 180, 30));
+        p.drawRoundedRect(QRectF(5, 14, 22, 16), 3, 3);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 110, 190));
+        p.drawEllipse(QRectF(10, 3, 12, 12));
+        p.drawRoundedRect(QRectF(5, 17, 22, 14), 6, 6);
+    }
+    return pixmap;
+}
+
+bool optionOn(AppController &c, const char *name)
+{
+    return c.settings().valueForControl(QLatin1String(name)).toBool();
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Clock &clock, QWidget *parent)
     : QMainWindow(parent)
+    , m_c(controller)
+    , m_prompter(prompter)
+    , m_clock(clock)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(product::windowCaption());
-    resize(640, 480);
-    auto *label = new QLabel(product::titoloProgramma(), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    setMinimumSize(SettingsModel::MinimumMainWidth, SettingsModel::MinimumMainHeight);
+    resize(900, 600);
+    setWindowIcon(TrayPictures::idleIcon(0));
 
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView), this);
-        auto *menu = new QMenu(this);
-        QAction *show = menu->addAction(QStringLiteral("Visualizza l'&Interfaccia"));
-        connect(show, &QAction::triggered, this, [this] {
-            showNormal();
-            raise();
-            activateWindow();
+    m_refreshTimer = new QTimer(this);
+    m_popupTimer = new QTimer(this);
+    m_popupTimer->setInterval(1000);
+    m_blinkTimer = new QTimer(this);
+    m_starterTimer = new QTimer(this);
+    m_starterTimer->setSingleShot(true);
+    m_starterTimer->setInterval(1000);
+    m_syncTimer = new QTimer(this);
+    m_syncTimer->setInterval(500);
+    m_monitorTimer = new QTimer(this);
+    m_autoSaveTimer = new QTimer(this);
+    m_autoSaveTimer->setInterval(60000);
+    m_balloonTimer = new QTimer(this);
+    m_balloonTimer->setSingleShot(true);
+    m_balloonTimer->setInterval(10000);
+
+    m_binder = new OptionBinder(m_c.settings(), this);
+    createActions();
+    createMenus();
+    createToolbars();
+    createPages();
+    createStatusBar();
+    createTray();
+    connectController();
+    connectSession();
+    m_designedState = saveState();
+
+    // Settings changed by core (reset, start-up, commands) show at once in the controls.
+    m_c.settings().setChangedCallback([this](const SettingDef &def) {
+        if (def.control && *def.control)
+            m_binder->loadControl(QLatin1String(def.control));
+    });
+    applyListLook();
+    applyPreviews();
+    applyGraphicCaptions();
+    refreshActionStates();
+    updateStatus();
+    updateTray();
+}
+
+MainWindow::~MainWindow()
+{
+    m_c.settings().setChangedCallback({});
+}
+
+QAction *MainWindow::makeAction(const char *name, const QString &text, const QString &hint,
+                                const QKeySequence &shortcut)
+{
+    auto *a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    a->setStatusTip(hint);
+    a->setToolTip(hint);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    m_actions.insert(a->objectName(), a);
+    return a;
+}
+
+QAction *MainWindow::action(const QString &objectName) const
+{
+    return m_actions.value(objectName);
+}
+
+void MainWindow::createActions()
+{
+    auto on = [this](QAction *a, auto fn) { connect(a, &QAction::triggered, this, fn); };
+    ListCommands &cmd = m_c.commands();
+
+    on(makeAction("ActSalvaImpostazioni", QStringLiteral("&Salva Impostazioni"),
+                  QStringLiteral("Salvataggio impostazioni e memo"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+       [this] { saveAll(); });
+    on(makeAction("ActSaveMemoAs", QStringLiteral("Salva i Memo su File ..."),
+                  QStringLiteral("Salva l'elenco dei Memo in un altro file")),
+       [this] { fileSaveAs(); });
+    on(makeAction("ActOpenFile", QStringLiteral("Carica un File Memo da &Disco ..."),
+                  QStringLiteral("Sostituisce l'elenco con i Memo di un file"),
+                  QKeySequence(Qt::CTRL | Qt::Key_O)),
+       [this] { fileOpen(false); });
+    on(makeAction("ActOpenBackup", QStringLiteral("Carica un File Memo da un &Backup ..."),
+                  QStringLiteral("Sostituisce l'elenco con i Memo di un file di BackUp")),
+       [this] { fileOpen(true); });
+    on(makeAction("ActMergeMemo", QStringLiteral("&Aggiungi Memo da un File ..."),
+                  QStringLiteral("Aggiunge all'elenco i Memo di un file")),
+       [this] { fileMerge(); });
+    on(makeAction("ActEsporta", QStringLiteral("Esporta i &Memo in un File"),
+                  QStringLiteral("Esporta i Memo in un file di scambio (.mex)")),
+       [this] { fileExport(); });
+    on(makeAction("ActImporta", QStringLiteral("Importa i Memo da un &File"),
+                  QStringLiteral("Importa i Memo da un file di scambio (.mex)")),
+       [this] { fileImport(); });
+    on(makeAction("ActUscita", QStringLiteral("&Uscita dal Programma"), QStringLiteral("Uscita"),
+                  QKeySequence(Qt::ALT | Qt::Key_X)),
+       [this] { m_c.ActUscitaExecute(); });
+
+    QAction *monitor =
+        makeAction("ActMonitoraggio", QStringLiteral("&Monitoraggio MEMO"),
+                   QStringLiteral("Attiva / Disattiva Monitoraggio"), QKeySequence(Qt::Key_F9));
+    monitor->setCheckable(true);
+    on(monitor, [this] {
+        m_c.ActMonitoraggioExecute();
+        m_actions.value(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());
+    });
+    on(makeAction("ActEnableAll", QStringLiteral("&Abilita tutti i Memo"), QStringLiteral("Abilita Memo")),
+       [&cmd] { cmd.ActEnableAllExecute(); });
+    on(makeAction("ActDeselezionaScaduti", QStringLiteral("&Disabilita Tutti i Memo Scaduti"),
+                  QStringLiteral("Disattiva Memo Scaduti")),
+       [&cmd] { cmd.ActDeselezionaScadutiExecute(); });
+    on(makeAction("ActSort", QStringLiteral("&Riordino Cronologico Memo"),
+                  QStringLiteral("Riordina i Memo per data e ora")),
+       [&cmd] { cmd.ActSortExecute(); });
+    on(makeAction("ActDeleteOld", QStringLiteral("&Elimina i Memo Scaduti"),
+                  QStringLiteral("Elimina Memo scaduti")),
+       [&cmd] { cmd.ActDeleteOldExecute(); });
+    on(makeAction("ActAggiungiOrario", QStringLiteral("Crea &Nuovo Memo"),
+                  QStringLiteral("Crea un nuovo Memo"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+       [&cmd] { cmd.ActAggiungiOrarioExecute(); });
+    on(makeAction("ActModificaSelezionato", QStringLiteral("&Modifica"),
+                  QStringLiteral("Modifica il Memo selezionato")),
+       [this, &cmd] {
+           cmd.ActModificaSelezionatoExecute(m_listPage->selectedMemo());
+           m_listPage->view()->setFocus();
+       });
+    on(makeAction("ActDeleteSelectedMemo", QStringLiteral("&Cancella"),
+                  QStringLiteral("Cancella il Memo selezionato")),
+       [this, &cmd] { cmd.ActDeleteSelectedMemoExecute(m_listPage->selectedMemo()); });
+    on(makeAction("ActCopiaMemo", QStringLiteral("&Crea una Copia del Memo Selezionato"),
+                  QStringLiteral("Crea una copia disattivata del Memo selezionato")),
+       [this, &cmd] {
+           if (MemoRecord *copy = cmd.ActCopiaMemoExecute(m_listPage->selectedMemo()))
+               m_listPage->selectMemo(copy);
+       });
+    on(makeAction("ActTest", QStringLiteral("&Visualizza un Esempio"),
+                  QStringLiteral("Mostra una finestra Memo di esempio")),
+       [this] { m_c.ActTestExecute(); });
+    on(makeAction("ActMostraMemo", QStringLiteral("&Mostra il Memo più Imminente"),
+                  QStringLiteral("Memo più Imminente"), QKeySequence(Qt::Key_F5)),
+       [this] { m_c.ActMostraMemoExecute(); });
+    on(makeAction("ActShowSelectedMemo", QStringLiteral("&Visualizza il Memo Selezionato"),
+                  QStringLiteral("Visualizza Memo Selezionato")),
+       [this, &cmd] { cmd.ActShowSelectedMemoExecute(m_listPage->selectedMemo()); });
+    on(makeAction("ActRidisegnaMemo", QStringLiteral("&Rinfresca i Memo sul Desktop"),
+                  QStringLiteral("Ridisegna le finestre dei Memo aperte")),
+       [this] { m_c.ActRidisegnaMemoExecute(); });
+    on(makeAction("ActCloseAllMemos", QStringLiteral("Chiudi Tutte le Finestre dei &Memo"),
+                  QStringLiteral("Chiudi Tutti i Memo")),
+       [this] {
+           QAction *a = m_actions.value(QStringLiteral("ActCloseAllMemos"));
+           a->setEnabled(false);
+           m_c.ActCloseAllMemosExecute();
+           a->setEnabled(m_c.closeAllMemosEnabled());
+       });
+
+    on(makeAction("ActCaricaLista", QStringLiteral("&Sincronizza l'elenco Memo con il Database"),
+                  QStringLiteral("Sincronizza con il Database")),
+       [this] {
+           m_c.sharedDatabase().ActCaricaListaExecute(true, &m_c.protection());
+           syncTick();
+       });
+    on(makeAction("ActBackup", QStringLiteral("Crea &BackUp Elenco Memo"),
+                  QStringLiteral("Crea il BackUp dei Memo")),
+       [this] { backup(); });
+    on(makeAction("ActRestore", QStringLiteral("&Ripristina Elenco Memo dal BackUP"),
+                  QStringLiteral("Ripristina i Memo dal BackUp")),
+       [this] { restore(); });
+    on(makeAction("ActAzzeraMemo",
+                  QStringLiteral("&Elimina Selettivamente TUTTI i Memo Visualizzati in Elenco"),
+                  QStringLiteral("Elimina i Memo in Elenco")),
+       [this, &cmd] {
+           cmd.ActAzzeraMemoExecute();
+           updateAzzeraMemo();
+       });
+    on(makeAction("ActSbloccaProtezione", QStringLiteral("Rimuovi il Blocco sul &File Memo"),
+                  QStringLiteral("Rimuove il file di blocco del database condiviso")),
+       [this] { m_c.sharedDatabase().ActSbloccaProtezioneExecute(); });
+    on(makeAction("ActReimpostaBarraStrumenti", QStringLiteral("&Reimposta le Barre Strumenti"),
+                  QStringLiteral("Ripristino Barre Strumenti")),
+       [this] { resetToolbars(); });
+    on(makeAction("ActReimpostaTutto", QStringLiteral("Reimposta le Opzioni &Predefinite"),
+                  QStringLiteral("Ripristina tutte le impostazioni predefinite")),
+       [this] { resetAll(); });
+    on(makeAction("ActDisconnettiUtente", QStringLiteral("&Disconnetti"),
+                  QStringLiteral("Disconnette l'utente e torna all'accesso")),
+       [this] { m_c.ActDisconnettiUtenteExecute(); });
+    on(makeAction("ActControlCenter", QStringLiteral("&Vorteka Control Center"),
+                  QStringLiteral("Gestione degli utenti e degli accessi")),
+       [this] {
+           m_c.ActControlCenterExecute();
+           refreshActionStates();
+       });
+    on(makeAction("ActMostraInterfaccia", QStringLiteral("Visualizza l'&Interfaccia"),
+                  QStringLiteral("Mostra la finestra principale")),
+       [this] { restoreApplication(); });
+
+    QAction *privato = makeAction("ActPrivato", QStringLiteral("Abilita/Disabilita Filtro Memo Privati"),
+                                  QStringLiteral("Visualizza solo i Memo privati di questa postazione"));
+    privato->setCheckable(true);
+    connect(privato, &QAction::toggled, this, [this](bool checked) {
+        m_c.settings().setValueForControl(QStringLiteral("ActPrivato"), checked);
+        m_c.commands().ActPrivatoExecute(checked);
+        updateAzzeraMemo();
+    });
+
+    // The editor's commands appear with the editor.
+    for (const char *name : {"ActAggiungiOrario", "ActModificaSelezionato"})
+        m_actions.value(QLatin1String(name))->setVisible(false);
+}
+
+void MainWindow::createMenus()
+{
+    auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (!name)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(QLatin1String(name)));
+        }
+    };
+    m_menus[0] = menuBar()->addMenu(QStringLiteral("&File"));
+    m_menus[0]->setObjectName(QStringLiteral("MenuFile"));
+    add(m_menus[0], {"ActSalvaImpostazioni", nullptr, "ActSaveMemoAs", "ActOpenFile", "ActOpenBackup",
+                     nullptr, "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", nullptr, "ActUscita"});
+    m_menus[1] = menuBar()->addMenu(QStringLiteral("&Controllo"));
+    m_menus[1]->setObjectName(QStringLiteral("MenuControllo"));
+    add(m_menus[1],
+        {"ActMonitoraggio", nullptr, "ActEnableAll", "ActDeselezionaScaduti", nullptr, "ActSort",
+         "ActDeleteOld", nullptr, "ActAggiungiOrario", "ActCopiaMemo", nullptr, "ActTest", nullptr,
+         "ActMostraMemo", "ActShowSelectedMemo", nullptr, "ActRidisegnaMemo", "ActCloseAllMemos"});
+    m_menus[2] = menuBar()->addMenu(QStringLiteral("&Accessori"));
+    m_menus[2]->setObjectName(QStringLiteral("MenuAccessori"));
+    add(m_menus[2], {"ActCaricaLista", nullptr, "ActBackup", "ActRestore", nullptr, "ActAzzeraMemo", nullptr,
+                     "ActSbloccaProtezione", nullptr, "ActReimpostaBarraStrumenti", "ActReimpostaTutto",
+                     nullptr, "ActDisconnettiUtente", "ActControlCenter"});
+    m_menus[3] = menuBar()->addMenu(QStringLiteral("&?"));
+    m_menus[3]->setObjectName(QStringLiteral("MenuHelp"));
+    // The help, legend, update and about windows come with their own work; until then the menu
+    // holds only what works.
+    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActMostraInterfaccia")));
+}
+
+void MainWindow::createToolbars()
+{
+    auto *main = addToolBar(QStringLiteral("Barra Strumenti Principale"));
+    main->setObjectName(QStringLiteral("BarraStrumentiPrincipale"));
+    for (const char *name :
+         {"ActSalvaImpostazioni", "ActCaricaLista", "ActMostraMemo", "ActShowSelectedMemo"})
+        main->addAction(m_actions.value(QLatin1String(name)));
+    m_pOra = new QToolButton(main);
+    m_pOra->setObjectName(QStringLiteral("pOra"));
+    m_pOra->setText(QStringLiteral("00:00"));
+    m_pOra->setToolTip(QStringLiteral("Ora attuale"));
+    main->addWidget(m_pOra);
+    for (const char *name :
+         {"ActDeleteOld", "ActCloseAllMemos", "ActEnableAll", "ActMonitoraggio", "ActAzzeraMemo",
+          "ActDeselezionaScaduti", "ActUscita", "ActReimpostaBarraStrumenti"})
+        main->addAction(m_actions.value(QLatin1String(name)));
+    m_toolbars << main;
+
+    auto *filters = addToolBar(QStringLiteral("Filtri"));
+    filters->setObjectName(QStringLiteral("BarraFiltri"));
+    filters->addWidget(new QLabel(QStringLiteral("Categoria  "), filters));
+    filters->addAction(m_actions.value(QStringLiteral("ActPrivato")));
+    filters->addWidget(new QLabel(QStringLiteral("Memo Visualizzati / Totali : "), filters));
+    m_panMemoTotalCount = new QLabel(filters);
+    m_panMemoTotalCount->setObjectName(QStringLiteral("panMemoTotalCount"));
+    filters->addWidget(m_panMemoTotalCount);
+    m_toolbars << filters;
+
+    auto *memo = addToolBar(QStringLiteral("Barra Strumenti Memo"));
+    memo->setObjectName(QStringLiteral("BarraStrumentiMemo"));
+    memo->addAction(m_actions.value(QStringLiteral("ActAggiungiOrario")));
+    m_toolbars << memo;
+
+    auto *looks = addToolBar(QStringLiteral("Barra Strumenti Interfaccia"));
+    looks->setObjectName(QStringLiteral("BarraStrumentiInterfaccia"));
+    m_styleButton = new QToolButton(looks);
+    m_styleButton->setObjectName(QStringLiteral("AdvGlowMenuButtonInterfaccia"));
+    m_styleButton->setToolTip(QStringLiteral("Selezione stile Interfaccia"));
+    m_styleButton->setPopupMode(QToolButton::InstantPopup);
+    m_styleMenu = new QMenu(m_styleButton);
+    m_styleMenu->setObjectName(QStringLiteral("AdvPopupMenuInterfaccia"));
+    m_styleGroup = new QActionGroup(this);
+    for (const QString &style : OptionPages::interfaceStyles()) {
+        QAction *a = m_styleMenu->addAction(style);
+        a->setCheckable(true);
+        m_styleGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, style] {
+            if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia")))
+                combo->setCurrentText(style);
+            applyInterfaceStyle(style);
         });
-        menu->addSeparator();
-        QAction *quit = menu->addAction(QStringLiteral("&Uscita dal Programma"));
-        connect(quit, &QAction::triggered, qApp, &QApplication::quit);
-        m_tray->setContextMenu(menu);
-        m_tray->setToolTip(product::titoloProgramma());
-        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::DoubleClick)
-                showNormal();
-        });
+    }
+    m_styleButton->setMenu(m_styleMenu);
+    looks->addWidget(m_styleButton);
+    m_toolbars << looks;
+
+    for (QToolBar *bar : std::as_const(m_toolbars))
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void MainWindow::createPages()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+
+    // User panel: picture, user, date and holidays.
+    auto *user = new QWidget(central);
+    user->setObjectName(QStringLiteral("panUtente"));
+    auto *u = new QHBoxLayout(user);
+    u->setContentsMargins(4, 2, 4, 2);
+    const bool locked = m_c.modalitaProtetta();
+    m_userPicture = new QLabel(user);
+    m_userPicture->setObjectName(locked ? QStringLiteral("ImageBloccato") : QStringLiteral("ImageUtente"));
+    m_userPicture->setPixmap(userPicture(locked));
+    u->addWidget(m_userPicture);
+    m_labUtente = new QLabel(m_c.session().userLabel, user);
+    m_labUtente->setObjectName(QStringLiteral("labUtente"));
+    QFont bold = m_labUtente->font();
+    bold.setBold(true);
+    m_labUtente->setFont(bold);
+    u->addWidget(m_labUtente);
+    u->addStretch();
+    m_labDataOraFesta = new QLabel(user);
+    m_labDataOraFesta->setObjectName(QStringLiteral("labDataOraFesta"));
+    u->addWidget(m_labDataOraFesta);
+    layout->addWidget(user);
+
+    // Waiting panel of the shared database's synchronisation.
+    m_syncPanel = new QWidget(central);
+    m_syncPanel->setObjectName(QStringLiteral("panSincronizzazione"));
+    auto *s = new QHBoxLayout(m_syncPanel);
+    s->addWidget(new QLabel(QStringLiteral("Sincronizzazione in corso ..."), m_syncPanel));
+    auto *busy = new QProgressBar(m_syncPanel);
+    busy->setRange(0, 0); // a busy indicator
+    busy->setMaximumWidth(160);
+    s->addWidget(busy);
+    s->addStretch();
+    m_syncPanel->hide();
+    layout->addWidget(m_syncPanel);
+
+    m_pager = new QTabWidget(central);
+    m_pager->setObjectName(QStringLiteral("AdvOfficePager1"));
+    ListPageActions la;
+    la.show = m_actions.value(QStringLiteral("ActShowSelectedMemo"));
+    la.newMemo = m_actions.value(QStringLiteral("ActAggiungiOrario"));
+    la.edit = m_actions.value(QStringLiteral("ActModificaSelezionato"));
+    la.copy = m_actions.value(QStringLiteral("ActCopiaMemo"));
+    la.remove = m_actions.value(QStringLiteral("ActDeleteSelectedMemo"));
+    m_listPage = new MemoListPage(m_c.view(), m_c.commands(), la, m_pager);
+    m_listPage->setProtected(locked);
+    connect(m_listPage, &MemoListPage::kindFilterChosen, this, [this](int kind) {
+        m_c.settings().setValueForControl(QStringLiteral("ComboTipo"), kind);
+        updateAzzeraMemo();
+    });
+    m_pager->addTab(m_listPage, QStringLiteral("Elenco Memo"));
+
+    QWidget *pages[] = {OptionPages::mainOptions(), OptionPages::otherOptions(),
+                        OptionPages::interfaceOptions(), OptionPages::memoOptions(),
+                        OptionPages::networkOptions()};
+    const QString titles[] = {QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
+                              QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
+                              QStringLiteral("Opzioni Rete e Files")};
+    for (int i = 0; i < 5; ++i) {
+        m_pager->addTab(pages[i], titles[i]);
+        m_binder->bind(pages[i]);
+    }
+    connect(m_binder, &OptionBinder::changed, this, &MainWindow::optionChanged);
+    connect(m_pager, &QTabWidget::currentChanged, this, [this](int index) {
+        m_c.settings().setValueForControl(QStringLiteral("AdvOfficePager1"), index);
+    });
+    layout->addWidget(m_pager, 1);
+    setCentralWidget(central);
+    if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia"))) {
+        connect(combo, &QComboBox::currentTextChanged, this, &MainWindow::applyInterfaceStyle);
+        applyInterfaceStyle(combo->currentText());
+    }
+}
+
+void MainWindow::setCalendarPage(QWidget *page)
+{
+    if (!page)
+        return;
+    m_pager->insertTab(1, page, QStringLiteral("Calendario"));
+}
+
+void MainWindow::createStatusBar()
+{
+    auto *bar = statusBar();
+    bar->setObjectName(QStringLiteral("AdvOfficeStatusBar1"));
+    for (int i = 0; i < 3; ++i) {
+        m_status[i] = new QLabel(bar);
+        m_status[i]->setObjectName(QStringLiteral("panStatus%1").arg(i));
+        bar->addWidget(m_status[i], i == 0 ? 0 : 1);
+    }
+    m_status[0]->setFixedWidth(22);
+}
+
+void MainWindow::createTray()
+{
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("AdvPopupMenuIcon"));
+    const char *const entries[] = {"ActMostraMemo",
+                                   nullptr,
+                                   "ActMostraInterfaccia",
+                                   nullptr,
+                                   "ActMonitoraggio",
+                                   nullptr,
+                                   "ActRidisegnaMemo",
+                                   "ActCloseAllMemos",
+                                   nullptr,
+                                   "ActAggiungiOrario",
+                                   nullptr,
+                                   "ActUscita"};
+    for (const char *name : entries) {
+        if (name)
+            m_trayMenu->addAction(m_actions.value(QLatin1String(name)));
+        else
+            m_trayMenu->addSeparator();
+    }
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(TrayPictures::idleIcon(TrayPictures::MonitoraggioSpento), this);
+    m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    m_tray->setContextMenu(m_trayMenu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (!m_c.tray().responsive)
+            return;
+        if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger)
+            restoreApplication();
+    });
+    connect(m_tray, &QSystemTrayIcon::messageClicked, this, &MainWindow::balloonEnded);
+}
+
+void MainWindow::connectController()
+{
+    connect(&m_c, &AppController::trayChanged, this, &MainWindow::updateTray);
+    connect(&m_c, &AppController::statusChanged, this, &MainWindow::updateStatus);
+    connect(&m_c, &AppController::refreshTimerChanged, this, [this](bool active, int ms) {
+        if (active && ms > 0)
+            m_refreshTimer->start(ms);
+        else
+            m_refreshTimer->stop();
+    });
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        m_c.tick();
+        updateStatus();
+        syncTick();
+    });
+    // Closing is started after the command that asked for it has been answered.
+    connect(
+        &m_c, &AppController::closeMainWindowRequested, this, [this] { close(); }, Qt::QueuedConnection);
+    connect(&m_c, &AppController::restoreRequested, this, &MainWindow::restoreApplication,
+            Qt::QueuedConnection);
+    connect(&m_c, &AppController::minimiseRequested, this, &MainWindow::minimiseApplication,
+            Qt::QueuedConnection);
+    connect(&m_c, &AppController::scrollToMemoRequested, this, [this](MemoRecord *memo) {
+        m_pager->setCurrentWidget(m_listPage);
+        m_listPage->selectMemo(memo);
+    });
+    connect(&m_c, &AppController::balloonRequested, this, &MainWindow::showBalloon);
+    connect(m_popupTimer, &QTimer::timeout, this, [this] { m_c.TimerPopupTimer(); });
+    connect(m_blinkTimer, &QTimer::timeout, this, &MainWindow::blink);
+    connect(m_starterTimer, &QTimer::timeout, this, [this] {
+        m_c.TimerStarterTimer();
+        afterStartup();
+    });
+    connect(m_syncTimer, &QTimer::timeout, this, [this] {
+        m_c.sharedDatabase().TimerSyncTimer();
+        syncTick();
+    });
+    connect(m_monitorTimer, &QTimer::timeout, this, [this] {
+        m_c.sharedDatabase().TimerMonitorTriggerTimer();
+        syncTick();
+    });
+    connect(m_autoSaveTimer, &QTimer::timeout, this, &MainWindow::autoBackupMinute);
+    connect(m_balloonTimer, &QTimer::timeout, this, &MainWindow::balloonEnded);
+    QAbstractItemModel *model = &m_c.view();
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        updateAzzeraMemo();
+        updateStatus();
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { updateAzzeraMemo(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { updateAzzeraMemo(); });
+}
+
+void MainWindow::connectSession()
+{
+    // End of the desktop session: refused while the shared database's lock file exists;
+    // otherwise the program leaves without questions, saving as on a normal exit.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!m_c.queryEndSession()) {
+            if (manager.allowsInteraction())
+                manager.cancel();
+            return;
+        }
+        m_c.endSession();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_closing && m_started) {
+            m_closing = true;
+            m_c.FormClose();
+        }
+    });
+    // Sleep and resume through logind.
+    QDBusConnection::systemBus().connect(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+        SLOT(onPrepareForSleep(bool)));
+}
+
+void MainWindow::onPrepareForSleep(bool start)
+{
+    if (start) {
+        storeLayout();
+        m_c.suspend();
+    } else {
+        m_c.resume();
+    }
+}
+
+void MainWindow::start()
+{
+    m_c.FormCreate();
+    m_binder->load();
+    m_c.view().setDefaultColour(m_c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
+    const QList<int> &widths = m_c.settings().columnWidths();
+    for (int i = 0; i < widths.size() && i < MemoListModel::ColumnCount; ++i) {
+        if (widths.at(i) > 0)
+            m_listPage->view()->setColumnWidth(i, widths.at(i));
+    }
+    if (!m_c.settings().toolbarState().isEmpty())
+        restoreState(m_c.settings().toolbarState());
+    m_pager->setCurrentIndex(m_c.settings().valueForControl(QStringLiteral("AdvOfficePager1")).toInt());
+    {
+        const QSignalBlocker blocker(m_actions.value(QStringLiteral("ActPrivato")));
+        m_actions.value(QStringLiteral("ActPrivato"))
+            ->setChecked(m_c.settings().valueForControl(QStringLiteral("ActPrivato")).toBool());
+        m_c.view().setPrivateFilter(m_actions.value(QStringLiteral("ActPrivato"))->isChecked());
+    }
+    applyListLook();
+    applyPreviews();
+    applyGraphicCaptions();
+    refreshActionStates();
+    m_started = true;
+    m_popupTimer->start();
+    m_starterTimer->start();
+    if (m_tray)
         m_tray->show();
+}
+
+void MainWindow::afterStartup()
+{
+    // The designed toolbar layout is kept once, for "&Reimposta le Barre Strumenti".
+    const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
+    IniFile ini;
+    if (QFileInfo::exists(settingsFile) && ini.load(settingsFile) &&
+        salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
+        ini.save(settingsFile);
+    if (optionOn(m_c, "cbBackupAutomatico"))
+        m_autoSaveTimer->start();
+    const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
+    m_c.commands().ImpostaFiltroTipo(filter);
+    m_listPage->showKindFilter(m_c.view().kindFilter());
+    m_actions.value(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());
+    updateSharingTimers();
+    applyMenuIcons();
+    refreshActionStates();
+    updateAzzeraMemo();
+    updateStatus();
+    updateTray();
+    if (!m_closing && !m_c.richiestaUscita()) {
+        // Without a tray nothing could bring the window back: it is shown instead.
+        if (!m_tray)
+            restoreApplication();
+    }
+}
+
+void MainWindow::setEditor(std::function<bool(MemoRecord *)> editor)
+{
+    m_editorInstalled = static_cast<bool>(editor);
+    m_c.setEditor(std::move(editor));
+    for (const char *name : {"ActAggiungiOrario", "ActModificaSelezionato"})
+        m_actions.value(QLatin1String(name))->setVisible(m_editorInstalled);
+    refreshActionStates();
+}
+
+void MainWindow::refreshActionStates()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        it.value()->setEnabled(m_c.actionEnabled(it.key()));
+    m_listPage->updateActions();
+    updateAzzeraMemo();
+    if (m_c.modalitaProtetta()) {
+        // Protected mode keeps restore available and leaves no way to switch monitoring off.
+        m_actions.value(QStringLiteral("ActRestore"))->setEnabled(true);
+    }
+}
+
+void MainWindow::restoreApplication()
+{
+    if (optionOn(m_c, "cbMostraSempreCalendario")) {
+        for (int i = 0; i < m_pager->count(); ++i) {
+            if (m_pager->tabText(i) == QLatin1String("Calendario"))
+                m_pager->setCurrentIndex(i);
+        }
+    }
+    if (optionOn(m_c, "cbVisualizzaTuttoSchermo"))
+        showMaximized();
+    else if (isMinimized() || !isVisible())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::minimiseApplication()
+{
+    if (optionOn(m_c, "cbNascondiApplicazione") && m_tray)
+        hide();
+    else
+        showMinimized();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    const bool first = !m_shownOnce;
+    m_shownOnce = true;
+    if (m_started)
+        m_c.FormShow(first);
+    if (m_pager->currentWidget() == m_listPage)
+        m_listPage->view()->setFocus();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        optionOn(m_c, "cbNascondiApplicazione") && m_tray) {
+        // Minimised to the tray: no task-bar button is left.
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                hide();
+        });
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the window only sends the program to the tray; leaving is an explicit command.
-    if (m_tray) {
-        hide();
-        event->ignore();
-    } else {
-        QApplication::quit();
+    if (m_closing) {
         event->accept();
+        return;
     }
+    if (!m_c.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    storeLayout();
+    m_refreshTimer->stop();
+    m_starterTimer->stop();
+    m_autoSaveTimer->stop();
+    m_syncTimer->stop();
+    m_monitorTimer->stop();
+    m_blinkTimer->stop();
+    m_c.FormClose();
+    if (m_tray)
+        m_tray->hide();
+    event->accept();
+    QCoreApplication::exit(m_c.exitCode());
+}
+
+// ---- Tray and status ----
+
+void MainWindow::updateTray()
+{
+    const TrayState &t = m_c.tray();
+    if (t.alertIcons && t.blinking) {
+        if (!m_blinkTimer->isActive())
+            m_blinkTimer->start(t.blinkIntervalMs > 0 ? t.blinkIntervalMs : 400);
+    } else {
+        m_blinkTimer->stop();
+    }
+    if (m_tray) {
+        if (!m_blinkTimer->isActive())
+            m_tray->setIcon(t.alertIcons ? TrayPictures::alertIcon(0) : TrayPictures::idleIcon(t.icon));
+        m_tray->setToolTip(t.tip.isEmpty() ? product::titoloProgramma() : t.tip);
+    }
+    if (QAction *monitor = m_actions.value(QStringLiteral("ActMonitoraggio")))
+        monitor->setChecked(m_c.monitoring());
+    if (QAction *close = m_actions.value(QStringLiteral("ActCloseAllMemos")))
+        close->setEnabled(m_c.closeAllMemosEnabled());
+}
+
+void MainWindow::blink()
+{
+    m_blinkFrame = (m_blinkFrame + 1) % TrayPictures::AlertFrameCount;
+    if (m_tray)
+        m_tray->setIcon(TrayPictures::alertIcon(m_blinkFrame));
+}
+
+void MainWindow::updateStatus()
+{
+    const StatusState &s = m_c.status();
+    m_status[0]->setPixmap(KindPictures::picture(s.kindPicture));
+    m_status[1]->setText(s.nextMemoText);
+    m_status[1]->setToolTip(s.nextMemoText);
+    m_status[2]->setText(s.nextMessage);
+    if (!s.pOra.isEmpty())
+        m_pOra->setText(s.pOra);
+    m_labDataOraFesta->setText(s.labDataOraFesta);
+    if (QAction *monitor = m_actions.value(QStringLiteral("ActMonitoraggio")))
+        monitor->setStatusTip(s.monitorHint.isEmpty() ? monitor->statusTip() : s.monitorHint);
+    if (QAction *show = m_actions.value(QStringLiteral("ActMostraMemo")))
+        show->setEnabled(m_c.actionEnabled(QStringLiteral("ActMostraMemo")));
+    m_panMemoTotalCount->setText(m_c.view().totalCountText(m_c.formats()));
+}
+
+void MainWindow::showBalloon(const QString &title, const QString &text)
+{
+    if (!m_tray) {
+        // No tray to show it: the cycle goes on as if it had been seen.
+        m_c.balloonGone();
+        return;
+    }
+    m_balloonUp = true;
+    m_tray->showMessage(title, text, QSystemTrayIcon::Information, 10000);
+    m_c.balloonShown();
+    m_balloonTimer->start();
+}
+
+void MainWindow::balloonEnded()
+{
+    if (!m_balloonUp)
+        return;
+    m_balloonUp = false;
+    m_balloonTimer->stop();
+    m_c.balloonGone();
+}
+
+void MainWindow::syncTick()
+{
+    const bool waiting = m_c.sharedDatabase().syncRunning();
+    m_syncPanel->setVisible(waiting);
+    if (waiting && !m_syncTimer->isActive())
+        m_syncTimer->start();
+    else if (!waiting)
+        m_syncTimer->stop();
+    if (!waiting)
+        updateSharingTimers();
+}
+
+void MainWindow::updateSharingTimers()
+{
+    if (m_c.sharedDatabase().sharingOn() && m_started) {
+        const int ms = m_c.settings().valueForControl(QStringLiteral("seMonitorAttivoSec")).toInt() * 1000;
+        if (!m_monitorTimer->isActive() || m_monitorTimer->interval() != ms)
+            m_monitorTimer->start(qMax(1000, ms));
+    } else {
+        m_monitorTimer->stop();
+    }
+}
+
+// ---- Options ----
+
+void MainWindow::optionChanged(const QString &name)
+{
+    const bool value = m_c.settings().valueForControl(name).toBool();
+    if (name == QLatin1String("cbAvviaAuto")) {
+        m_c.cbAvviaAutoClick(value);
+    } else if (name == QLatin1String("cbNotificaPopup")) {
+        m_c.cbNotificaPopupClick(value);
+    } else if (name == QLatin1String("cbIconCalendar")) {
+        m_c.cbIconCalendarClick();
+    } else if (name == QLatin1String("cbNotifica")) {
+        m_c.sharedDatabase().cbNotificaClick(value);
+        updateSharingTimers();
+    } else if (name == QLatin1String("cbNotificaErrori") || name == QLatin1String("seMonitorAttivoSec")) {
+        m_c.sharedDatabase().cbNotificaMonitorAttivoClick();
+        updateSharingTimers();
+    } else if (name == QLatin1String("cbNotificaSenzaVerificaData")) {
+        m_c.sharedDatabase().cbNotificaSenzaVerificaDataClick();
+    } else if (name == QLatin1String("cbCloseMemo") || name == QLatin1String("seRipetiSound")) {
+        checkCloseMemo();
+    } else if (name == QLatin1String("cbOmbraMemo")) {
+        if (!m_closing) {
+            m_c.commands().ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
+            m_c.commands().AggiornaElencoFiltrato();
+        }
+    } else if (name == QLatin1String("cbIconeMenu")) {
+        applyMenuIcons();
+    } else if (name == QLatin1String("cbTestiGrafici")) {
+        applyGraphicCaptions();
+    } else if (name == QLatin1String("cbBackupAutomatico") ||
+               name == QLatin1String("cbBackupAutomaticoGiornaliero")) {
+        m_autoBackup.restart();
+        if (optionOn(m_c, "cbBackupAutomatico") && m_started)
+            m_autoSaveTimer->start();
+        else
+            m_autoSaveTimer->stop();
+        salvaImpostazioniRete(m_c.settings(), m_c.paths().network, m_prompter);
+    }
+    if (name == QLatin1String("PanBackColor"))
+        m_c.view().setDefaultColour(m_c.settings().valueForControl(name).toInt());
+    if (name.startsWith(QLatin1String("cbShowGrid")) || name == QLatin1String("cbBarrePiatte") ||
+        name.contains(QLatin1String("Griglia")) || name.startsWith(QLatin1String("Pan")))
+        applyListLook();
+    applyPreviews();
+}
+
+void MainWindow::checkCloseMemo()
+{
+    SettingsModel &s = m_c.settings();
+    if (!s.valueForControl(QStringLiteral("cbCloseMemo")).toBool() ||
+        s.valueForControl(QStringLiteral("seRipetiSound")).toInt() >= 1)
+        return;
+    const QString text = QStringLiteral(
+        "Per poter chiudere automaticamente la finestra del messaggio dopo un certo periodo\n\noccorre "
+        "impostare anche un tempo maggiore di '0' prima della chiusura finestra.\n\nSi desidera impostare "
+        "automaticamente un tempo di 10 secondi dopo il quale\n\nla finestra sarà chiusa automaticamente ?");
+    if (m_prompter.question(text, PromptButtons::OkCancel) == PromptAnswer::Ok)
+        s.setValueForControl(QStringLiteral("seRipetiSound"), 10);
+    else
+        s.setValueForControl(QStringLiteral("cbCloseMemo"), false);
+}
+
+void MainWindow::applyListLook()
+{
+    const SettingsModel &s = m_c.settings();
+    QFont font(s.valueForControl(QStringLiteral("cmbGrigliaFont")).toString());
+    font.setPointSize(
+        OptionPages::previewSize(s.valueForControl(QStringLiteral("cmbGrigliaSize")).toString()));
+    font.setBold(s.valueForControl(QStringLiteral("sbGrigliaBold")).toBool());
+    font.setItalic(s.valueForControl(QStringLiteral("sbGrigliaItalic")).toBool());
+    m_listPage->setLook(s.valueForControl(QStringLiteral("cbShowGrid")).toBool(),
+                        s.valueForControl(QStringLiteral("cbBarrePiatte")).toBool(), font,
+                        s.valueForControl(QStringLiteral("panGrigliaColoreFont")).toInt());
+}
+
+void MainWindow::applyPreviews()
+{
+    const SettingsModel &s = m_c.settings();
+    auto v = [&s](const char *name) { return s.valueForControl(QLatin1String(name)); };
+    if (auto *memo = findChild<QLabel *>(QStringLiteral("panAnteprima")))
+        OptionPages::applyPreview(memo, v("cbFontName").toString(), v("cbFontSize").toString(),
+                                  v("sbBold").toBool(), v("sbItalic").toBool(), v("PanTextColor").toInt(),
+                                  v("PanBackColor").toInt());
+    if (auto *note = findChild<QLabel *>(QStringLiteral("panAnteprimaIT")))
+        OptionPages::applyPreview(note, v("cbFontNameIT").toString(), v("cbFontSizeIT").toString(),
+                                  v("sbBoldIT").toBool(), v("sbItalicIT").toBool(),
+                                  v("PanTextColorIT").toInt(), v("PanBkColorITnormale").toInt());
+    // The look of the Memo windows is chosen only for the program's own windows.
+    if (auto *group = findChild<QWidget *>(QStringLiteral("grpAspettoMemo")))
+        group->setEnabled(v("rdTipoFinestre").toInt() == 1);
+}
+
+void MainWindow::applyMenuIcons()
+{
+    const bool on = optionOn(m_c, "cbIconeMenu");
+    const int pictures[4] = {MemoKind::Singolo, MemoKind::Mensile, MemoKind::PostIT, MemoKind::TuttiIMemo};
+    for (int i = 0; i < 4; ++i)
+        m_menus[i]->menuAction()->setIcon(on ? KindPictures::icon(pictures[i]) : QIcon());
+    menuBar()->update();
+}
+
+void MainWindow::applyGraphicCaptions()
+{
+    // Screen readers need a text on graphic buttons: with the option each shows its own hint.
+    const bool on = optionOn(m_c, "cbTestiGrafici");
+    for (const char *name :
+         {"btnTutti", "sbBold", "sbItalic", "PanTextColor", "PanBackColor", "PanBorderColor",
+          "PanBkColorITnormale", "PanBkColorITimportante", "PanBkColorITspeciale", "sbBoldIT", "sbItalicIT",
+          "PanTextColorIT", "PanBorderColorIT", "sbGrigliaBold", "sbGrigliaItalic"}) {
+        auto *button = findChild<QAbstractButton *>(QLatin1String(name));
+        if (!button)
+            continue;
+        const bool toggle = qobject_cast<QToolButton *>(button) && button->isCheckable();
+        if (on)
+            button->setText(button->toolTip());
+        else if (toggle)
+            button->setText(QLatin1String(name).contains(QLatin1String("Bold")) ? QStringLiteral("G")
+                                                                                : QStringLiteral("C"));
+        else
+            button->setText(QString());
+    }
+}
+
+void MainWindow::applyInterfaceStyle(const QString &style)
+{
+    if (!m_styleButton)
+        return;
+    m_styleButton->setText(style.isEmpty() ? OptionPages::interfaceStyles().constFirst() : style);
+    const QString shown = m_styleButton->text();
+    for (QAction *a : m_styleGroup->actions())
+        a->setChecked(a->text() == shown);
+}
+
+void MainWindow::updateAzzeraMemo()
+{
+    QAction *a = m_actions.value(QStringLiteral("ActAzzeraMemo"));
+    if (!a)
+        return;
+    const QString text = MemoListModel::azzeraMemoCaption(m_c.view().kindFilter());
+    a->setText(text);
+    a->setStatusTip(text);
+    a->setToolTip(text);
+    a->setEnabled(m_c.commands().canAzzeraMemo() && m_c.actionEnabled(QStringLiteral("ActAzzeraMemo")));
+    m_panMemoTotalCount->setText(m_c.view().totalCountText(m_c.formats()));
+}
+
+// ---- Saving and resets ----
+
+void MainWindow::storeLayout()
+{
+    SettingsModel &s = m_c.settings();
+    s.setToolbarState(saveState());
+    QList<int> widths;
+    for (int i = 0; i < MemoListModel::ColumnCount; ++i)
+        widths << m_listPage->view()->columnWidth(i);
+    s.setColumnWidths(widths);
+    const QString form = QLatin1String(section::MainForm);
+    const int status = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
+    s.setValue(form, QStringLiteral("Status"), status);
+    if (status == 0 && isVisible()) {
+        s.setValue(form, QStringLiteral("MainLeft"), x());
+        s.setValue(form, QStringLiteral("MainTop"), y());
+        s.setValue(form, QStringLiteral("MainWidth"), width());
+        s.setValue(form, QStringLiteral("MainHeight"), height());
+    }
+}
+
+void MainWindow::saveAll()
+{
+    QAction *a = m_actions.value(QStringLiteral("ActSalvaImpostazioni"));
+    a->setEnabled(false);
+    const bool wasRunning = m_refreshTimer->isActive();
+    m_refreshTimer->stop();
+    m_c.dataState().SalvataggioInCorso = true;
+    storeLayout();
+    if (m_c.list().size() > 0 || m_c.dataState().ModificheDB > 0 ||
+        QFileInfo::exists(m_c.dataState().dataFilePath))
+        m_c.saveDataFile();
+    m_c.ActSalvaImpostazioniExecute();
+    m_c.dataState().SalvataggioInCorso = false;
+    if (wasRunning)
+        m_refreshTimer->start();
+    a->setEnabled(true);
+}
+
+void MainWindow::resetAll()
+{
+    if (!reimpostaTutto(m_c.settings(), SettingsPaths{m_c.cartellaBase(), m_c.cartellaUtente()}, m_prompter))
+        return;
+    // The program starts again once this copy has ended and released its lock.
+    m_restartProgram = QCoreApplication::applicationFilePath();
+    m_c.handleCommand(ControlCommand::Chiudi);
+}
+
+void MainWindow::resetToolbars()
+{
+    QAction *a = m_actions.value(QStringLiteral("ActReimpostaBarraStrumenti"));
+    a->setEnabled(false);
+    const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
+    if (!QFileInfo::exists(settingsFile)) {
+        // Nothing saved yet: the designed layout is the one to go back to.
+        if (m_prompter.question(
+                QStringLiteral("Si desidera reimpostare le barre strumenti al loro stato iniziale ?"),
+                PromptButtons::YesNo) == PromptAnswer::Yes)
+            restoreState(m_designedState);
+    } else if (reimpostaBarreStrumenti(m_c.settings(), settingsFile, m_prompter, product::version())) {
+        restoreState(m_c.settings().toolbarState().isEmpty() ? m_designedState
+                                                             : m_c.settings().toolbarState());
+    }
+    for (QToolBar *bar : std::as_const(m_toolbars))
+        bar->show();
+    a->setEnabled(true);
+}
+
+void MainWindow::autoBackupMinute()
+{
+    const int minutes =
+        m_c.settings().valueForControl(QStringLiteral("csSalvataggioAutomaticoMinuti")).toInt();
+    if (!m_autoBackup.minuteElapsed(minutes))
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    BackupAutomatico(env, optionOn(m_c, "cbBackupAutomatico"),
+                     optionOn(m_c, "cbBackupAutomaticoGiornaliero"));
+    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
+}
+
+// ---- File commands ----
+
+DataFileEnv MainWindow::dataEnv()
+{
+    DataFileEnv env{m_prompter, m_clock, m_c.formats(), m_c.dataState()};
+    env.lock = m_c.sharedDatabase().sharingOn() ? &m_c.sharedDatabase().saveLock() : nullptr;
+    env.panBackColor = m_c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt();
+    env.notificaErrori = optionOn(m_c, "cbNotificaErrori");
+    return env;
+}
+
+BackupEnv MainWindow::backupEnv(DataFileEnv &file)
+{
+    m_backupPath = m_c.settings().valueForControl(QStringLiteral("edBackupFile")).toString();
+    BackupEnv env{file, m_c.list(), m_backupPath, m_c.cartellaBase(), &m_c.protection(), &m_c};
+    return env;
+}
+
+void MainWindow::rebuildAfterLoad()
+{
+    m_c.CercaProssimoMemo(true);
+    m_c.commands().AggiornaElencoFiltrato();
+    updateAzzeraMemo();
+    updateStatus();
+}
+
+void MainWindow::fileSaveAs()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salva i Memo su File"),
+                                                      m_c.cartellaUtente(), kDataFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    ActSaveMemoAsExecute(env, path);
+}
+
+void MainWindow::fileOpen(bool fromBackup)
+{
+    if (m_c.protection().refuse(ProtectedOperation::OpenFile))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this,
+                                     fromBackup ? QStringLiteral("Carica un File Memo da un Backup")
+                                                : QStringLiteral("Carica un File Memo"),
+                                     m_c.cartellaUtente(), fromBackup ? kBackupFilter : kDataFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (ActOpenFileExecute(env, path))
+        rebuildAfterLoad();
+}
+
+void MainWindow::fileMerge()
+{
+    if (m_c.protection().refuse(ProtectedOperation::MergeMemo))
+        return;
+    if (!askMergeMemo(m_prompter))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, backup_text::mergeCaption(), m_c.cartellaUtente(), kDataFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (ActMergeMemoExecute(env, path))
+        rebuildAfterLoad();
+}
+
+void MainWindow::fileExport()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Esporta i Memo in un File"), m_c.cartellaUtente(),
+                                     kExchangeFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    ActEsportaExecute(env, path);
+}
+
+void MainWindow::fileImport()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Importa i Memo da un File"),
+                                                      m_c.cartellaUtente(), kExchangeFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (ActImportaExecute(env, path))
+        rebuildAfterLoad();
+}
+
+void MainWindow::backup()
+{
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    ActBackupExecute(env);
+    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
+}
+
+void MainWindow::restore()
+{
+    DataFileEnv file = dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (ActRestoreExecute(env))
+        rebuildAfterLoad();
+    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
 }
 
 } // namespace vorteka::gui

@@ -1,23 +1,169 @@
 #pragma once
 
-#include <QMainWindow>
+#include "memo/backup.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QSessionManager;
 class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace vorteka {
+class AppController;
+class Clock;
+class Prompter;
+struct MemoRecord;
+} // namespace vorteka
 
 namespace vorteka::gui {
 
-// Main window of the program. It observes the application controller; it holds no rules.
+class MemoListPage;
+class OptionBinder;
+
+// The main window (TMainForm). It observes the application controller and forwards its events,
+// timers and commands to it; the rules live in core.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow(AppController &controller, Prompter &prompter, const Clock &clock, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up: the controller's FormCreate, then the start-up timer (1000 ms). The window
+    // stays hidden (in the tray) unless no tray exists.
+    void start();
+    // Whether the program lives in a tray icon (false on desktops without one).
+    bool hasTray() const { return m_tray != nullptr; }
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+
+    // Restore and minimise of the application, as the tray and the commands ask.
+    void restoreApplication();
+    void minimiseApplication();
+
+    // Installs the Memo editor: the commands that need it appear.
+    void setEditor(std::function<bool(MemoRecord *)> editor);
+    // Where the calendar page goes (the page "Calendario", second in the pager).
+    void setCalendarPage(QWidget *page);
+
+    QAction *action(const QString &objectName) const;
+    MemoListPage *listPage() const { return m_listPage; }
+    OptionBinder *binder() const { return m_binder; }
+    QTabWidget *pager() const { return m_pager; }
+    // The program to start once this one has ended ("Reimposta le Opzioni Predefinite").
+    QString restartProgram() const { return m_restartProgram; }
+    // Applies the enabled state of every action (protected mode, missing programs).
+    void refreshActionStates();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void onPrepareForSleep(bool start);
 
 private:
+    QAction *makeAction(const char *name, const QString &text, const QString &hint,
+                        const QKeySequence &shortcut = QKeySequence());
+    void createActions();
+    void createMenus();
+    void createToolbars();
+    void createPages();
+    void createStatusBar();
+    void createTray();
+    void connectController();
+    void connectSession();
+    void afterStartup();
+
+    void updateTray();
+    void updateStatus();
+    void blink();
+    void showBalloon(const QString &title, const QString &text);
+    void balloonEnded();
+    void optionChanged(const QString &objectName);
+    void applyListLook();
+    void applyPreviews();
+    void applyMenuIcons();
+    void applyGraphicCaptions();
+    void applyInterfaceStyle(const QString &style);
+    void checkCloseMemo();
+    void updateAzzeraMemo();
+    void rebuildAfterLoad();
+    void storeLayout();
+    void saveAll();
+    void resetAll();
+    void resetToolbars();
+    void autoBackupMinute();
+    void syncTick();
+    void updateSharingTimers();
+
+    // File commands with their dialogs.
+    BackupEnv backupEnv(DataFileEnv &file);
+    DataFileEnv dataEnv();
+    void fileSaveAs();
+    void fileOpen(bool fromBackup);
+    void fileMerge();
+    void fileExport();
+    void fileImport();
+    void backup();
+    void restore();
+
+    AppController &m_c;
+    Prompter &m_prompter;
+    const Clock &m_clock;
+
+    QHash<QString, QAction *> m_actions;
+    QActionGroup *m_styleGroup = nullptr;
+    QMenu *m_menus[4] = {};
+    QMenu *m_styleMenu = nullptr;
+    QToolButton *m_styleButton = nullptr;
+    QList<QToolBar *> m_toolbars;
+    QByteArray m_designedState;
+    QTabWidget *m_pager = nullptr;
+    MemoListPage *m_listPage = nullptr;
+    QWidget *m_calendarPlaceholder = nullptr;
+    OptionBinder *m_binder = nullptr;
+    QLabel *m_labUtente = nullptr;
+    QLabel *m_userPicture = nullptr;
+    QLabel *m_labDataOraFesta = nullptr;
+    QLabel *m_panMemoTotalCount = nullptr;
+    QToolButton *m_pOra = nullptr;
+    QLabel *m_status[3] = {};
+    QWidget *m_syncPanel = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_trayMenu = nullptr;
+
+    QTimer *m_refreshTimer = nullptr;
+    QTimer *m_popupTimer = nullptr;
+    QTimer *m_blinkTimer = nullptr;
+    QTimer *m_starterTimer = nullptr;
+    QTimer *m_syncTimer = nullptr;
+    QTimer *m_monitorTimer = nullptr;
+    QTimer *m_autoSaveTimer = nullptr;
+    QTimer *m_balloonTimer = nullptr;
+    AutoBackupCounter m_autoBackup;
+    int m_blinkFrame = 0;
+    bool m_balloonUp = false;
+    bool m_shownOnce = false;
+    bool m_started = false;
+    bool m_closing = false;
+    bool m_editorInstalled = false;
+    QString m_restartProgram;
+    QString m_backupPath;
 };
 
 } // namespace vorteka::gui
