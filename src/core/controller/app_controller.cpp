@@ -1382,4 +1382,29 @@ void AppController::rebuildViews()
     emit calendarRefreshRequested();
 }
 
+void AppController::showSyncPanel(bool on)
+{
+    m_syncPanel = on;
+    emit sharedStateChanged();
+}
+
+void AppController::setSyncTimerActive(bool active)
+{
+    m_syncTimerActive = active;
+    emit sharedStateChanged();
+}
+
+void AppController::setMonitorTimer(bool active, int intervalMs)
+{
+    m_monitorTriggerActive = active;
+    m_monitorTriggerMs = intervalMs;
+    emit sharedStateChanged();
+}
+
+void AppController::setSaveSettingsEnabled(bool enabled)
+{
+    m_saveSettingsEnabled = enabled;
+    emit sharedStateChanged();
+}
+
 } // namespace vorteka

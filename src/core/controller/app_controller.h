@@ -271,6 +271,17 @@ public:
     bool reloadDataFile() override;
     void closeAllMemoWindows() override { ActCloseAllMemosExecute(); }
     void rebuildViews() override;
+    void showSyncPanel(bool on) override;
+    void setSyncTimerActive(bool active) override;
+    void setMonitorTimer(bool active, int intervalMs) override;
+    void setSaveSettingsEnabled(bool enabled) override;
+    // The shared database's timers, which the main window runs: TimerSync calls
+    // sharedDatabase().TimerSyncTimer(), TimerMonitorTrigger sharedDatabase().TimerMonitorTriggerTimer().
+    bool syncTimerActive() const { return m_syncTimerActive; }
+    bool monitorTriggerActive() const { return m_monitorTriggerActive; }
+    int monitorTriggerIntervalMs() const { return m_monitorTriggerMs; }
+    bool syncPanelVisible() const { return m_syncPanel; }
+    bool saveSettingsEnabled() const { return m_saveSettingsEnabled; }
 
 signals:
     void trayChanged();
@@ -286,6 +297,8 @@ signals:
     void agendaRequested();
     void updateCheckRequested();
     void balloonRequested(const QString &title, const QString &text);
+    // The shared database's timers or its waiting panel changed.
+    void sharedStateChanged();
 
 private:
     void setRefreshActive(bool active);
@@ -363,6 +376,13 @@ private:
     quint64 m_removalsSeenBySessions = 0;
 
     AutoBackupCounter m_autoBackup;
+
+    // Shared database.
+    bool m_syncTimerActive = false;
+    bool m_monitorTriggerActive = false;
+    int m_monitorTriggerMs = 0;
+    bool m_syncPanel = false;
+    bool m_saveSettingsEnabled = true;
 
     // Balloon.
     bool m_popupActive = false;

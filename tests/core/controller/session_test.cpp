@@ -300,3 +300,33 @@ TEST_F(controller_session, AutomaticBackup)
     option("cbBackupAutomatico", false);
     EXPECT_FALSE(ctrl->autoSaveTimerActive());
 }
+
+// With sharing on, start-up starts the change detection and leaving stops it; another station's
+// save is picked up by the detection and the list reloaded.
+TEST_F(controller_session, SharingStartsChangeDetection)
+{
+    start({}, true,
+          [](AppController &c) { c.settings().setValueForControl(QStringLiteral("cbNotifica"), true); });
+    EXPECT_TRUE(ctrl->monitorTriggerActive());
+    EXPECT_EQ(ctrl->monitorTriggerIntervalMs(), 10000);
+
+    MemoList other;
+    MemoRecord memo = newMemoRecord(at(2026, 3, 4, 9, 0), italian());
+    memo.kind = MemoKind::Singolo;
+    other.append(memo);
+    const QString path = base() + QStringLiteral("Memo.dat");
+    writeFile(path, encodeDataFile(other));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    f.close();
+    ctrl->sharedDatabase().TimerMonitorTriggerTimer();
+    EXPECT_EQ(ctrl->list().size(), 1);
+    EXPECT_EQ(ctrl->prossimoMemo(), 0);
+
+    option("cbExitNoConfirm", true);
+    ctrl->ActUscitaExecute();
+    ASSERT_TRUE(ctrl->FormCloseQuery());
+    ctrl->FormClose();
+    EXPECT_FALSE(ctrl->monitorTriggerActive());
+}
