@@ -8,6 +8,9 @@
 #include "util/prompt.h"
 #include "util/text_file.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace vorteka;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -16,11 +19,30 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
+namespace {
+
+// The loader may rewrite an old or damaged file, but never without keeping its bytes somewhere in
+// the folder: Memo.dat itself, or one of the copies it makes beside it.
+bool originalKept(const QByteArray &original)
+{
+    const QDir dir(fuzz::workFolder());
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == original)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QByteArray original(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const QString path = fuzz::writeInput(QStringLiteral("Memo.dat"), data, size);
     FakeClock clock = fuzz::clock();
-    ScriptedPrompter prompter; // answers every question with its default button
+    ScriptedPrompter prompter; // answers every question with its default button (Yes)
     DataFileState state;
     state.dataFilePath = path;
     DataFileEnv env{prompter, clock, fuzz::formats(), state};
@@ -28,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     MemoList list;
     const bool loaded = NewCaricaListaAllarmi19(path, list, true, false, env);
     VORTEKA_FUZZ_CHECK(!state.SalvataggioInCorso, QString());
+    VORTEKA_FUZZ_CHECK(originalKept(original), prompter.texts().join(QLatin1Char('\n')));
 
     if (loaded) {
         const QByteArray saved = encodeDataFile(list);
@@ -36,6 +59,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         VORTEKA_FUZZ_CHECK(again.declaredCount == list.size(), QString());
         const QString difference = fuzz::listDifference(list, again.memos);
         VORTEKA_FUZZ_CHECK(difference.isEmpty(), difference);
+
+        // The same file merged into a list (with the question) adds exactly the same Memo.
+        fuzz::clearWorkFolder();
+        fuzz::writeInput(QStringLiteral("Memo.dat"), data, size);
+        MemoList merged;
+        merged.NuovaRigaMemo(clock.now(), fuzz::formats());
+        const bool added = NewCaricaListaAllarmi19(path, merged, false, true, env);
+        VORTEKA_FUZZ_CHECK(added, prompter.texts().join(QLatin1Char('\n')));
+        MemoList expected;
+        expected.NuovaRigaMemo(clock.now(), fuzz::formats());
+        for (const MemoRecord &memo : list)
+            expected.append(memo);
+        const QString mergeDifference = fuzz::listDifference(expected, merged);
+        VORTEKA_FUZZ_CHECK(mergeDifference.isEmpty(), mergeDifference);
     }
     fuzz::clearWorkFolder();
     return 0;
