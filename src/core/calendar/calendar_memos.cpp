@@ -109,9 +109,9 @@ int slotOfTime(const QTime &time, int unitMinutes)
 QString plannerItemText(const MemoRecord &memo, const Moment &now)
 {
     const QString time = formatShortTime(timeOfDay(memo, now));
-    QString message = memo.field(MemoField::Messaggio);
-    message.replace(QChar(DefaultReturnChar), QLatin1Char('\n'));
-    return time + QStringLiteral(" - ") + message;
+    // The marker is always the degree sign here, whatever the line-break setting.
+    return time + QStringLiteral(" - ") +
+           displayMessage(memo.field(MemoField::Messaggio), QChar(DefaultReturnChar));
 }
 
 QString plannerItemCaption(const MemoRecord &memo, int titleType, const Moment &now)

@@ -31,10 +31,10 @@ class TQVCalendar;
 // What the page asks of its owner. Every callback may be left empty.
 struct CalendarPageCallbacks
 {
-    std::function<void(const QDate &)> newMemo;      // "Crea Nuovo Memo" preset to the selected date
-    std::function<void(const Moment &)> newMemoAt;   // double click on an empty planner slot
-    std::function<void()> newPostIT;                 // "Crea Nuovo PostIT"
-    std::function<void(MemoRecord *)> editMemo;      // the editor on an existing Memo
+    std::function<void(const QDate &)> newMemo;    // "Crea Nuovo Memo" preset to the selected date
+    std::function<void(const Moment &)> newMemoAt; // double click on an empty planner slot
+    std::function<void()> newPostIT;               // "Crea Nuovo PostIT"
+    std::function<void(MemoRecord *)> editMemo;    // the editor on an existing Memo
     // Refusals of protected mode and of a busy shared database (with their messages); true: go on.
     std::function<bool()> mayDelete;
     // Closes the Memo's window, removes it, searches the next due Memo and saves; then unlocks.

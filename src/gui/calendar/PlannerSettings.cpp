@@ -20,7 +20,8 @@ void setPlanner(SettingsModel &s, const char *key, const QVariant &v)
 QColor colorFromWindows(int value)
 {
     const auto c = static_cast<unsigned>(value);
-    return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu), static_cast<int>((c >> 16) & 0xFFu));
+    return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
+                  static_cast<int>((c >> 16) & 0xFFu));
 }
 
 int windowsFromColor(const QColor &color)

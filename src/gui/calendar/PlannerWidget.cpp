@@ -20,7 +20,9 @@ constexpr int CaptionBar = 15;
 constexpr int DeleteSize = 11;
 } // namespace
 
-PlannerWidget::PlannerWidget(QWidget *parent) : QWidget(parent), m_scroll(new QScrollBar(Qt::Vertical, this))
+PlannerWidget::PlannerWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_scroll(new QScrollBar(Qt::Vertical, this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -181,12 +183,14 @@ void PlannerWidget::resizeEvent(QResizeEvent *)
 QRect PlannerWidget::slotRect(int column, int slot) const
 {
     const int row = slot - topSlot();
-    return QRect(SidebarWidth + column * columnWidth(), topOffset() + row * rowHeight(), columnWidth(), rowHeight());
+    return QRect(SidebarWidth + column * columnWidth(), topOffset() + row * rowHeight(), columnWidth(),
+                 rowHeight());
 }
 
 bool PlannerWidget::cellAt(const QPoint &pos, int &column, int &slot) const
 {
-    if (pos.x() < SidebarWidth || pos.y() < topOffset() || pos.x() >= SidebarWidth + m_positions * columnWidth())
+    if (pos.x() < SidebarWidth || pos.y() < topOffset() ||
+        pos.x() >= SidebarWidth + m_positions * columnWidth())
         return false;
     column = (pos.x() - SidebarWidth) / columnWidth();
     slot = topSlot() + (pos.y() - topOffset()) / rowHeight();
@@ -292,11 +296,13 @@ void PlannerWidget::paintEvent(QPaintEvent *)
         p.drawLine(SidebarWidth, y, SidebarWidth + m_positions * cw, y);
         // Sidebar.
         const QRect side(0, y, SidebarWidth - 1, rh);
-        p.fillRect(side, (m_display.showCurrent && slot == currentSlot) ? m_display.colorCurrent : palette().button().color());
+        p.fillRect(side, (m_display.showCurrent && slot == currentSlot) ? m_display.colorCurrent
+                                                                        : palette().button().color());
         p.setPen(palette().buttonText().color());
         p.setFont(onHour ? bold : base);
         if (onHour || rh >= 18)
-            p.drawText(side.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop, time.toString(QStringLiteral("HH:mm")));
+            p.drawText(side.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop,
+                       time.toString(QStringLiteral("HH:mm")));
         p.setPen(palette().mid().color());
         p.drawLine(side.bottomLeft(), side.bottomRight());
     }
@@ -321,7 +327,8 @@ void PlannerWidget::paintEvent(QPaintEvent *)
         gradient.setColorAt(0, item.colorFrom);
         gradient.setColorAt(1, item.colorTo);
         p.setBrush(gradient);
-        p.setPen(QPen(i == m_selected ? palette().highlight().color() : QColor(Qt::darkGray), i == m_selected ? 2 : 1));
+        p.setPen(QPen(i == m_selected ? palette().highlight().color() : QColor(Qt::darkGray),
+                      i == m_selected ? 2 : 1));
         p.drawRoundedRect(r, item.shape == 1 ? 6 : 1, item.shape == 1 ? 6 : 1);
         QRect textRect = r.adjusted(3, 1, -3, -1);
         p.setPen(item.textColor);
@@ -329,8 +336,9 @@ void PlannerWidget::paintEvent(QPaintEvent *)
             const QRect bar(r.left() + 1, r.top() + 1, r.width() - 1, CaptionBar);
             p.fillRect(bar, item.colorTo.darker(115));
             p.setFont(bold);
-            p.drawText(bar.adjusted(3, 0, -DeleteSize - 4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(item.caption, Qt::ElideRight, bar.width() - DeleteSize - 8));
+            p.drawText(
+                bar.adjusted(3, 0, -DeleteSize - 4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                p.fontMetrics().elidedText(item.caption, Qt::ElideRight, bar.width() - DeleteSize - 8));
             textRect.setTop(bar.bottom() + 1);
         } else {
             textRect.setRight(textRect.right() - DeleteSize - 2);

@@ -125,7 +125,7 @@ signals:
     void itemDoubleClicked(int index);            // Planner1ItemDblClick
     void itemActivated(bool selected);            // Planner1ItemActivate
     void itemRightClicked(int index, const QPoint &globalPos);
-    void itemDeleteRequested(int index); // Planner1ItemDelete
+    void itemDeleteRequested(int index);     // Planner1ItemDelete
     void cellSelected(int column, int slot); // Planner1PlannerSelectCell
     void mouseOverColumn(int column);        // Planner1PlannerMouseMove
 

@@ -19,10 +19,17 @@
 
 namespace vorteka::gui {
 
-TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_main(mainCalendar), m_calendar(new TQVCalendar(this)), m_file(holidayFile),
-      m_prompter(prompter), m_mesi(new QComboBox(this)), m_data(new QLabel(this)),
-      m_pasqua(new QCheckBox(QStringLiteral("&Segnala Pasqua"), this)), m_festa(new QLineEdit(this))
+TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile, Prompter &prompter,
+                           QWidget *parent)
+    : QDialog(parent)
+    , m_main(mainCalendar)
+    , m_calendar(new TQVCalendar(this))
+    , m_file(holidayFile)
+    , m_prompter(prompter)
+    , m_mesi(new QComboBox(this))
+    , m_data(new QLabel(this))
+    , m_pasqua(new QCheckBox(QStringLiteral("&Segnala Pasqua"), this))
+    , m_festa(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TFormFestivi"));
     setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Gestione Festività"));
@@ -55,10 +62,12 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *imposta = button("btnImpostaFesta", "&Imposta Festività", "Imposta la festività per la data selezionata");
+    QPushButton *imposta =
+        button("btnImpostaFesta", "&Imposta Festività", "Imposta la festività per la data selezionata");
     QPushButton *cancella =
         button("btnCancellaFesta", "&Elimina Festività", "Cancella la festività per la data selezionata");
-    QPushButton *carica = button("btnCaricaFestivi", "&Carica Festività da File", "Carica le Festività da un File");
+    QPushButton *carica =
+        button("btnCaricaFestivi", "&Carica Festività da File", "Carica le Festività da un File");
     QPushButton *conferma = button("btnConferma", "&Conferma e Salva", nullptr);
     QPushButton *annulla = button("btnAnnulla", "&Annulla", nullptr);
     QPushButton *guida = button("btnGuida", "&Guida", nullptr);
@@ -98,8 +107,8 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     m_mesi->setCurrentIndex(m_calendar->Month() - 1);
     if (QFileInfo::exists(m_file))
         m_calendar->LoadFreeDays(m_file);
-    m_calendar->setColours(m_main->ColorTitle, m_main->ColorFreeDays, m_main->ColorBoldDays, m_main->ColorDays,
-                           m_main->ColorSelected, m_main->ColorEmpty);
+    m_calendar->setColours(m_main->ColorTitle, m_main->ColorFreeDays, m_main->ColorBoldDays,
+                           m_main->ColorDays, m_main->ColorSelected, m_main->ColorEmpty);
     m_pasqua->setChecked(m_main->Pasqua());
     m_calendar->SetPasqua(m_main->Pasqua());
     QVCalendarFChange();
@@ -165,7 +174,8 @@ void TFormFestivi::btnCaricaFestiviClick()
     if (m_chooser) {
         chosen = m_chooser(info.absolutePath(), info.fileName());
     } else {
-        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Carica Festività da File"), info.absoluteFilePath(),
+        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Carica Festività da File"),
+                                              info.absoluteFilePath(),
                                               QStringLiteral("File Festività (*.fst);;Tutti i Files (*.*)"));
     }
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))

@@ -14,8 +14,13 @@
 namespace vorteka::gui {
 
 TQVCalendar::TQVCalendar(QWidget *parent)
-    : QWidget(parent), ColorTitle(Qt::blue), ColorFreeDays(QColor(0xA6, 0xCA, 0xF0)), ColorBoldDays(Qt::red),
-      ColorDays(Qt::black), ColorSelected(Qt::blue), ColorEmpty(QColor(0xF0, 0xF0, 0xF0))
+    : QWidget(parent)
+    , ColorTitle(Qt::blue)
+    , ColorFreeDays(QColor(0xA6, 0xCA, 0xF0))
+    , ColorBoldDays(Qt::red)
+    , ColorDays(Qt::black)
+    , ColorSelected(Qt::blue)
+    , ColorEmpty(QColor(0xF0, 0xF0, 0xF0))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -155,8 +160,8 @@ void TQVCalendar::SetPasqua(bool value)
     Change();
 }
 
-void TQVCalendar::setColours(const QColor &title, const QColor &freeDays, const QColor &boldDays, const QColor &days,
-                             const QColor &selected, const QColor &empty)
+void TQVCalendar::setColours(const QColor &title, const QColor &freeDays, const QColor &boldDays,
+                             const QColor &days, const QColor &selected, const QColor &empty)
 {
     ColorTitle = title;
     ColorFreeDays = freeDays;
@@ -224,7 +229,8 @@ int TQVCalendar::LoadFreeDays(const QString &file)
     QString error;
     const int count = m_holidays.load(file, m_selected.year(), &error);
     if (!error.isEmpty() && m_prompter)
-        m_prompter->error(QStringLiteral("Errore nel caricamento file :\n\n") + file, QStringLiteral("QVCalendar"));
+        m_prompter->error(QStringLiteral("Errore nel caricamento file :\n\n") + file,
+                          QStringLiteral("QVCalendar"));
     m_updating = false;
     UpdateCalendar();
     return count;
@@ -236,7 +242,8 @@ bool TQVCalendar::SaveFreeDays(const QString &file)
     if (m_holidays.save(file, &error))
         return true;
     if (m_prompter)
-        m_prompter->error(QStringLiteral("Errore nel salvataggio file :\n\n") + file, QStringLiteral("QVCalendar"));
+        m_prompter->error(QStringLiteral("Errore nel salvataggio file :\n\n") + file,
+                          QStringLiteral("QVCalendar"));
     return false;
 }
 

@@ -107,9 +107,9 @@ public:
     QSize minimumSizeHint() const override { return {140, 100}; }
 
 signals:
-    void changed();        // OnChange
-    void clicked();        // OnClick: a day was chosen with the mouse or the keys
-    void doubleClicked();  // OnDblClick on a day
+    void changed();       // OnChange
+    void clicked();       // OnClick: a day was chosen with the mouse or the keys
+    void doubleClicked(); // OnDblClick on a day
 
 protected:
     void paintEvent(QPaintEvent *event) override;

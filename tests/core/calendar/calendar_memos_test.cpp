@@ -158,8 +158,8 @@ TEST(PlannerItem, TextCaptionAndTitle)
     setCurrentFormats(italian());
     MemoList list;
     MemoRecord *m = add(list, {MemoKind::Mensile, QDate(2026, 3, 10), QTime(14, 5), 1, 2, "0", "Lavoro"});
-    m->field(MemoField::Messaggio) = QString::fromUtf8("Prima riga°Seconda riga");
-    EXPECT_EQ(plannerItemText(*m, kNow), "14:05 - Prima riga\nSeconda riga");
+    m->field(MemoField::Messaggio) = QString::fromUtf8("Prima riga°°Seconda riga 20°C");
+    EXPECT_EQ(plannerItemText(*m, kNow), QString::fromUtf8("14:05 - Prima riga\nSeconda riga 20°C"));
     EXPECT_EQ(plannerItemCaption(*m, 0, kNow), "Mensile - ore 14:05 Lavoro");
     EXPECT_EQ(plannerItemCaption(*m, 1, kNow), "Lavoro - ore 14:05 Mensile");
     EXPECT_EQ(titleCase(QString::fromUtf8("lunedì 3 marzo 2008  (2 memo)")),
