@@ -609,7 +609,9 @@ void AppController::tick()
     setRefreshActive(false);
     try {
         ShowMemo(QString(), QString(), QString(), false, memo.kind, &memo, true);
-        advanceFired(memo, now);
+        // A modal message box runs the event loop: the list may have been replaced meanwhile.
+        if (m_list.indexOf(&memo) >= 0)
+            advanceFired(memo, now);
     } catch (const std::exception &) {
         // A failure of the firing must not stop the monitor.
     }
@@ -650,10 +652,18 @@ void AppController::showMissed(const Moment &now)
     if (missed.empty())
         return;
     setRefreshActive(false);
+    const quint64 removals = m_list.removals();
+    // A modal message box runs the event loop: skip what was removed meanwhile.
+    auto gone = [&](const MemoRecord *memo) {
+        return m_list.removals() != removals && m_list.indexOf(memo) < 0;
+    };
     for (MemoRecord *memo : missed) {
+        if (gone(memo))
+            continue;
         try {
             ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
-            advanceFired(*memo, now);
+            if (!gone(memo))
+                advanceFired(*memo, now);
         } catch (const std::exception &) {
         }
     }

@@ -142,7 +142,14 @@ struct FakePresenter : AlertPresenter
         open.removeAll(&session);
     }
     void raiseAlert(AlertSession &) override { ++raised; }
-    void showMessageBox(const QString &text, const QString &) override { messageBoxes << text; }
+    // Runs while a (modal) message box is up: the event loop keeps going then.
+    std::function<void()> duringMessageBox;
+    void showMessageBox(const QString &text, const QString &) override
+    {
+        messageBoxes << text;
+        if (duringMessageBox)
+            duringMessageBox();
+    }
     void showPostIt(MemoRecord *memo, const QString &) override
     {
         postIts.append(memo);

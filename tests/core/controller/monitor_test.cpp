@@ -294,3 +294,19 @@ TEST_F(controller_monitor, TrayBlinksWhileAlertsWait)
     ctrl->cbIconCalendarClick();
     EXPECT_EQ(ctrl->tray().icon, 0);
 }
+
+// While a fired Memo's modal message box is up, another station's save replaces the list: the
+// firing must not touch the record that is gone.
+TEST_F(controller_monitor, ListReplacedDuringMessageBox)
+{
+    start();
+    option("rdTipoFinestre", 0);
+    add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30));
+    add(MemoKind::Settimanale, at(2026, 3, 2, 10, 45));
+    presenter.duringMessageBox = [&] { ctrl->reloadDataFile(); };
+    clock.set(at(2026, 3, 2, 10, 30, 1));
+    ctrl->tick();
+    EXPECT_EQ(presenter.messageBoxes.size(), 1);
+    EXPECT_TRUE(ctrl->list().isEmpty());
+    EXPECT_EQ(ctrl->prossimoMemo(), -1);
+}
