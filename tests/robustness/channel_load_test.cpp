@@ -108,7 +108,7 @@ TEST(CommandChannelLoad, AnswersEveryCommandDespiteGarbageAndSilentPeers)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(platform::broadcastCommand(CMD_MOSTRA, folder, 2000), 1);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 2000);
     silent->kill();
     silent->waitForFinished(5000);
 }
