@@ -243,10 +243,7 @@ void MainWindow::createActions()
 
     on(makeAction("ActCaricaLista", QStringLiteral("&Sincronizza l'elenco Memo con il Database"),
                   QStringLiteral("Sincronizza con il Database")),
-       [this] {
-           m_c.sharedDatabase().ActCaricaListaExecute(true, &m_c.protection());
-           syncTick();
-       });
+       [this] { m_c.sharedDatabase().ActCaricaListaExecute(true, &m_c.protection()); });
     on(makeAction("ActBackup", QStringLiteral("Crea &BackUp Elenco Memo"),
                   QStringLiteral("Crea il BackUp dei Memo")),
        [this] { backup(); });
@@ -535,7 +532,6 @@ void MainWindow::connectController()
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
         m_c.tick();
         updateStatus();
-        syncTick();
     });
     // Closing is started after the command that asked for it has been answered.
     connect(
@@ -555,15 +551,11 @@ void MainWindow::connectController()
         m_c.TimerStarterTimer();
         afterStartup();
     });
-    connect(m_syncTimer, &QTimer::timeout, this, [this] {
-        m_c.sharedDatabase().TimerSyncTimer();
-        syncTick();
-    });
-    connect(m_monitorTimer, &QTimer::timeout, this, [this] {
-        m_c.sharedDatabase().TimerMonitorTriggerTimer();
-        syncTick();
-    });
-    connect(m_autoSaveTimer, &QTimer::timeout, this, &MainWindow::autoBackupMinute);
+    connect(m_syncTimer, &QTimer::timeout, this, [this] { m_c.sharedDatabase().TimerSyncTimer(); });
+    connect(m_monitorTimer, &QTimer::timeout, this,
+            [this] { m_c.sharedDatabase().TimerMonitorTriggerTimer(); });
+    connect(&m_c, &AppController::sharedStateChanged, this, &MainWindow::syncTick);
+    connect(m_autoSaveTimer, &QTimer::timeout, this, [this] { m_c.TimerAutoSaveTimer(); });
     connect(m_balloonTimer, &QTimer::timeout, this, &MainWindow::balloonEnded);
     QAbstractItemModel *model = &m_c.view();
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
@@ -647,13 +639,11 @@ void MainWindow::afterStartup()
     if (QFileInfo::exists(settingsFile) && ini.load(settingsFile) &&
         salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
         ini.save(settingsFile);
-    if (optionOn(m_c, "cbBackupAutomatico"))
-        m_autoSaveTimer->start();
     const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
     m_c.commands().ImpostaFiltroTipo(filter);
     m_listPage->showKindFilter(m_c.view().kindFilter());
     m_actions.value(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());
-    updateSharingTimers();
+    syncTick();
     applyMenuIcons();
     refreshActionStates();
     updateAzzeraMemo();
@@ -830,24 +820,32 @@ void MainWindow::balloonEnded()
 
 void MainWindow::syncTick()
 {
-    const bool waiting = m_c.sharedDatabase().syncRunning();
-    m_syncPanel->setVisible(waiting);
-    if (waiting && !m_syncTimer->isActive())
-        m_syncTimer->start();
-    else if (!waiting)
+    // The shared database's timers and waiting panel follow the controller's state.
+    m_syncPanel->setVisible(m_c.syncPanelVisible());
+    if (m_c.syncTimerActive()) {
+        if (!m_syncTimer->isActive())
+            m_syncTimer->start();
+    } else {
         m_syncTimer->stop();
-    if (!waiting)
-        updateSharingTimers();
+    }
+    updateSharingTimers();
+    if (QAction *save = m_actions.value(QStringLiteral("ActSalvaImpostazioni")))
+        save->setEnabled(m_c.saveSettingsEnabled());
 }
 
 void MainWindow::updateSharingTimers()
 {
-    if (m_c.sharedDatabase().sharingOn() && m_started) {
-        const int ms = m_c.settings().valueForControl(QStringLiteral("seMonitorAttivoSec")).toInt() * 1000;
-        if (!m_monitorTimer->isActive() || m_monitorTimer->interval() != ms)
-            m_monitorTimer->start(qMax(1000, ms));
+    if (m_c.monitorTriggerActive() && m_c.monitorTriggerIntervalMs() > 0) {
+        if (!m_monitorTimer->isActive() || m_monitorTimer->interval() != m_c.monitorTriggerIntervalMs())
+            m_monitorTimer->start(m_c.monitorTriggerIntervalMs());
     } else {
         m_monitorTimer->stop();
+    }
+    if (m_c.autoSaveTimerActive()) {
+        if (!m_autoSaveTimer->isActive())
+            m_autoSaveTimer->start();
+    } else {
+        m_autoSaveTimer->stop();
     }
 }
 
@@ -864,10 +862,8 @@ void MainWindow::optionChanged(const QString &name)
         m_c.cbIconCalendarClick();
     } else if (name == QLatin1String("cbNotifica")) {
         m_c.sharedDatabase().cbNotificaClick(value);
-        updateSharingTimers();
     } else if (name == QLatin1String("cbNotificaErrori") || name == QLatin1String("seMonitorAttivoSec")) {
         m_c.sharedDatabase().cbNotificaMonitorAttivoClick();
-        updateSharingTimers();
     } else if (name == QLatin1String("cbNotificaSenzaVerificaData")) {
         m_c.sharedDatabase().cbNotificaSenzaVerificaDataClick();
     } else if (name == QLatin1String("cbCloseMemo") || name == QLatin1String("seRipetiSound")) {
@@ -883,11 +879,8 @@ void MainWindow::optionChanged(const QString &name)
         applyGraphicCaptions();
     } else if (name == QLatin1String("cbBackupAutomatico") ||
                name == QLatin1String("cbBackupAutomaticoGiornaliero")) {
-        m_autoBackup.restart();
-        if (optionOn(m_c, "cbBackupAutomatico") && m_started)
-            m_autoSaveTimer->start();
-        else
-            m_autoSaveTimer->stop();
+        m_c.backupOptionsChanged();
+        updateSharingTimers();
         salvaImpostazioniRete(m_c.settings(), m_c.paths().network, m_prompter);
     }
     if (name == QLatin1String("PanBackColor"))
@@ -1066,19 +1059,6 @@ void MainWindow::resetToolbars()
     a->setEnabled(true);
 }
 
-void MainWindow::autoBackupMinute()
-{
-    const int minutes =
-        m_c.settings().valueForControl(QStringLiteral("csSalvataggioAutomaticoMinuti")).toInt();
-    if (!m_autoBackup.minuteElapsed(minutes))
-        return;
-    DataFileEnv file = dataEnv();
-    BackupEnv env = backupEnv(file);
-    BackupAutomatico(env, optionOn(m_c, "cbBackupAutomatico"),
-                     optionOn(m_c, "cbBackupAutomaticoGiornaliero"));
-    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
-}
-
 // ---- File commands ----
 
 DataFileEnv MainWindow::dataEnv()
@@ -1127,9 +1107,7 @@ void MainWindow::fileOpen(bool fromBackup)
                                      m_c.cartellaUtente(), fromBackup ? kBackupFilter : kDataFilter);
     if (path.isEmpty())
         return;
-    DataFileEnv file = dataEnv();
-    BackupEnv env = backupEnv(file);
-    if (ActOpenFileExecute(env, path))
+    if (m_c.ActOpenFileExecute(path))
         rebuildAfterLoad();
 }
 
@@ -1143,9 +1121,7 @@ void MainWindow::fileMerge()
         QFileDialog::getOpenFileName(this, backup_text::mergeCaption(), m_c.cartellaUtente(), kDataFilter);
     if (path.isEmpty())
         return;
-    DataFileEnv file = dataEnv();
-    BackupEnv env = backupEnv(file);
-    if (ActMergeMemoExecute(env, path))
+    if (m_c.ActMergeMemoExecute(path))
         rebuildAfterLoad();
 }
 
@@ -1175,19 +1151,13 @@ void MainWindow::fileImport()
 
 void MainWindow::backup()
 {
-    DataFileEnv file = dataEnv();
-    BackupEnv env = backupEnv(file);
-    ActBackupExecute(env);
-    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
+    m_c.ActBackupExecute();
 }
 
 void MainWindow::restore()
 {
-    DataFileEnv file = dataEnv();
-    BackupEnv env = backupEnv(file);
-    if (ActRestoreExecute(env))
+    if (m_c.ActRestoreExecute())
         rebuildAfterLoad();
-    m_c.settings().setValueForControl(QStringLiteral("edBackupFile"), m_backupPath);
 }
 
 } // namespace vorteka::gui

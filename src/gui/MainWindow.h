@@ -107,7 +107,6 @@ private:
     void saveAll();
     void resetAll();
     void resetToolbars();
-    void autoBackupMinute();
     void syncTick();
     void updateSharingTimers();
 
@@ -155,7 +154,6 @@ private:
     QTimer *m_monitorTimer = nullptr;
     QTimer *m_autoSaveTimer = nullptr;
     QTimer *m_balloonTimer = nullptr;
-    AutoBackupCounter m_autoBackup;
     int m_blinkFrame = 0;
     bool m_balloonUp = false;
     bool m_shownOnce = false;

@@ -45,6 +45,12 @@ void pointHomeIntoSandbox()
 int main(int argc, char **argv)
 {
     pointHomeIntoSandbox();
+#ifdef VORTEKA_GUI_TEST
+    // Listing the tests (CTest's discovery) runs without the test's environment or a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
