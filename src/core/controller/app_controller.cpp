@@ -375,7 +375,10 @@ void AppController::PrimoAvvio()
 
 void AppController::FormShow(bool firstTime)
 {
-    if (!firstTime || !m_settings.valueForControl(QStringLiteral("cbVerificaAggiornamenti")).toBool())
+    if (!firstTime)
+        return;
+    m_commands->ImpostaFiltroTipo(m_settings.valueForControl(QStringLiteral("ComboTipo")).toInt());
+    if (!m_settings.valueForControl(QStringLiteral("cbVerificaAggiornamenti")).toBool())
         return;
     const QDate today = m_s.clock.now().date();
     const double stored = m_settings.real(QStringLiteral("LastUpdateDate"));

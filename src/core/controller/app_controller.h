@@ -120,7 +120,7 @@ public:
     void FormCreate();
     // TimerStarterTimer: the second stage of start-up.
     void TimerStarterTimer();
-    // FormShow: `firstTime` runs the once-only work (the update reminder).
+    // FormShow: `firstTime` runs the once-only work (the saved kind filter, the update reminder).
     void FormShow(bool firstTime);
     // "&Uscita dal Programma". False when protected mode disables it.
     bool ActUscitaExecute();

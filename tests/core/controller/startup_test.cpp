@@ -291,7 +291,8 @@ TEST_F(controller_startup, ExitWithoutQuestionSavesPendingChanges)
     EXPECT_EQ(saved->memos.size(), 1);
 }
 
-// The update reminder after more than 30 days; a date in the future becomes today.
+// The first showing applies the saved kind filter and reminds of the update check after more than
+// 30 days; a date in the future, or none, counts from today.
 TEST_F(controller_startup, UpdateReminder)
 {
     start();
@@ -302,8 +303,10 @@ TEST_F(controller_startup, UpdateReminder)
                                   dateNumberFromMoment(makeMoment(d)));
     };
     setLast(QDate(2026, 1, 20));
+    option("ComboTipo", MemoKind::Settimanale);
     prompter.queue(PromptAnswer::Yes);
     ctrl->FormShow(true);
+    EXPECT_EQ(ctrl->view().kindFilter(), MemoKind::Settimanale);
     EXPECT_EQ(prompter.texts().last(), ControllerTexts::verificaAggiornamenti(41));
     EXPECT_EQ(checks, 1);
     ctrl->FormShow(false);
