@@ -837,8 +837,9 @@ void AppController::AggiornaFormatiData()
 AlertOptions AppController::alertOptions() const
 {
     AlertOptions o;
-    o.ripetiSound = m_settings.valueForControl(QStringLiteral("seRipetiSound")).toInt();
-    o.maxRepeat = m_settings.valueForControl(QStringLiteral("seMaxRepeat")).toInt();
+    // The ranges of the option controls; a hand-edited file cannot make the timer overflow.
+    o.ripetiSound = std::clamp(m_settings.valueForControl(QStringLiteral("seRipetiSound")).toInt(), 0, 3600);
+    o.maxRepeat = std::clamp(m_settings.valueForControl(QStringLiteral("seMaxRepeat")).toInt(), 1, 3600);
     o.closeMemo = m_settings.valueForControl(QStringLiteral("cbCloseMemo")).toBool();
     o.closeAnimate = m_settings.valueForControl(QStringLiteral("cbCloseAnimate")).toBool() && !m_closingAll;
     o.screenCenter = m_settings.valueForControl(QStringLiteral("cbScreenCenter")).toBool();

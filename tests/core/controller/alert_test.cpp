@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"notLiveNeverCloses", 5, 1, true, 0, false, MemoKind::Singolo, true, 5000, 1, -1},
         RepeatCase{"shutdownAlwaysCloses", 0, 2, false, MemoOption::ShutDown, true, MemoKind::Singolo, true,
                    1000, 2, 2},
+        RepeatCase{"outOfRangeClamped", 100000000, -3, true, 0, true, MemoKind::Singolo, true, 3600000, 1, 1},
         RepeatCase{"shutdownShownNeverCloses", 0, 2, false, MemoOption::ShutDown, false, MemoKind::Singolo,
                    true, 1000, 2, -1}),
     [](const auto &p) { return std::string(p.param.name); });
