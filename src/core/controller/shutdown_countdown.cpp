@@ -1,11 +1,23 @@
 #include "controller/shutdown_countdown.h"
 
+#include <algorithm>
+
 namespace vorteka {
 
+namespace {
+
+// The length comes from the settings file without a control: keep it to a day.
+int boundedTimeout(int seconds)
+{
+    return std::clamp(seconds, 0, 24 * 3600);
+}
+
+} // namespace
+
 ShutdownCountdown::ShutdownCountdown(int timeoutSeconds, bool protectedMode)
-    : m_timeout(timeoutSeconds)
-    , m_counter(timeoutSeconds + 1)
-    , m_shown(timeoutSeconds)
+    : m_timeout(boundedTimeout(timeoutSeconds))
+    , m_counter(m_timeout + 1)
+    , m_shown(m_timeout)
     , m_cancelEnabled(!protectedMode)
 {}
 

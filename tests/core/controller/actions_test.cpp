@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 using namespace vorteka;
 using namespace vorteka::test;
 
@@ -88,6 +90,11 @@ TEST(controller_countdown, StateMachine)
     locked.spegniAdesso();
     EXPECT_TRUE(locked.finished());
     EXPECT_TRUE(locked.shutDown());
+
+    ShutdownCountdown huge(std::numeric_limits<int>::max(), false);
+    EXPECT_EQ(huge.secondsShown(), 24 * 3600);
+    huge.tick();
+    EXPECT_EQ(huge.secondsShown(), 24 * 3600);
 
     ShutdownCountdown closed(15, false);
     closed.closedOtherwise();
