@@ -1,3 +1,4 @@
+#include "gui/calendar/CalendarColourOptions.h"
 #include "gui/calendar/CalendarPage.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
@@ -252,4 +253,22 @@ TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
     page->ActFestiviExecute();
     EXPECT_TRUE(vorteka::test::readFile(file).contains("#15 08 Ferragosto\r\n"));
     EXPECT_FALSE(main->Pasqua());
+}
+
+TEST_F(CalendarPageTest, ColourOptionsReachTheCalendarAndRestoreTheDefaults)
+{
+    CalendarColourOptions options(settings);
+    options.setApplied([this] { page->ApplicaColoriCalendario(); });
+    options.setColourChooser([](int) { return 0x00FF00; }); // green, in either byte order
+    options.findChild<QPushButton *>("panColoreCalFestivi")->click();
+    options.findChild<QCheckBox *>("cbCalendarioGriglia")->click();
+    EXPECT_EQ(page->calendar()->ColorFreeDays, QColor(0, 255, 0));
+    EXPECT_EQ(page->calendar()->gridLineWidth(), 0);
+
+    options.findChild<QPushButton *>("btnCalendarioRipristina")->click();
+    EXPECT_EQ(page->calendar()->ColorFreeDays, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    EXPECT_EQ(page->calendar()->ColorTitle, QColor(0, 0, 0x80));          // navy
+    EXPECT_EQ(page->calendar()->ColorBoldDays, QColor(255, 0, 0));
+    EXPECT_EQ(page->calendar()->gridLineWidth(), 1);
+    EXPECT_TRUE(options.findChild<QCheckBox *>("cbCalendarioGriglia")->isChecked());
 }
