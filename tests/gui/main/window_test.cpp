@@ -1,0 +1,187 @@
+#include "main_window_fixture.h"
+
+#include "gui/MemoListPage.h"
+#include "gui/TrayPictures.h"
+#include "memo/memo_list_model.h"
+#include "shared/user_session.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace vorteka::test {
+namespace {
+
+TEST_F(MainWindowTest, ProtectedModeDisablesChangesShowsThePadlockAndDropsCheckBoxes)
+{
+    start({QStringLiteral("/P")});
+    window->setEditor([](MemoRecord *) { return true; });
+    add(MemoKind::Singolo, clock.now().addDays(1), QStringLiteral("uno"));
+    rebuild();
+    window->listPage()->view()->selectRow(0);
+
+    for (const QString &name : protectedModeDisabledActions()) {
+        if (QAction *a = window->action(name)) {
+            EXPECT_FALSE(a->isEnabled()) << name.toStdString();
+        }
+    }
+    // A selected row does not bring back the commands that change it.
+    for (const char *name : {"ActModificaSelezionato", "ActDeleteSelectedMemo", "ActCopiaMemo"})
+        EXPECT_FALSE(window->action(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_TRUE(window->action(QStringLiteral("ActShowSelectedMemo"))->isEnabled());
+    EXPECT_TRUE(window->action(QStringLiteral("ActRestore"))->isEnabled());
+    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("ImageBloccato")));
+    EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("ImageUtente")));
+    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("labUtente"))
+                    ->text()
+                    .endsWith(QStringLiteral(" - Modalità Protetta")));
+    const QModelIndex first = ctrl->view().index(0, MemoListModel::ColData);
+    EXPECT_FALSE(first.data(Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(ctrl->view().flags(first).testFlag(Qt::ItemIsUserCheckable));
+}
+
+TEST_F(MainWindowTest, StandardUserHasEveryCommand)
+{
+    start();
+    EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("ImageUtente")));
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("labUtente"))->text(),
+              QStringLiteral("Utente Standard"));
+    for (const char *name :
+         {"ActUscita", "ActCaricaLista", "ActBackup", "ActSalvaImpostazioni", "ActMonitoraggio"})
+        EXPECT_TRUE(window->action(QLatin1String(name))->isEnabled()) << name;
+}
+
+TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
+{
+    start();
+    QStringList titles;
+    for (QAction *menu : window->menuBar()->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Controllo"),
+                                   QStringLiteral("&Accessori"), QStringLiteral("&?")}));
+    QStringList file;
+    for (QAction *a : window->menuBar()->actions().first()->menu()->actions())
+        if (!a->isSeparator())
+            file << a->text();
+    EXPECT_EQ(
+        file,
+        (QStringList{QStringLiteral("&Salva Impostazioni"), QStringLiteral("Salva i Memo su File ..."),
+                     QStringLiteral("Carica un File Memo da &Disco ..."),
+                     QStringLiteral("Carica un File Memo da un &Backup ..."),
+                     QStringLiteral("&Aggiungi Memo da un File ..."),
+                     QStringLiteral("Esporta i &Memo in un File"),
+                     QStringLiteral("Importa i Memo da un &File"), QStringLiteral("&Uscita dal Programma")}));
+    // Every command offered has a hint for the status bar.
+    for (QAction *menu : window->menuBar()->actions()) {
+        for (QAction *a : menu->menu()->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->statusTip().isEmpty()) << a->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TrayMenuFollowsTheOrderOfItsEntries)
+{
+    start();
+    QStringList entries;
+    for (QAction *a : window->trayMenu()->actions())
+        entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("&Mostra il Memo più Imminente"), QStringLiteral("|"),
+                                    QStringLiteral("Visualizza l'&Interfaccia"), QStringLiteral("|"),
+                                    QStringLiteral("&Monitoraggio MEMO"), QStringLiteral("|"),
+                                    QStringLiteral("&Rinfresca i Memo sul Desktop"),
+                                    QStringLiteral("Chiudi Tutte le Finestre dei &Memo"), QStringLiteral("|"),
+                                    QStringLiteral("Crea &Nuovo Memo"), QStringLiteral("|"),
+                                    QStringLiteral("&Uscita dal Programma")}));
+}
+
+TEST_F(MainWindowTest, PagesComeInTheirOrder)
+{
+    start();
+    QStringList pages;
+    for (int i = 0; i < window->pager()->count(); ++i)
+        pages << window->pager()->tabText(i);
+    EXPECT_EQ(pages,
+              (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Opzioni Principali"),
+                           QStringLiteral("Altre Opzioni"), QStringLiteral("Interfaccia"),
+                           QStringLiteral("Opzioni Memo e PostIT"), QStringLiteral("Opzioni Rete e Files")}));
+    auto *calendarPage = new QWidget;
+    window->setCalendarPage(calendarPage);
+    EXPECT_EQ(window->pager()->tabText(1), QStringLiteral("Calendario"));
+}
+
+TEST_F(MainWindowTest, CommandsOfOtherProgramsShowHideAndClose)
+{
+    start();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ctrl->handleCommand(0x8195), 1); // show
+    EXPECT_EQ(ctrl->handleCommand(0x8195), 1); // twice: still one restored window
+    settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    EXPECT_EQ(ctrl->handleCommand(0x8197), 1); // hide
+    settle();
+    EXPECT_TRUE(window->isMinimized() || !window->isVisible());
+
+    EXPECT_EQ(ctrl->handleCommand(0x1234), 0);
+
+    EXPECT_EQ(ctrl->handleCommand(0x8193), 1); // close, without a question
+    settle();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ctrl->exitCode(), 1);
+    EXPECT_TRUE(prompter.requests().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowKeepsTheProgramRunning)
+{
+    start();
+    window->show();
+    settle();
+    EXPECT_FALSE(window->close());
+    settle();
+    EXPECT_EQ(ctrl->exitCode(), 0);
+    EXPECT_FALSE(ctrl->richiestaUscita());
+    // The exit command still asks first; Cancel keeps the program.
+    prompter.queue(PromptAnswer::Cancel);
+    window->action(QStringLiteral("ActUscita"))->trigger();
+    settle();
+    ASSERT_EQ(prompter.requests().size(), 1);
+    EXPECT_EQ(prompter.requests().first().text,
+              QStringLiteral(
+                  "Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?"));
+}
+
+TEST_F(MainWindowTest, StatusBarShowsTheNextMemo)
+{
+    start();
+    add(MemoKind::Singolo, clock.now().addSecs(3600), QStringLiteral("riunione"));
+    ctrl->CercaProssimoMemo(true);
+    const QList<QLabel *> panels = window->statusBar()->findChildren<QLabel *>();
+    QStringList texts;
+    for (QLabel *p : panels)
+        texts << p->text();
+    EXPECT_TRUE(texts.contains(ctrl->status().nextMemoText)) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(ctrl->status().nextMemoText.isEmpty());
+}
+
+TEST(TrayPictures, DaysMonitoringOffAndAlertFramesAreDistinctAtAnySize)
+{
+    for (int size : {16, 22, 48}) {
+        const QImage day5 = gui::TrayPictures::idle(5, size).toImage();
+        EXPECT_EQ(day5.size(), QSize(size, size));
+        EXPECT_NE(day5, gui::TrayPictures::idle(25, size).toImage()) << size;
+        EXPECT_NE(day5, gui::TrayPictures::idle(32, size).toImage()) << size;
+        EXPECT_NE(gui::TrayPictures::alertFrame(0, size).toImage(),
+                  gui::TrayPictures::alertFrame(1, size).toImage());
+    }
+}
+
+} // namespace
+} // namespace vorteka::test
