@@ -509,8 +509,9 @@ QString AppController::starterOrProgramPath() const
 
 void AppController::setRefreshActive(bool active)
 {
-    // Without an interval (before start-up gives one) the tick's timer would spin.
-    if (active && m_refreshIntervalMs <= 0)
+    // Without an interval (before start-up gives one) the tick's timer would spin; after the
+    // close it has nothing left to do.
+    if (active && (m_refreshIntervalMs <= 0 || m_closed))
         active = false;
     if (m_refreshActive == active)
         return;

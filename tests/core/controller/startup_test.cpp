@@ -285,6 +285,8 @@ TEST_F(controller_startup, ExitWithoutQuestionSavesPendingChanges)
     EXPECT_TRUE(ctrl->FormCloseQuery());
     ctrl->FormClose();
     EXPECT_TRUE(prompter.requests().isEmpty());
+    ctrl->CercaProssimoMemo(true); // a late search does not wake the tick of a closed program
+    EXPECT_FALSE(ctrl->refreshTimerActive());
     auto saved =
         readDataFile(base() + QStringLiteral("Memo.dat"), DataFileReadOptions{italian(), clock.now()});
     ASSERT_TRUE(saved.has_value());
