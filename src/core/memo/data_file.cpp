@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <climits>
 
@@ -148,25 +149,6 @@ private:
     DataFileLayout m_layout;
 };
 
-// Restores SalvataggioInCorso when a load or save ends, whichever way it ends.
-class RunningFlag
-{
-public:
-    explicit RunningFlag(bool &flag)
-        : m_flag(flag)
-        , m_previous(flag)
-    {
-        m_flag = true;
-    }
-    ~RunningFlag() { m_flag = m_previous; }
-    RunningFlag(const RunningFlag &) = delete;
-    RunningFlag &operator=(const RunningFlag &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_previous;
-};
-
 // GetDateFromFile after a load or save of `path`. Only the data file's own load or save notes its
 // time: noting it after writing a backup or reading another file would hide a change that another
 // station made to the data file meanwhile.
@@ -276,7 +258,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
         return false;
     std::optional<DataFileContents> contents;
     {
-        const RunningFlag running(env.state.SalvataggioInCorso);
+        const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
         contents = readDataFile(path, env.readOptions());
         if (!contents)
             return false;
@@ -430,7 +412,7 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
     }
     bool saved = false;
     {
-        const RunningFlag running(env.state.SalvataggioInCorso);
+        const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
         QString error;
         saved = writeFileAtomically(path, encodeDataFile(list), &error);
         if (saved) {

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QScopedValueRollback>
 
 #include <climits>
 
@@ -119,25 +120,6 @@ private:
     QHash<QString, QHash<QString, QString>> m_sections;
 };
 
-// Marks a save as running for the length of an export or import.
-class RunningFlag
-{
-public:
-    explicit RunningFlag(bool &flag)
-        : m_flag(flag)
-        , m_previous(flag)
-    {
-        m_flag = true;
-    }
-    ~RunningFlag() { m_flag = m_previous; }
-    RunningFlag(const RunningFlag &) = delete;
-    RunningFlag &operator=(const RunningFlag &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_previous;
-};
-
 } // namespace
 
 QString withMexExtension(const QString &path)
@@ -173,7 +155,7 @@ QByteArray encodeExchangeFile(const MemoList &list, const QDate &today, const Lo
 
 bool SaveMemoUniversal(const QString &path, const MemoList &list, DataFileEnv &env)
 {
-    const RunningFlag running(env.state.SalvataggioInCorso);
+    const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
     // Written whole over the old file instead of deleting it first: a failed export keeps it.
     const QByteArray bytes = encodeExchangeFile(list, env.clock.now().date(), env.formats);
     if (writeFileAtomically(path, bytes))
@@ -186,7 +168,7 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
 {
     if (!QFileInfo::exists(path))
         return false;
-    const RunningFlag running(env.state.SalvataggioInCorso);
+    const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
     QString text;
     if (!readTextFile(path, &text)) {
         env.prompter.error(exchange_text::loadError(path));
