@@ -126,7 +126,7 @@ void AlertSession::mouseLeft()
         m_mouseDentro = false;
 }
 
-void AlertSession::onSoundTimer()
+void AlertSession::TimerSoundTimer()
 {
     if (!m_soundTimerActive || m_closed)
         return;

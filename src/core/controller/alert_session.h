@@ -102,14 +102,14 @@ public:
     bool soundTimerActive() const { return m_soundTimerActive; }
     int soundIntervalMs() const;
     int repeatCount() const { return m_repeatCount; }
-    void onSoundTimer();
+    void TimerSoundTimer();
     // Opening the popup menu stops the repetition and the auto-close for good.
     void popupOpened() { m_soundTimerActive = false; }
 
     // TimerChange (1 s) blinks the shutdown mark of a shutdown Memo.
     bool changeTimerActive() const { return m_changeTimerActive; }
     bool shutdownMarkVisible() const { return m_shutdownMarkVisible; }
-    void onChangeTimer() { m_shutdownMarkVisible = !m_shutdownMarkVisible; }
+    void TimerChangeTimer() { m_shutdownMarkVisible = !m_shutdownMarkVisible; }
 
     // A close asked by the window system (Alt+F4, the window manager): refused unless allowed.
     bool requestClose();

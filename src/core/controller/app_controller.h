@@ -143,6 +143,7 @@ public:
     // ---- Monitor ----
     // TimerRefreshTimer: one tick. Called by the main window's timer while refreshTimerActive().
     void tick();
+    void TimerRefreshTimer() { tick(); }
     bool refreshTimerActive() const { return m_refreshActive; }
     int refreshIntervalMs() const { return m_refreshIntervalMs; }
     // CercaProssimoMemo.

@@ -57,7 +57,7 @@ TEST_P(controller_alert_repeat, RepeatsAndClosesAsConfigured)
 
     int ticks = 0;
     while (ticks < 20 && !s->closed()) {
-        s->onSoundTimer();
+        s->TimerSoundTimer();
         ++ticks;
         if (ctrl->sessionOf(*memo) == nullptr)
             break;
@@ -98,7 +98,7 @@ TEST_F(controller_alert, PopupMenuStopsAutoClose)
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, true);
     AlertSession *s = ctrl->sessionOf(*memo);
     s->popupOpened();
-    s->onSoundTimer();
+    s->TimerSoundTimer();
     EXPECT_FALSE(s->closed());
     EXPECT_FALSE(s->requestClose()); // Alt+F4 does nothing
     EXPECT_EQ(ctrl->sessionOf(*memo), s);

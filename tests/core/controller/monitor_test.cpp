@@ -117,7 +117,7 @@ TEST_F(controller_monitor, MissedMinuteIsShownOnceNotLive)
     AlertSession *session = ctrl->sessionOf(*weekly);
     ASSERT_NE(session, nullptr);
     for (int i = 0; i < 5; ++i)
-        session->onSoundTimer();
+        session->TimerSoundTimer();
     EXPECT_FALSE(session->closed());
     EXPECT_EQ(presenter.countdowns, 0);
     EXPECT_EQ(power.requests, 0);
