@@ -227,10 +227,10 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         connect(b, &QPushButton::clicked, act, &QAction::trigger);
         return b;
     };
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(pageButton("btnOggi", m_actOggi));
-    buttons->addWidget(pageButton("btnNuovoMemo", m_actNuovoMemo));
-    buttons->addWidget(pageButton("btnNuovoPostIT", m_actNuovoPostIT));
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(pageButton("btnOggi", m_actOggi), 0, 0, 1, 2);
+    buttons->addWidget(pageButton("btnNuovoMemo", m_actNuovoMemo), 1, 0);
+    buttons->addWidget(pageButton("btnNuovoPostIT", m_actNuovoPostIT), 1, 1);
 
     auto *left = new QVBoxLayout;
     left->addLayout(nav);
@@ -356,7 +356,13 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         if (MemoRecord *memo = memoOfPlannerItem(index); memo && m_cb.editMemo)
             m_cb.editMemo(memo);
     });
-    connect(m_planner, &PlannerWidget::itemActivated, this, &CalendarPage::plannerItemSelected);
+    connect(m_planner, &PlannerWidget::itemActivated, this, [this, cancella, modifica](bool selected) {
+        if (m_views->currentWidget() == m_planner) {
+            cancella->setEnabled(selected);
+            modifica->setEnabled(selected);
+        }
+        emit plannerItemSelected(selected);
+    });
     connect(m_planner, &PlannerWidget::itemRightClicked, this,
             [this](int, const QPoint &globalPos) { showDayPopup(globalPos); });
     connect(m_planner, &PlannerWidget::itemDeleteRequested, this, [this](int index) {
@@ -464,6 +470,8 @@ void CalendarPage::CalendarioClick()
         hint += QStringLiteral(" - ") + name;
     m_calendar->setToolTip(hint);
     AggiornaVistaGiorno(false, date);
+    if (isVisible() && !m_calendar->lastClickByKey())
+        m_views->currentWidget()->setFocus();
 }
 
 void CalendarPage::QVCalendarChange()
@@ -490,7 +498,7 @@ void CalendarPage::AggiornaInfoGiorno(const QDate &date)
 
 void CalendarPage::AggiornaVistaGiorno(bool forcePlanner, const QDate &date)
 {
-    if (forcePlanner || !m_listPanel->isVisibleTo(this) || m_views->currentWidget() == m_planner)
+    if (forcePlanner || m_views->currentWidget() == m_planner)
         fillPlanner(date);
     else
         CaricaGrigliaGiorno(date);
@@ -689,6 +697,8 @@ void CalendarPage::ActVisualizzaElencoExecute()
 {
     const bool planner = m_actElenco->isChecked();
     m_views->setCurrentWidget(planner ? static_cast<QWidget *>(m_planner) : m_listPanel);
+    for (QAction *a : m_dayMenu->actions())
+        a->setEnabled(!planner || m_planner->selectedItem() >= 0);
     m_settings.setFlag(QStringLiteral("ShowTimeLine"), planner);
     updateElencoAction();
     AggiornaVistaGiorno(false, m_calendar->selectedDate());

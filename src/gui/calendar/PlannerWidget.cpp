@@ -283,8 +283,11 @@ void PlannerWidget::paintEvent(QPaintEvent *)
         for (int c = 0; c < m_positions; ++c) {
             const QRect cell(SidebarWidth + c * cw, y, cw, rh);
             p.fillRect(cell, active ? m_display.colorActive : m_display.colorNonActive);
-            if (m_display.showCurrentItem && slot == currentSlot && m_first.addDays(c) == current.date())
-                p.fillRect(cell.adjusted(1, 1, 0, 0), m_display.colorCurrentItem.lighter(150));
+            if (m_display.showCurrentItem && slot == currentSlot && m_first.addDays(c) == current.date()) {
+                QColor tint = m_display.colorCurrentItem;
+                tint.setAlpha(70); // a tint: the slot's own colour still shows through
+                p.fillRect(cell.adjusted(1, 1, 0, 0), tint);
+            }
             if (c == m_selColumn && slot == m_selSlot)
                 p.fillRect(cell.adjusted(1, 1, 0, 0), palette().highlight().color().lighter(170));
             p.setPen(m_display.hourLineColor);
@@ -344,7 +347,15 @@ void PlannerWidget::paintEvent(QPaintEvent *)
             textRect.setRight(textRect.right() - DeleteSize - 2);
         }
         p.setFont(base);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
+        if (textRect.height() < 2 * p.fontMetrics().lineSpacing()) {
+            // Room for one line only: the text on one line, cut with an ellipsis.
+            QString line = item.text;
+            line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(line, Qt::ElideRight, textRect.width()));
+        } else {
+            p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, item.text);
+        }
         if (item.deleteButton) {
             const QRect del = deleteButtonRect(i);
             p.setPen(QPen(QColor(0x80, 0, 0), 1.5));
@@ -422,8 +433,14 @@ void PlannerWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PlannerWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    const QPoint pos = event->position().toPoint();
+    const int index = itemAt(pos);
+    if (index >= 0) {
+        setToolTip(m_items.at(index).hint); // an item tells its kind
+        return;
+    }
     int column = 0, slot = 0;
-    if (cellAt(event->position().toPoint(), column, slot))
+    if (cellAt(pos, column, slot))
         emit mouseOverColumn(column);
 }
 

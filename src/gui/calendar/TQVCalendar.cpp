@@ -398,8 +398,10 @@ void TQVCalendar::Click()
 void TQVCalendar::mousePressEvent(QMouseEvent *event)
 {
     int col = 0, row = 0;
-    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), col, row))
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), col, row)) {
+        m_byKey = false;
         selectCellAndClick(col, row);
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -433,6 +435,7 @@ void TQVCalendar::keyPressEvent(QKeyEvent *event)
     }
     if (col < 0 || col > 6 || row < 1 || row > 6)
         return;
+    m_byKey = true;
     selectCellAndClick(col, row);
 }
 

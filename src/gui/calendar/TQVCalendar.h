@@ -103,6 +103,9 @@ public:
     void UpdateCalendar();
     void CalcolaPasqua();
 
+    // Whether the last day chosen came from the arrow keys (the owner then leaves the focus here).
+    bool lastClickByKey() const { return m_byKey; }
+
     QSize sizeHint() const override { return {280, 200}; }
     QSize minimumSizeHint() const override { return {140, 100}; }
 
@@ -140,6 +143,7 @@ private:
     int m_col = 0;
     int m_row = 1;
     int m_gridLine = 1;
+    bool m_byKey = false;
 };
 
 } // namespace vorteka::gui
