@@ -505,7 +505,10 @@ void MainWindow::createTray()
         else
             m_trayMenu->addSeparator();
     }
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    // A tray that comes up after the program (a desktop still starting) is joined when it appears;
+    // only platforms without any window system have none.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
     m_tray = new QSystemTrayIcon(TrayPictures::idleIcon(TrayPictures::MonitoraggioSpento), this);
     m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));
@@ -651,7 +654,7 @@ void MainWindow::afterStartup()
     updateTray();
     if (!m_closing && !m_c.richiestaUscita()) {
         // Without a tray nothing could bring the window back: it is shown instead.
-        if (!m_tray)
+        if (!m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
             restoreApplication();
     }
 }
@@ -695,7 +698,7 @@ void MainWindow::restoreApplication()
 
 void MainWindow::minimiseApplication()
 {
-    if (optionOn(m_c, "cbNascondiApplicazione") && m_tray)
+    if (optionOn(m_c, "cbNascondiApplicazione") && m_tray && QSystemTrayIcon::isSystemTrayAvailable())
         hide();
     else
         showMinimized();
@@ -716,7 +719,7 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        optionOn(m_c, "cbNascondiApplicazione") && m_tray) {
+        optionOn(m_c, "cbNascondiApplicazione") && m_tray && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Minimised to the tray: no task-bar button is left.
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())

@@ -45,7 +45,7 @@ public:
     // Start-up: the controller's FormCreate, then the start-up timer (1000 ms). The window
     // stays hidden (in the tray) unless no tray exists.
     void start();
-    // Whether the program lives in a tray icon (false on desktops without one).
+    // Whether the program has a tray icon (none without a window system).
     bool hasTray() const { return m_tray != nullptr; }
     QSystemTrayIcon *trayIcon() const { return m_tray; }
     QMenu *trayMenu() const { return m_trayMenu; }

@@ -67,7 +67,7 @@ public:
         QObject::connect(close, &QPushButton::clicked, this, [this] { m_session.cmdChiudi(); });
         m_soundTimer = new QTimer(this);
         QObject::connect(m_soundTimer, &QTimer::timeout, this, [this] {
-            m_session.onSoundTimer();
+            m_session.TimerSoundTimer();
             if (!m_session.closed() && !m_session.soundTimerActive())
                 m_soundTimer->stop();
         });

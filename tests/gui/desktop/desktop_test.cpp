@@ -1,0 +1,166 @@
+// Tests that need a real X server with a tray and a window manager (scripts/desktop-session.sh).
+#include "TestEnv.h"
+#include "controller/app_controller.h"
+#include "gui/MainWindow.h"
+#include "gui/services/PlatformServices.h"
+#include "memo/data_file.h"
+#include "platform/command_channel.h"
+#include "platform/instance_lock.h"
+#include "util/prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+#include <memory>
+
+namespace vorteka::test {
+namespace {
+
+bool desktopAvailable()
+{
+    return qEnvironmentVariable("VORTEKA_TEST_DESKTOP") == QLatin1String("1");
+}
+
+#define REQUIRE_DESKTOP()                                                                                    \
+    if (!desktopAvailable())                                                                                 \
+    GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)"
+
+template<typename Predicate>
+bool waitFor(Predicate done, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return done();
+}
+
+struct QuietPresenter : AlertPresenter
+{
+    void openAlert(AlertSession &) override {}
+    void closeAlert(AlertSession &, bool) override {}
+    void raiseAlert(AlertSession &) override {}
+    void showMessageBox(const QString &, const QString &) override {}
+    void showPostIt(MemoRecord *, const QString &) override {}
+    void raisePostIt(MemoRecord &) override {}
+    void closePostIt(MemoRecord &memo, bool) override { memo.window = nullptr; }
+    void runShutdownCountdown(ShutdownCountdown &) override {}
+};
+
+class TrayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_DESKTOP();
+        const QString documents = freshDir(QStringLiteral("documents"));
+        writeFile(documents + QStringLiteral("/Vorteka/Memo.dat"), encodeDataFile(MemoList()));
+        ControllerSetup setup;
+        setup.documentsFolder = documents;
+        setup.programFolder = freshDir(QStringLiteral("program"));
+        ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
+                                                                  power, screenSaver, autostart, calendar},
+                                               setup);
+        window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
+        window->start();
+        ASSERT_TRUE(waitFor([this] { return !ctrl->avvioInCorso() && ctrl->tray().responsive; }));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ctrl.reset();
+    }
+
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    QuietPresenter presenter;
+    platform::FakeSoundBackend backend;
+    platform::SoundPlayer player{backend};
+    gui::SoundServiceAdapter sound{player};
+    platform::FakeProgramRunner runner;
+    gui::ProgramServiceAdapter programs{runner};
+    platform::FakePower fakePower;
+    gui::PowerServiceAdapter power{fakePower};
+    platform::FakeScreenSaver saver;
+    gui::ScreenSaverServiceAdapter screenSaver{saver};
+    platform::FakeAutostart fakeAutostart;
+    gui::AutostartServiceAdapter autostart{fakeAutostart};
+    NoCalendar calendar;
+    std::unique_ptr<AppController> ctrl;
+    std::unique_ptr<gui::MainWindow> window;
+};
+
+TEST_F(TrayTest, LivesInTheTrayHiddenAndRestoresOnDoubleClick)
+{
+    ASSERT_TRUE(window->hasTray());
+    QSystemTrayIcon *tray = window->trayIcon();
+    EXPECT_TRUE(tray->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(tray->icon().isNull());
+    EXPECT_EQ(tray->contextMenu(), window->trayMenu());
+
+    emit tray->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(waitFor([this] { return window->isVisible(); }));
+
+    // Minimised with "hide from the task bar" on: the window leaves the desktop.
+    window->minimiseApplication();
+    EXPECT_TRUE(waitFor([this] { return !window->isVisible(); }));
+}
+
+TEST_F(TrayTest, TrayMenuShowsTheInterface)
+{
+    QAction *show = nullptr;
+    for (QAction *a : window->trayMenu()->actions())
+        if (a->text() == QLatin1String("Visualizza l'&Interfaccia"))
+            show = a;
+    ASSERT_TRUE(show);
+    show->trigger();
+    EXPECT_TRUE(waitFor([this] { return window->isVisible(); }));
+}
+
+// The real program in a second process, commanded over the command channel as the other
+// programs do.
+TEST(CommandChannel, SecondProcessIsShownHiddenAndClosed)
+{
+    REQUIRE_DESKTOP();
+    const QString program = QStringLiteral(VORTEKA_BINARY_DIR "/src/app/vorteka");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    const QString instance = QStringLiteral("DesktopTest");
+
+    QProcess first;
+    first.setProgram(program);
+    first.setArguments({QStringLiteral("/N") + instance});
+    first.start();
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return platform::InstanceLock::isHeldElsewhere(instance); }));
+    // The command channel answers once the window exists.
+    ASSERT_TRUE(
+        waitFor([] { return platform::broadcastCommand(platform::CMD_MOSTRA, QString(), 500) == 1; }));
+
+    // A second start of the same instance asks the first to show itself and ends at once.
+    QProcess second;
+    second.start(program, {QStringLiteral("/N") + instance});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    EXPECT_EQ(platform::broadcastCommand(platform::CMD_NASCONDI), 1);
+    EXPECT_EQ(platform::broadcastCommand(platform::CMD_CHIUDI), 1);
+    ASSERT_TRUE(first.waitForFinished(15000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 1); // a forced exit
+    EXPECT_FALSE(platform::InstanceLock::isHeldElsewhere(instance));
+}
+
+} // namespace
+} // namespace vorteka::test
