@@ -310,3 +310,31 @@ TEST_F(controller_monitor, ListReplacedDuringMessageBox)
     EXPECT_TRUE(ctrl->list().isEmpty());
     EXPECT_EQ(ctrl->prossimoMemo(), -1);
 }
+
+// A whole day of ticks: every Memo fires at each of its minutes exactly once, nothing is ever
+// caught up as missed, and the next day starts with the right next Memo.
+TEST_F(controller_monitor, WholeDayFiresEachOccurrenceOnce)
+{
+    start();
+    clock.set(at(2026, 3, 2, 0, 0, 1));
+    MemoRecord *daily = add(MemoKind::Giornaliero, at(2026, 3, 2, 8, 0));
+    MemoRecord *single = add(MemoKind::Singolo, at(2026, 3, 2, 13, 0));
+    MemoRecord *custom = add(MemoKind::Personalizzato, at(2026, 3, 2, 0, 30));
+    custom->field(MemoField::Quantita) = QStringLiteral("90");
+    custom->field(MemoField::Unita) = QString::number(MemoUnit::Minuti);
+    for (MemoRecord *m : {daily, single, custom})
+        m->field(MemoField::Programma) = m->field(MemoField::Messaggio) =
+            QStringLiteral("/bin/p%1").arg(m->kind);
+    // The custom Memo also falls in the daily one's minute at 08:00: both fire, one tick apart.
+    runUntil(at(2026, 3, 3, 0, 5));
+
+    EXPECT_EQ(programs.commands.count(QStringLiteral("/bin/p1")), 1);
+    EXPECT_EQ(programs.commands.count(QStringLiteral("/bin/p0")), 1);
+    EXPECT_EQ(programs.commands.count(QStringLiteral("/bin/p17")), 16); // 00:30, 02:00 ... 23:00
+    for (const auto &o : presenter.history)
+        EXPECT_TRUE(o.live);
+    EXPECT_EQ(momentOf(*daily), at(2026, 3, 3, 8, 0));
+    EXPECT_EQ(momentOf(*custom), at(2026, 3, 3, 0, 30));
+    EXPECT_EQ(single->kind, MemoKind::Scaduto);
+    EXPECT_EQ(ctrl->list().at(ctrl->prossimoMemo()), custom);
+}
