@@ -6,6 +6,8 @@
 #include "util/text_utils.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vorteka {
 
@@ -21,6 +23,8 @@ bool CalendarFilter::accepts(const MemoRecord &memo) const
 }
 
 namespace {
+constexpr qint64 kDayMs = 86400000;
+
 bool neverBold(const MemoRecord &memo)
 {
     if (memo.kind == MemoKind::Giornaliero || memo.kind == MemoKind::PostIT)
@@ -64,16 +68,23 @@ std::array<bool, 32> boldDaysOfMonth(const MemoList &list, int year, int month, 
 
 QList<int> memosOnDay(const MemoList &list, const QDate &day, const CalendarFilter &filter, const Moment &now)
 {
-    QList<int> rows;
+    // (time of day in ms, list position): the key is read once per line, not per comparison.
+    std::vector<std::pair<qint64, int>> found;
     for (int i = 0; i < list.size(); ++i) {
         const MemoRecord &memo = *list.at(i);
         if (memo.kind == MemoKind::PostIT || !filter.accepts(memo))
             continue;
-        if (MemoNelGiorno(memo, day, now))
-            rows << i;
+        if (MemoNelGiorno(memo, day, now)) {
+            const qint64 ms = msFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
+            found.emplace_back(ms - dayOfMs(ms) * kDayMs, i);
+        }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](int a, int b) { return timeOfDay(*list.at(a), now) < timeOfDay(*list.at(b), now); });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<int> rows;
+    rows.reserve(static_cast<qsizetype>(found.size()));
+    for (const auto &f : found)
+        rows << f.second;
     return rows;
 }
 
