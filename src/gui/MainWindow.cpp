@@ -614,6 +614,9 @@ void MainWindow::start()
         if (widths.at(i) > 0)
             m_listPage->view()->setColumnWidth(i, widths.at(i));
     }
+    // The date column holds the check box and two pictures before the date: never too narrow for it.
+    if (m_listPage->view()->columnWidth(MemoListModel::ColData) < 170)
+        m_listPage->view()->setColumnWidth(MemoListModel::ColData, 170);
     if (!m_c.settings().toolbarState().isEmpty())
         restoreState(m_c.settings().toolbarState());
     m_pager->setCurrentIndex(m_c.settings().valueForControl(QStringLiteral("AdvOfficePager1")).toInt());
@@ -942,10 +945,9 @@ void MainWindow::applyPreviews()
 
 void MainWindow::applyMenuIcons()
 {
-    const bool on = optionOn(m_c, "cbIconeMenu");
-    const int pictures[4] = {MemoKind::Singolo, MemoKind::Mensile, MemoKind::PostIT, MemoKind::TuttiIMemo};
-    for (int i = 0; i < 4; ++i)
-        m_menus[i]->menuAction()->setIcon(on ? KindPictures::icon(pictures[i]) : QIcon());
+    // The menu bar keeps its texts (a picture there would take the text's place): the option
+    // shows or hides the pictures of the menus' entries.
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !optionOn(m_c, "cbIconeMenu"));
     menuBar()->update();
 }
 
