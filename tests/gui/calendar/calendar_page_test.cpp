@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -271,4 +272,47 @@ TEST_F(CalendarPageTest, ColourOptionsReachTheCalendarAndRestoreTheDefaults)
     EXPECT_EQ(page->calendar()->ColorBoldDays, QColor(255, 0, 0));
     EXPECT_EQ(page->calendar()->gridLineWidth(), 1);
     EXPECT_TRUE(options.findChild<QCheckBox *>("cbCalendarioGriglia")->isChecked());
+}
+
+TEST_F(CalendarPageTest, DayListSpaceKeyAndDeleteWithItsRefusals)
+{
+    add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(9, 0), "Primo");
+    add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(10, 0), "Secondo");
+    bool allowed = false;
+    CalendarPageCallbacks cb;
+    cb.mayDelete = [&] { return allowed; };
+    cb.deleteMemo = [this](MemoRecord *m) { list.remove(m); };
+    cb.enabledChanged = [this](MemoRecord *, bool counts) { toggles.append(counts); };
+    page->setCallbacks(cb);
+    page->show();
+    page->actVisualizzaElenco()->trigger();
+    QTreeWidget *lv = page->dayList();
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+
+    // The space bar toggles the current line's Memo without counting a change.
+    lv->setFocus();
+    lv->setCurrentItem(lv->topLevelItem(0));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(lv, &press);
+    QCoreApplication::sendEvent(lv, &release);
+    EXPECT_FALSE(list.at(0)->enabled);
+    EXPECT_EQ(toggles, QList<bool>({false}));
+
+    // Protected mode or a busy database: nothing is asked, nothing deleted.
+    lv->setCurrentItem(lv->topLevelItem(1));
+    page->Cancella2Click();
+    EXPECT_TRUE(prompter.requests().isEmpty());
+    allowed = true;
+    prompter.queue(PromptAnswer::No);
+    page->Cancella2Click();
+    EXPECT_EQ(list.size(), 2);
+    prompter.queue(PromptAnswer::Yes);
+    page->Cancella2Click();
+    EXPECT_EQ(prompter.requests().last().text, "Si desidera Cancellare il Memo Selezionato?");
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0)->field(MemoField::Messaggio), "Primo");
+    EXPECT_EQ(lv->topLevelItemCount(), 1);
+    EXPECT_FALSE(page->calendar()->GetBoldDays(20));
+    EXPECT_TRUE(page->calendar()->GetBoldDays(19));
 }
