@@ -569,6 +569,7 @@ void CalendarPage::fillPlanner(const QDate &date)
             const MemoRecord &memo = *m_memos.at(index);
             PlannerItem item;
             item.listIndex = index;
+            item.memo = &memo;
             item.position = pos;
             item.text = plannerItemText(memo, moment);
             item.caption = plannerItemCaption(memo, titleType, moment);
@@ -610,8 +611,13 @@ MemoRecord *CalendarPage::memoOfPlannerItem(int index) const
 {
     if (index < 0 || index >= m_planner->items().size())
         return nullptr;
-    const int listIndex = m_planner->items().at(index).listIndex;
-    return (listIndex >= 0 && listIndex < m_memos.size()) ? m_memos.at(listIndex) : nullptr;
+    // The remembered position, unless the list has changed since the fill: then the Memo itself
+    // if it is still there, so an edit or a delete never lands on another Memo.
+    const PlannerItem &item = m_planner->items().at(index);
+    if (item.listIndex >= 0 && item.listIndex < m_memos.size() && m_memos.at(item.listIndex) == item.memo)
+        return m_memos.at(item.listIndex);
+    const int now = m_memos.indexOf(static_cast<const MemoRecord *>(item.memo));
+    return now >= 0 ? m_memos.at(now) : nullptr;
 }
 
 void CalendarPage::updateLineTip(QTreeWidgetItem *item)

@@ -42,9 +42,10 @@ struct PlannerDisplay
 // One item: a Memo occurrence in a column, one slot long.
 struct PlannerItem
 {
-    int listIndex = -1; // the Memo's position in the list
-    int position = 0;   // column, 0-based
-    QDateTime start;    // wall-clock
+    int listIndex = -1;         // the Memo's position in the list
+    const void *memo = nullptr; // and the Memo itself, to notice a list changed since the fill
+    int position = 0;           // column, 0-based
+    QDateTime start;            // wall-clock
     QDateTime end;
     QString text;
     QString caption;

@@ -316,3 +316,18 @@ TEST_F(CalendarPageTest, DayListSpaceKeyAndDeleteWithItsRefusals)
     EXPECT_FALSE(page->calendar()->GetBoldDays(20));
     EXPECT_TRUE(page->calendar()->GetBoldDays(19));
 }
+
+TEST_F(CalendarPageTest, PlannerItemsNeverOpenAnotherMemoAfterTheListChanged)
+{
+    MemoRecord *first = add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(9, 0), "Primo");
+    MemoRecord *second = add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(10, 0), "Secondo");
+    page->CalendarioClick();
+    PlannerWidget *planner = page->planner();
+    ASSERT_EQ(planner->items().size(), 2);
+    list.remove(first); // another part of the program removed a Memo since the fill
+    emit planner->itemDoubleClicked(1);
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited.at(0), second);
+    emit planner->itemDoubleClicked(0);
+    EXPECT_EQ(edited.size(), 1);
+}
