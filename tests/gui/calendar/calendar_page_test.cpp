@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,11 @@ TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
         d.findChild<QPushButton *>("btnImpostaFesta")->click();
         EXPECT_EQ(prompter.requests().last().text,
                   QString::fromUtf8("Occorre specificare un nome per la festività!"));
+        // Choosing a shorter month first shortens the day.
+        d.calendar()->SetTQVCalendarDate(QDate(2026, 1, 31));
+        d.findChild<QComboBox *>("cmbMesi")->setCurrentIndex(1);
+        d.cmbMesiChange();
+        EXPECT_EQ(d.calendar()->selectedDate(), QDate(2026, 2, 28));
         // Set on both calendars.
         d.calendar()->SetTQVCalendarDate(QDate(2026, 3, 20));
         edit->setText("Festa nuova");
