@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "controller/app_controller.h"
+#include "gui/FavouritesPage.h"
 #include "gui/KindPictures.h"
 #include "gui/MemoListPage.h"
 #include "gui/OptionBinder.h"
@@ -441,6 +442,9 @@ void MainWindow::createPages()
         updateAzzeraMemo();
     });
     m_pager->addTab(m_listPage, QStringLiteral("Elenco Memo"));
+    m_favourites = new FavouritesPage(m_c, m_pager);
+    m_pager->addTab(m_favourites, QStringLiteral("Suoni e Files"));
+    m_binder->bind(m_favourites);
 
     QWidget *pages[] = {OptionPages::mainOptions(), OptionPages::otherOptions(),
                         OptionPages::interfaceOptions(), OptionPages::memoOptions(),
@@ -645,6 +649,7 @@ void MainWindow::afterStartup()
     if (QFileInfo::exists(settingsFile) && ini.load(settingsFile) &&
         salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
         ini.save(settingsFile);
+    m_favourites->reload();
     const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
     m_c.commands().ImpostaFiltroTipo(filter);
     m_listPage->showKindFilter(m_c.view().kindFilter());
@@ -955,10 +960,29 @@ void MainWindow::applyGraphicCaptions()
 {
     // Screen readers need a text on graphic buttons: with the option each shows its own hint.
     const bool on = optionOn(m_c, "cbTestiGrafici");
-    for (const char *name :
-         {"btnTutti", "sbBold", "sbItalic", "PanTextColor", "PanBackColor", "PanBorderColor",
-          "PanBkColorITnormale", "PanBkColorITimportante", "PanBkColorITspeciale", "sbBoldIT", "sbItalicIT",
-          "PanTextColorIT", "PanBorderColorIT", "sbGrigliaBold", "sbGrigliaItalic"}) {
+    for (const char *name : {"btnTutti",
+                             "btnScegliSound",
+                             "btnPlaySound",
+                             "btnAddSound",
+                             "btnDeleteSound",
+                             "btnScegliExe",
+                             "btnExe",
+                             "btnAdd",
+                             "btnDel",
+                             "sbBold",
+                             "sbItalic",
+                             "PanTextColor",
+                             "PanBackColor",
+                             "PanBorderColor",
+                             "PanBkColorITnormale",
+                             "PanBkColorITimportante",
+                             "PanBkColorITspeciale",
+                             "sbBoldIT",
+                             "sbItalicIT",
+                             "PanTextColorIT",
+                             "PanBorderColorIT",
+                             "sbGrigliaBold",
+                             "sbGrigliaItalic"}) {
         auto *button = findChild<QAbstractButton *>(QLatin1String(name));
         if (!button)
             continue;

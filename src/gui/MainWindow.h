@@ -30,6 +30,7 @@ struct MemoRecord;
 
 namespace vorteka::gui {
 
+class FavouritesPage;
 class MemoListPage;
 class OptionBinder;
 
@@ -134,6 +135,7 @@ private:
     QByteArray m_designedState;
     QTabWidget *m_pager = nullptr;
     MemoListPage *m_listPage = nullptr;
+    FavouritesPage *m_favourites = nullptr;
     QWidget *m_calendarPlaceholder = nullptr;
     OptionBinder *m_binder = nullptr;
     QLabel *m_labUtente = nullptr;

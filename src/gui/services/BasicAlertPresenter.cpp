@@ -217,7 +217,7 @@ void BasicAlertPresenter::runShutdownCountdown(ShutdownCountdown &countdown)
     layout->addWidget(bar);
     layout->addWidget(secs);
     auto *row = new QHBoxLayout;
-    auto *now = new QPushButton(QStringLiteral("&Spegni"), &dialog);
+    auto *now = new QPushButton(QStringLiteral("&Spegni Adesso"), &dialog);
     auto *cancel = new QPushButton(QStringLiteral("&Annulla"), &dialog);
     cancel->setEnabled(countdown.cancelEnabled());
     row->addWidget(now);

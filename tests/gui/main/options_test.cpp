@@ -171,10 +171,13 @@ TEST_F(OptionsTest, MemoPreviewFollowsFontButtonsAndColours)
 TEST_F(OptionsTest, CaptionsForScreenReadersFollowTheOption)
 {
     auto *tutti = control<QToolButton>("btnTutti");
+    auto *chooseSound = control<QAbstractButton>("btnScegliSound");
     control<QCheckBox>("cbTestiGrafici")->setChecked(true);
     EXPECT_EQ(tutti->text(), QStringLiteral("Visualizza tutti i Memo"));
+    EXPECT_EQ(chooseSound->text(), QStringLiteral("Seleziona un File Audio WAV da disco"));
     control<QCheckBox>("cbTestiGrafici")->setChecked(false);
     EXPECT_TRUE(tutti->text().isEmpty());
+    EXPECT_TRUE(chooseSound->text().isEmpty());
 }
 
 TEST_F(OptionsTest, StyleMenuAndComboAgree)

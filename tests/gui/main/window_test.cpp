@@ -107,10 +107,10 @@ TEST_F(MainWindowTest, PagesComeInTheirOrder)
     QStringList pages;
     for (int i = 0; i < window->pager()->count(); ++i)
         pages << window->pager()->tabText(i);
-    EXPECT_EQ(pages,
-              (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Opzioni Principali"),
-                           QStringLiteral("Altre Opzioni"), QStringLiteral("Interfaccia"),
-                           QStringLiteral("Opzioni Memo e PostIT"), QStringLiteral("Opzioni Rete e Files")}));
+    EXPECT_EQ(pages, (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Suoni e Files"),
+                                  QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
+                                  QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
+                                  QStringLiteral("Opzioni Rete e Files")}));
     auto *calendarPage = new QWidget;
     window->setCalendarPage(calendarPage);
     EXPECT_EQ(window->pager()->tabText(1), QStringLiteral("Calendario"));
