@@ -522,7 +522,8 @@ void AppController::setRefreshActive(bool active)
 DataFileEnv AppController::dataEnv()
 {
     DataFileEnv env{m_s.prompter, m_s.clock, m_formats, m_dataState};
-    env.lock = m_shared->sharingOn() ? m_shared.get() : nullptr;
+    // Saves use the save lock: an old list is brought up to date under the lock, never refused.
+    env.lock = m_shared->sharingOn() ? &m_shared->saveLock() : nullptr;
     env.panBackColor = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
     env.notificaErrori = m_settings.valueForControl(QStringLiteral("cbNotificaErrori")).toBool();
     return env;
