@@ -9,6 +9,7 @@
 #include "gui/TrayPictures.h"
 #include "memo/exchange.h"
 #include "settings/settings_file.h"
+#include "shared/network_tools.h"
 #include "util/ini_file.h"
 #include "util/product.h"
 #include "util/prompt.h"
@@ -70,6 +71,42 @@ QPixmap userPicture(bool locked)
     }
     return pixmap;
 }
+
+// The data and backup file choosers' work on the list and the settings files.
+class WindowChooserHost : public ChooserHost
+{
+public:
+    WindowChooserHost(AppController &c, Prompter &prompter, std::function<DataFileEnv()> env)
+        : m_c(c)
+        , m_prompter(prompter)
+        , m_env(std::move(env))
+    {}
+    bool loadListFrom(const QString &path) override
+    {
+        m_c.ActCloseAllMemosExecute();
+        DataFileEnv env = m_env();
+        const bool loaded = NewCaricaListaAllarmi19(path, m_c.list(), true, false, env);
+        m_c.CercaProssimoMemo(true);
+        m_c.commands().AggiornaElencoFiltrato();
+        return loaded;
+    }
+    bool saveListTo(const QString &path) override
+    {
+        DataFileEnv env = m_env();
+        return NewSaveFile(path, m_c.list(), env);
+    }
+    void saveSettingsFiles() override
+    {
+        salvaImpostazioni(m_c.settings(), SettingsPaths{m_c.cartellaBase(), m_c.cartellaUtente()}, m_prompter,
+                          product::version());
+        salvaImpostazioniRete(m_c.settings(), m_c.paths().network, m_prompter);
+    }
+
+private:
+    AppController &m_c;
+    Prompter &m_prompter;
+    std::function<DataFileEnv()> m_env;
+};
 
 bool optionOn(AppController &c, const char *name)
 {
@@ -457,6 +494,10 @@ void MainWindow::createPages()
         m_binder->bind(pages[i]);
     }
     connect(m_binder, &OptionBinder::changed, this, &MainWindow::optionChanged);
+    if (auto *choose = findChild<QToolButton *>(QStringLiteral("btnSelectDir")))
+        connect(choose, &QToolButton::clicked, this, [this] { chooseFile(false); });
+    if (auto *choose = findChild<QToolButton *>(QStringLiteral("btnSelectDirBK")))
+        connect(choose, &QToolButton::clicked, this, [this] { chooseFile(true); });
     connect(m_pager, &QTabWidget::currentChanged, this, [this](int index) {
         m_c.settings().setValueForControl(QStringLiteral("AdvOfficePager1"), index);
     });
@@ -634,6 +675,7 @@ void MainWindow::start()
     applyPreviews();
     applyGraphicCaptions();
     refreshActionStates();
+    updateFileControls();
     m_started = true;
     m_popupTimer->start();
     m_starterTimer->start();
@@ -650,6 +692,7 @@ void MainWindow::afterStartup()
         salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
         ini.save(settingsFile);
     m_favourites->reload();
+    updateFileControls();
     const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
     m_c.commands().ImpostaFiltroTipo(filter);
     m_listPage->showKindFilter(m_c.view().kindFilter());
@@ -873,6 +916,7 @@ void MainWindow::optionChanged(const QString &name)
         m_c.cbIconCalendarClick();
     } else if (name == QLatin1String("cbNotifica")) {
         m_c.sharedDatabase().cbNotificaClick(value);
+        updateFileControls();
     } else if (name == QLatin1String("cbNotificaErrori") || name == QLatin1String("seMonitorAttivoSec")) {
         m_c.sharedDatabase().cbNotificaMonitorAttivoClick();
     } else if (name == QLatin1String("cbNotificaSenzaVerificaData")) {
@@ -1089,6 +1133,41 @@ void MainWindow::resetToolbars()
 }
 
 // ---- File commands ----
+
+void MainWindow::updateFileControls()
+{
+    // The paths are chosen only while sharing is off; in multi-user mode the data file is fixed.
+    const bool sharing = optionOn(m_c, "cbNotifica");
+    const bool multi = m_c.multiUser();
+    for (const char *name : {"edDataFile", "btnSelectDir"}) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(!sharing && !multi);
+    }
+    for (const char *name : {"edBackupFile", "btnSelectDirBK"}) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(!sharing);
+    }
+}
+
+void MainWindow::chooseFile(bool backupFile)
+{
+    const QString edit =
+        m_c.settings().text(backupFile ? QStringLiteral("BackupFile") : QStringLiteral("DataFile"));
+    const QString start = chooserStartPath(edit, backupFile, QCoreApplication::applicationFilePath());
+    const QString chosen =
+        backupFile
+            ? QFileDialog::getSaveFileName(this, QStringLiteral("Selezionare il File di BackUp"), start,
+                                           kBackupFilter, nullptr, QFileDialog::DontConfirmOverwrite)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Selezionare il File Dati Memo"), start,
+                                           kDataFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    WindowChooserHost host(m_c, m_prompter, [this] { return dataEnv(); });
+    if (backupFile)
+        backupFileChosen(chosen, edit, m_c.settings(), host);
+    else if (dataFileChosen(chosen, edit, m_c.settings(), m_c.sharedDatabase(), m_prompter, host))
+        rebuildAfterLoad();
+    updateFileControls();
+    syncTick();
+}
 
 DataFileEnv MainWindow::dataEnv()
 {

@@ -120,6 +120,8 @@ private:
     void fileExport();
     void fileImport();
     void backup();
+    void updateFileControls();
+    void chooseFile(bool backupFile);
     void restore();
 
     AppController &m_c;

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -446,12 +447,22 @@ QWidget *networkOptions()
 
     auto *files = new QGroupBox(QStringLiteral("Files"), page);
     auto *f = new QFormLayout(files);
+    const char *buttons[] = {"btnSelectDir", "btnSelectDirBK"};
+    int i = 0;
     for (const char *name : {"edDataFile", "edBackupFile"}) {
+        auto *row = new QHBoxLayout;
         auto *edit = new QLineEdit(files);
         edit->setObjectName(QLatin1String(name));
-        // The paths change only through the file commands, which check them first.
+        // The paths change only through their choosers, which check them first.
         edit->setReadOnly(true);
-        f->addRow(caption(QLatin1String(name)), edit);
+        row->addWidget(edit, 1);
+        auto *choose = new QToolButton(files);
+        choose->setObjectName(QLatin1String(buttons[i++]));
+        choose->setIcon(choose->style()->standardIcon(QStyle::SP_DirOpenIcon));
+        choose->setToolTip(i == 1 ? QStringLiteral("Seleziona il File Dati Memo")
+                                  : QStringLiteral("Seleziona il File di BackUp"));
+        row->addWidget(choose);
+        f->addRow(caption(QLatin1String(name)), row);
     }
     layout->addWidget(files);
     layout->addStretch();

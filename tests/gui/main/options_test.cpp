@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
@@ -194,6 +195,17 @@ TEST_F(OptionsTest, StyleMenuAndComboAgree)
     EXPECT_EQ(button->text(), QStringLiteral("Windows XP"));
     EXPECT_TRUE(xp->isChecked());
     EXPECT_EQ(model("cmbInterfaccia").toString(), QStringLiteral("Windows XP"));
+}
+
+TEST_F(OptionsTest, FilePathsAreChosenOnlyWhileSharingIsOff)
+{
+    EXPECT_EQ(control<QLineEdit>("edDataFile")->text(), base() + QStringLiteral("Memo.dat"));
+    EXPECT_TRUE(control<QWidget>("btnSelectDir")->isEnabled());
+    control<QCheckBox>("cbNotifica")->setChecked(true);
+    for (const char *name : {"edDataFile", "btnSelectDir", "edBackupFile", "btnSelectDirBK"})
+        EXPECT_FALSE(control<QWidget>(name)->isEnabled()) << name;
+    control<QCheckBox>("cbNotifica")->setChecked(false);
+    EXPECT_TRUE(control<QWidget>("btnSelectDirBK")->isEnabled());
 }
 
 TEST_F(OptionsTest, FontSizeCombosOfferTheSizesOfTheOptions)
