@@ -1,5 +1,7 @@
 #include "util/atomic_file.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -56,6 +58,24 @@ QString resolveTarget(const QString &path)
         target = info.symLinkTarget();
     }
     return target;
+}
+
+// Temporary files of saves that were killed half-way (power loss, SIGKILL) would pile up beside
+// the file. Only old ones are removed: on a shared folder a young one may be another station's
+// save in progress.
+void removeStaleTemporaries(const QFileInfo &target)
+{
+    constexpr qint64 staleAfterSecs = 24 * 60 * 60;
+    const QDir folder = target.absoluteDir();
+    const QString prefix = QLatin1Char('.') + target.fileName() + QStringLiteral(".tmp-");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList candidates =
+        folder.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &candidate : candidates) {
+        if (candidate.fileName().startsWith(prefix) &&
+            candidate.lastModified().toUTC().secsTo(now) > staleAfterSecs)
+            QFile::remove(candidate.absoluteFilePath());
+    }
 }
 
 } // namespace
@@ -118,6 +138,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         if (rc != 0 && code != EINVAL && code != EROFS)
             return fail(error, code);
     }
+    removeStaleTemporaries(info);
     return true;
 }
 

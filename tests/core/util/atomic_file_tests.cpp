@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,4 +111,24 @@ TEST(AtomicFile, RenameFailureRemovesTheTemporary)
     EXPECT_EQ(error, systemText(EISDIR));
     EXPECT_EQ(entries(dir), QStringList{"taken"});
     EXPECT_EQ(test::readFile(target + "/inside"), QByteArray("keep"));
+}
+
+TEST(AtomicFile, SuccessfulSaveRemovesOnlyOldLeftoversOfKilledSaves)
+{
+    const QString dir = test::freshDir(QStringLiteral("leftovers"));
+    const QString path = dir + QStringLiteral("/Memo.dat");
+    const QString old = test::writeFile(dir + QStringLiteral("/.Memo.dat.tmp-old"), "half");
+    const QString young = test::writeFile(dir + QStringLiteral("/.Memo.dat.tmp-young"), "in progress");
+    const QString other = test::writeFile(dir + QStringLiteral("/.Altro.dat.tmp-old"), "not ours");
+    const QDateTime twoDaysAgo = QDateTime::currentDateTime().addDays(-2);
+    for (const QString &f : {old, other}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(twoDaysAgo, QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(writeFileAtomically(path, "new"));
+
+    EXPECT_EQ(entries(dir), (QStringList{QStringLiteral(".Altro.dat.tmp-old"),
+                                         QStringLiteral(".Memo.dat.tmp-young"), QStringLiteral("Memo.dat")}));
 }
