@@ -10,6 +10,7 @@ cd "$root"
 [ -n "${VORTEKA_SKIP_DEPS:-}" ] || "$root/scripts/install-deps.sh"
 
 jobs=$(nproc)
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 "$root/scripts/format.sh" --check
 
 "$root/scripts/build.sh" "$root/build-test" -DVORTEKA_WERROR=ON -DVORTEKA_BUILD_BENCH=ON
