@@ -4,9 +4,9 @@
 #include "gui/GuiPrompter.h"
 #include "gui/MainWindow.h"
 #include "gui/services/BasicAlertPresenter.h"
-#include "gui/services/PlatformServices.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
+#include "platform/controller_adapters.h"
 #include "platform/instance_lock.h"
 #include "platform/power.h"
 #include "platform/program_runner.h"
@@ -63,16 +63,15 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     gui::GuiPrompter prompter;
     gui::BasicAlertPresenter presenter;
     platform::QtSoundBackend soundBackend;
-    platform::SoundPlayer player(soundBackend);
-    gui::SoundServiceAdapter sound(player);
+    platform::SoundServiceAdapter sound(soundBackend);
     platform::LinuxProgramRunner runner;
-    gui::ProgramServiceAdapter programs(runner);
+    platform::ProgramServiceAdapter programs(runner);
     platform::LinuxPower linuxPower;
-    gui::PowerServiceAdapter power(linuxPower);
+    platform::PowerServiceAdapter power(linuxPower);
     platform::DBusScreenSaver saver;
-    gui::ScreenSaverServiceAdapter screenSaver(saver);
+    platform::ScreenSaverServiceAdapter screenSaver(saver);
     platform::XdgAutostart xdgAutostart;
-    gui::AutostartServiceAdapter autostart(xdgAutostart);
+    platform::AutostartServiceAdapter autostart(xdgAutostart);
     NoCalendar calendar;
     platform::LinuxSystemInfo info;
 

@@ -2,9 +2,9 @@
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "gui/MainWindow.h"
-#include "gui/services/PlatformServices.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"
+#include "platform/controller_adapters.h"
 #include "platform/instance_lock.h"
 #include "util/prompt.h"
 
@@ -85,16 +85,15 @@ protected:
     ScriptedPrompter prompter;
     QuietPresenter presenter;
     platform::FakeSoundBackend backend;
-    platform::SoundPlayer player{backend};
-    gui::SoundServiceAdapter sound{player};
+    platform::SoundServiceAdapter sound{backend};
     platform::FakeProgramRunner runner;
-    gui::ProgramServiceAdapter programs{runner};
+    platform::ProgramServiceAdapter programs{runner};
     platform::FakePower fakePower;
-    gui::PowerServiceAdapter power{fakePower};
+    platform::PowerServiceAdapter power{fakePower};
     platform::FakeScreenSaver saver;
-    gui::ScreenSaverServiceAdapter screenSaver{saver};
+    platform::ScreenSaverServiceAdapter screenSaver{saver};
     platform::FakeAutostart fakeAutostart;
-    gui::AutostartServiceAdapter autostart{fakeAutostart};
+    platform::AutostartServiceAdapter autostart{fakeAutostart};
     NoCalendar calendar;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;

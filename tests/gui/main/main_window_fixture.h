@@ -4,10 +4,10 @@
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "gui/MainWindow.h"
-#include "gui/services/PlatformServices.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"
 #include "platform/autostart.h"
+#include "platform/controller_adapters.h"
 #include "platform/power.h"
 #include "platform/program_runner.h"
 #include "platform/screensaver.h"
@@ -89,16 +89,15 @@ protected:
     ScriptedPrompter prompter;
     QuietPresenter presenter;
     platform::FakeSoundBackend soundBackend;
-    platform::SoundPlayer player{soundBackend};
-    gui::SoundServiceAdapter sound{player};
+    platform::SoundServiceAdapter sound{soundBackend};
     platform::FakeProgramRunner runner;
-    gui::ProgramServiceAdapter programs{runner};
+    platform::ProgramServiceAdapter programs{runner};
     platform::FakePower fakePower;
-    gui::PowerServiceAdapter power{fakePower};
+    platform::PowerServiceAdapter power{fakePower};
     platform::FakeScreenSaver saver;
-    gui::ScreenSaverServiceAdapter screenSaver{saver};
+    platform::ScreenSaverServiceAdapter screenSaver{saver};
     platform::FakeAutostart fakeAutostart;
-    gui::AutostartServiceAdapter autostart{fakeAutostart};
+    platform::AutostartServiceAdapter autostart{fakeAutostart};
     NoCalendar calendar;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;
