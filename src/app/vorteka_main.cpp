@@ -1,8 +1,10 @@
 // Entry of the main program: wiring only.
+#include "calendar/calendar_memos.h"
 #include "controller/app_controller.h"
 #include "controller/startup_options.h"
 #include "gui/GuiPrompter.h"
 #include "gui/MainWindow.h"
+#include "gui/calendar/CalendarPage.h"
 #include "gui/services/BasicAlertPresenter.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
@@ -21,11 +23,28 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTabWidget>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
 namespace {
+
+// The controller needs the calendar's knowledge of days before the calendar page (which is built
+// over the controller's list and settings) exists: it is reached through this forwarder.
+class ForwardingCalendar : public vorteka::CalendarLookup
+{
+public:
+    const vorteka::CalendarLookup *target = nullptr;
+    QString holidayNames(const QDate &day) const override
+    {
+        return target ? target->holidayNames(day) : QString();
+    }
+    QString zodiacSign(const QDate &day) const override
+    {
+        return target ? target->zodiacSign(day) : QString();
+    }
+};
 
 void printVersion()
 {
@@ -72,7 +91,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     platform::ScreenSaverServiceAdapter screenSaver(saver);
     platform::XdgAutostart xdgAutostart;
     platform::AutostartServiceAdapter autostart(xdgAutostart);
-    NoCalendar calendar;
+    ForwardingCalendar calendar;
     platform::LinuxSystemInfo info;
 
     ControllerSetup setup;
@@ -93,11 +112,41 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
                                [&controller] { controller.noteClosed(); });
 
     gui::MainWindow window(controller, prompter, clock);
+
+    auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
+    calendarPage->setClock(&clock);
+    calendarPage->setFilterProvider([&controller] {
+        CalendarFilter filter;
+        filter.marcaPostazione = controller.marcaPostazione();
+        filter.onlyPrivate = controller.view().privateFilter();
+        filter.byCategory = controller.view().categoryFilter();
+        filter.category = controller.view().category();
+        return filter;
+    });
+    gui::CalendarPageCallbacks callbacks;
+    callbacks.enabledChanged = [&controller](MemoRecord *memo, bool countsAsChange) {
+        if (memo && countsAsChange)
+            controller.commands().enabledChangedFromView(*memo);
+    };
+    calendarPage->setCallbacks(std::move(callbacks));
+    calendar.target = &calendarPage->lookup();
+    QObject::connect(&controller, &AppController::calendarRefreshRequested, calendarPage,
+                     [calendarPage] { calendarPage->CalendarioClick(); });
+    QObject::connect(&controller, &AppController::calendarTodayRequested, calendarPage,
+                     [calendarPage] { calendarPage->ActOggiExecute(); });
+    window.setCalendarPage(calendarPage);
     platform::CommandServer server(
         [&controller](quint32 command) { return controller.handleCommand(command); });
     if (!server.listen())
         std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
     window.start();
+    // The settings are read by the start above: the calendar follows them.
+    calendarPage->setHolidayFile(controller.paths().holidays);
+    calendarPage->applySettings();
+    QObject::connect(window.pager(), &QTabWidget::currentChanged, calendarPage, [&window, calendarPage] {
+        if (window.pager()->currentWidget() == calendarPage)
+            calendarPage->QVCalendarChange();
+    });
     QApplication::exec();
     server.close();
     guard.release();
