@@ -6,6 +6,7 @@
 #include "gui/MemoListPage.h"
 #include "gui/OptionBinder.h"
 #include "gui/OptionPages.h"
+#include "gui/TFormAssistenza.h"
 #include "gui/TrayPictures.h"
 #include "memo/exchange.h"
 #include "settings/settings_file.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -317,6 +319,10 @@ void MainWindow::createActions()
                   QStringLiteral("Mostra la finestra principale")),
        [this] { restoreApplication(); });
 
+    on(makeAction("ActContattareAutore", QStringLiteral("Contatta il supporto via &Email"),
+                  QStringLiteral("Scrive un messaggio al supporto di Vorteka")),
+       [this] { contactSupport(); });
+
     QAction *privato = makeAction("ActPrivato", QStringLiteral("Abilita/Disabilita Filtro Memo Privati"),
                                   QStringLiteral("Visualizza solo i Memo privati di questa postazione"));
     privato->setCheckable(true);
@@ -361,6 +367,8 @@ void MainWindow::createMenus()
     // The help, legend, update and about windows come with their own work; until then the menu
     // holds only what works.
     m_menus[3]->addAction(m_actions.value(QStringLiteral("ActMostraInterfaccia")));
+    m_menus[3]->addSeparator();
+    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActContattareAutore")));
 }
 
 void MainWindow::createToolbars()
@@ -1062,6 +1070,19 @@ void MainWindow::updateAzzeraMemo()
     a->setToolTip(text);
     a->setEnabled(m_c.commands().canAzzeraMemo() && m_c.actionEnabled(QStringLiteral("ActAzzeraMemo")));
     m_panMemoTotalCount->setText(m_c.view().totalCountText(m_c.formats()));
+}
+
+void MainWindow::contactSupport()
+{
+    TFormAssistenza form(this);
+    const int result = m_dialogRunner ? m_dialogRunner(form) : form.exec();
+    if (result != TFormAssistenza::ScriviEmail)
+        return;
+    const QUrl link = TFormAssistenza::mailLink(m_supportAddress, windowTitle());
+    if (m_urlOpener)
+        m_urlOpener(link);
+    else
+        QDesktopServices::openUrl(link);
 }
 
 // ---- Saving and resets ----

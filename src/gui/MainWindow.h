@@ -10,6 +10,8 @@
 #include <functional>
 
 class QAction;
+class QDialog;
+class QUrl;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -66,6 +68,11 @@ public:
     QTabWidget *pager() const { return m_pager; }
     // The program to start once this one has ended ("Reimposta le Opzioni Predefinite").
     QString restartProgram() const { return m_restartProgram; }
+    // The support address of "Contatta il supporto via &Email".
+    void setSupportAddress(const QString &address) { m_supportAddress = address; }
+    // Hooks for tests: how modal windows run and how links open.
+    void setDialogRunner(std::function<int(QDialog &)> runner) { m_dialogRunner = std::move(runner); }
+    void setUrlOpener(std::function<void(const QUrl &)> opener) { m_urlOpener = std::move(opener); }
     // Applies the enabled state of every action (protected mode, missing programs).
     void refreshActionStates();
 
@@ -120,6 +127,7 @@ private:
     void fileExport();
     void fileImport();
     void backup();
+    void contactSupport();
     void updateFileControls();
     void chooseFile(bool backupFile);
     void restore();
@@ -166,6 +174,9 @@ private:
     bool m_editorInstalled = false;
     QString m_restartProgram;
     QString m_backupPath;
+    QString m_supportAddress = QStringLiteral("supporto@vorteka.it");
+    std::function<int(QDialog &)> m_dialogRunner;
+    std::function<void(const QUrl &)> m_urlOpener;
 };
 
 } // namespace vorteka::gui
