@@ -1,0 +1,40 @@
+// Entry of the starter: wiring only.
+#include "controller/startup_options.h"
+#include "gui/GuiPrompter.h"
+#include "gui/starter/StarterLoginWindow.h"
+#include "gui/starter/SystemStarterServices.h"
+#include "launcher/starter.h"
+#include "platform/system_info.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VortekaStart"));
+    try {
+        using namespace vorteka;
+        const QStringList arguments = app.arguments().mid(1);
+        gui::GuiPrompter prompter;
+        gui::SystemStarterServices services;
+        platform::LinuxSystemInfo info;
+        const StarterPaths paths =
+            starterPaths(cartellaBase(info.CartellaDocumenti()), gui::mainProgramPath());
+
+        QList<UserAccount> users;
+        if (avviaStarter(services, prompter, paths, arguments, &users) != StarterOutcome::ShowLogin)
+            return 0;
+        StarterLogin login(users, services, prompter, paths, arguments);
+        gui::StarterLoginWindow window(login);
+        prompter.setParent(&window);
+        window.exec();
+        return 0;
+    } catch (const std::exception &) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vorteka"),
+                              QStringLiteral("Inizializzazione di Vorteka fallita!"));
+        return 1;
+    }
+}
