@@ -667,6 +667,17 @@ void MainWindow::start()
         if (widths.at(i) > 0)
             m_listPage->view()->setColumnWidth(i, widths.at(i));
     }
+    // Stored bounds apply only to a window that was left in its normal state.
+    {
+        const SettingsModel &st = m_c.settings();
+        const QString form = QLatin1String(section::MainForm);
+        if (st.value(form, QStringLiteral("Status")).toInt() == 0) {
+            resize(qMax(minimumWidth(), st.value(form, QStringLiteral("MainWidth")).toInt()),
+                   qMax(minimumHeight(), st.value(form, QStringLiteral("MainHeight")).toInt()));
+            move(st.value(form, QStringLiteral("MainLeft")).toInt(),
+                 st.value(form, QStringLiteral("MainTop")).toInt());
+        }
+    }
     // The date column holds the check box and two pictures before the date: never too narrow for it.
     if (m_listPage->view()->columnWidth(MemoListModel::ColData) < 170)
         m_listPage->view()->setColumnWidth(MemoListModel::ColData, 170);
@@ -823,6 +834,7 @@ void MainWindow::updateTray()
     } else {
         m_blinkTimer->stop();
     }
+    m_trayPicture = t.alertIcons ? -1 : t.icon;
     if (m_tray) {
         if (!m_blinkTimer->isActive())
             m_tray->setIcon(t.alertIcons ? TrayPictures::alertIcon(0) : TrayPictures::idleIcon(t.icon));

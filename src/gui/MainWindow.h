@@ -63,6 +63,8 @@ public:
     void setCalendarPage(QWidget *page);
 
     QAction *action(const QString &objectName) const;
+    // The tray picture shown now (its index in the idle list, -1 while alert frames blink).
+    int trayPicture() const { return m_trayPicture; }
     MemoListPage *listPage() const { return m_listPage; }
     OptionBinder *binder() const { return m_binder; }
     QTabWidget *pager() const { return m_pager; }
@@ -167,6 +169,7 @@ private:
     QTimer *m_autoSaveTimer = nullptr;
     QTimer *m_balloonTimer = nullptr;
     int m_blinkFrame = 0;
+    int m_trayPicture = -1;
     bool m_balloonUp = false;
     bool m_shownOnce = false;
     bool m_started = false;

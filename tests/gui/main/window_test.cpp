@@ -3,7 +3,9 @@
 #include "gui/MemoListPage.h"
 #include "gui/TrayPictures.h"
 #include "memo/memo_list_model.h"
+#include "settings/settings_file.h"
 #include "shared/user_session.h"
+#include "util/product.h"
 
 #include <QAction>
 #include <QImage>
@@ -180,6 +182,51 @@ TEST(TrayPictures, DaysMonitoringOffAndAlertFramesAreDistinctAtAnySize)
         EXPECT_NE(day5, gui::TrayPictures::idle(32, size).toImage()) << size;
         EXPECT_NE(gui::TrayPictures::alertFrame(0, size).toImage(),
                   gui::TrayPictures::alertFrame(1, size).toImage());
+    }
+}
+
+} // namespace
+} // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+TEST_F(MainWindowTest, TrayPictureFollowsMonitoringAndTheDay)
+{
+    start();
+    ctrl->settings().setValueForControl(QStringLiteral("cbIconCalendar"), true);
+    if (ctrl->monitoring())
+        ctrl->ActMonitoraggioExecute();
+    ctrl->AggiornaIconaTray(0);
+    EXPECT_EQ(window->trayPicture(), 32);
+    ctrl->ActMonitoraggioExecute();
+    ctrl->AggiornaIconaTray(0);
+    EXPECT_EQ(window->trayPicture(), clock.now().date().day());
+    EXPECT_TRUE(window->action(QStringLiteral("ActMonitoraggio"))->isChecked());
+    // While a Memo window waits, the alert frames blink.
+    ctrl->AggiornaIconaTray(1);
+    EXPECT_EQ(window->trayPicture(), -1);
+    ctrl->AggiornaIconaTray(-1);
+    EXPECT_EQ(window->trayPicture(), clock.now().date().day());
+}
+
+TEST_F(MainWindowTest, StoredBoundsApplyOnlyToANormalWindow)
+{
+    start();
+    const QString form = QLatin1String(section::MainForm);
+    for (int status : {0, 2}) {
+        SettingsModel &st = ctrl->settings();
+        st.setValue(form, QStringLiteral("Status"), status);
+        st.setValue(form, QStringLiteral("MainWidth"), 800);
+        st.setValue(form, QStringLiteral("MainHeight"), 500);
+        ASSERT_TRUE(salvaImpostazioni(st, SettingsPaths{ctrl->cartellaBase(), ctrl->cartellaUtente()},
+                                      prompter, product::version()));
+        window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
+        window->start();
+        if (status == 0)
+            EXPECT_EQ(window->size(), QSize(800, 500));
+        else
+            EXPECT_NE(window->size(), QSize(800, 500));
     }
 }
 
