@@ -8,6 +8,7 @@
 #include "util/product.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -228,6 +229,28 @@ TEST_F(MainWindowTest, StoredBoundsApplyOnlyToANormalWindow)
         else
             EXPECT_NE(window->size(), QSize(800, 500));
     }
+}
+
+} // namespace
+} // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+// logind's PrepareForSleep: going to sleep saves as "&Salva Impostazioni" does; waking up looks
+// for the next Memo again.
+TEST_F(MainWindowTest, SleepSavesAndResumeSearchesTheNextMemo)
+{
+    start();
+    const QString settingsFile = base() + QStringLiteral("VortEKA.ini");
+    ASSERT_FALSE(QFileInfo::exists(settingsFile));
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onPrepareForSleep", Q_ARG(bool, true)));
+    EXPECT_TRUE(QFileInfo::exists(settingsFile));
+
+    add(MemoKind::Singolo, clock.now().addSecs(600), QStringLiteral("dopo il risveglio"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onPrepareForSleep", Q_ARG(bool, false)));
+    EXPECT_EQ(ctrl->prossimoMemo(), 0);
+    EXPECT_EQ(ctrl->status().nextMessage, QStringLiteral("dopo il risveglio"));
 }
 
 } // namespace
