@@ -632,7 +632,9 @@ void MainWindow::connectSession()
                 manager.cancel();
             return;
         }
+        // The window closes now, so the data is saved before the session ends.
         m_c.endSession();
+        close();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!m_closing && m_started) {

@@ -64,14 +64,26 @@ public:
         auto *close = new QPushButton(QStringLiteral("C&hiudi"), this);
         row->addWidget(close);
         layout->addLayout(row);
-        QObject::connect(close, &QPushButton::clicked, this, [this] { m_session.cmdChiudi(); });
+        QObject::connect(close, &QPushButton::clicked, this, [this] {
+            if (!m_detached)
+                m_session.cmdChiudi();
+        });
         m_soundTimer = new QTimer(this);
         QObject::connect(m_soundTimer, &QTimer::timeout, this, [this] {
+            if (m_detached)
+                return;
             m_session.TimerSoundTimer();
-            if (!m_session.closed() && !m_session.soundTimerActive())
+            if (!m_detached && !m_session.soundTimerActive())
                 m_soundTimer->stop();
         });
         resize(320, 180);
+    }
+
+    // The session is about to end: nothing here may reach it any more.
+    void detach()
+    {
+        m_detached = true;
+        m_soundTimer->stop();
     }
 
     void startTimers()
@@ -88,14 +100,20 @@ protected:
             return;
         }
         event->ignore();
-        m_session.requestClose();
+        if (!m_detached)
+            m_session.requestClose();
     }
-    void moveEvent(QMoveEvent *) override { m_session.setPosition(pos()); }
+    void moveEvent(QMoveEvent *) override
+    {
+        if (!m_detached)
+            m_session.setPosition(pos());
+    }
 
 public:
     bool m_closingByProgram = false;
 
 private:
+    bool m_detached = false;
     AlertSession &m_session;
     QTimer *m_soundTimer = nullptr;
 };
@@ -128,6 +146,7 @@ void BasicAlertPresenter::closeAlert(AlertSession &session, bool)
 {
     const QPointer<QWidget> window = m_alerts.take(&session);
     if (auto *w = static_cast<AlertWindow *>(window.data())) {
+        w->detach();
         w->m_closingByProgram = true;
         w->close();
         w->deleteLater();

@@ -1,0 +1,59 @@
+#include "main_window_fixture.h"
+
+#include "gui/services/BasicAlertPresenter.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace vorteka::test {
+namespace {
+
+// The plain alert window closes through its session, and the program's counters follow.
+TEST(BasicAlertPresenter, SampleWindowOpensAndClosesThroughItsSession)
+{
+    setCurrentFormats(LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)));
+    const QString documents = freshDir(QStringLiteral("documents"));
+    writeFile(documents + QStringLiteral("/Vorteka/Memo.dat"), encodeDataFile(MemoList()));
+    FakeClock clock(makeMoment(QDate(2026, 3, 2), QTime(10, 0)));
+    ScriptedPrompter prompter;
+    gui::BasicAlertPresenter presenter;
+    platform::FakeSoundBackend backend;
+    platform::SoundServiceAdapter sound{backend};
+    platform::FakeProgramRunner runner;
+    platform::ProgramServiceAdapter programs{runner};
+    platform::FakePower fakePower;
+    platform::PowerServiceAdapter power{fakePower};
+    platform::FakeScreenSaver saver;
+    platform::ScreenSaverServiceAdapter screenSaver{saver};
+    platform::FakeAutostart fakeAutostart;
+    platform::AutostartServiceAdapter autostart{fakeAutostart};
+    NoCalendar calendar;
+    ControllerSetup setup;
+    setup.documentsFolder = documents;
+    setup.programFolder = freshDir(QStringLiteral("program"));
+    AppController ctrl(ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver,
+                                          autostart, calendar},
+                       setup);
+    ctrl.FormCreate();
+    ctrl.TimerStarterTimer();
+
+    ctrl.ActTestExecute();
+    ASSERT_EQ(presenter.openAlertCount(), 1);
+    EXPECT_EQ(ctrl.finestreAperte(), 1);
+    EXPECT_TRUE(ctrl.tray().blinking);
+
+    QPushButton *close = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("FormMemo") && w->isVisible())
+            close = w->findChild<QPushButton *>();
+    }
+    ASSERT_TRUE(close);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(presenter.openAlertCount(), 0);
+    EXPECT_EQ(ctrl.finestreAperte(), 0);
+    EXPECT_FALSE(ctrl.tray().blinking);
+}
+
+} // namespace
+} // namespace vorteka::test
