@@ -223,3 +223,46 @@ TEST_F(OptionsTest, FontSizeCombosOfferTheSizesOfTheOptions)
 
 } // namespace
 } // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+TEST_F(OptionsTest, StartWithTheDesktopWritesAndRemovesTheAutostartEntry)
+{
+    control<QCheckBox>("cbAvviaAuto")->setChecked(false);
+    EXPECT_FALSE(fakeAutostart.isAutostartEnabled(QStringLiteral("VortEKA")));
+    control<QCheckBox>("cbAvviaAuto")->setChecked(true);
+    ASSERT_TRUE(fakeAutostart.userEntries.contains(QStringLiteral("VortEKA")));
+    // The entry starts the starter, never the main program itself.
+    EXPECT_TRUE(
+        fakeAutostart.userEntries.value(QStringLiteral("VortEKA")).endsWith(QStringLiteral("vorteka-start")));
+
+    // "Termina Vorteka NoRestart" from the control utility unticks the option and removes the entry.
+    ctrl->handleCommand(0x819A);
+    EXPECT_FALSE(fakeAutostart.isAutostartEnabled(QStringLiteral("VortEKA")));
+    EXPECT_FALSE(control<QCheckBox>("cbAvviaAuto")->isChecked());
+}
+
+TEST_F(OptionsTest, ResetToDefaultsDeletesTheSettingsAndRestartsTheProgram)
+{
+    window->action(QStringLiteral("ActSalvaImpostazioni"))->trigger();
+    const QString settingsFile = base() + QStringLiteral("VortEKA.ini");
+    ASSERT_TRUE(QFile::exists(settingsFile));
+
+    prompter.queue(PromptAnswer::No);
+    window->action(QStringLiteral("ActReimpostaTutto"))->trigger();
+    EXPECT_TRUE(QFile::exists(settingsFile));
+    EXPECT_TRUE(window->restartProgram().isEmpty());
+
+    prompter.queue(PromptAnswer::Yes);
+    window->action(QStringLiteral("ActReimpostaTutto"))->trigger();
+    settle();
+    EXPECT_FALSE(QFile::exists(settingsFile));
+    EXPECT_FALSE(window->restartProgram().isEmpty());
+    EXPECT_EQ(ctrl->exitCode(), 1);
+    // Leaving does not write the settings back.
+    EXPECT_FALSE(QFile::exists(settingsFile));
+}
+
+} // namespace
+} // namespace vorteka::test
