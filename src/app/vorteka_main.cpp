@@ -128,6 +128,32 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         if (memo && countsAsChange)
             controller.commands().enabledChangedFromView(*memo);
     };
+    // Deleting from the calendar: the page asks its own question between these two steps, so the
+    // shared lock is only looked at first and taken for the removal itself.
+    callbacks.mayDelete = [&controller] {
+        if (controller.protection().refuse(ProtectedOperation::CancellaMemo))
+            return false;
+        if (!controller.sharedDatabase().acquire())
+            return false;
+        controller.sharedDatabase().release();
+        return true;
+    };
+    callbacks.deleteMemo = [&controller](MemoRecord *memo) {
+        if (!memo || controller.list().indexOf(memo) < 0 || !controller.sharedDatabase().acquire())
+            return;
+        if (controller.list().indexOf(memo) >= 0) {
+            controller.commands().ChiudiFinestraMemo(*memo);
+            controller.list().remove(memo);
+            controller.CercaProssimoMemo(true);
+            controller.saveDataFile();
+        }
+        controller.sharedDatabase().release();
+    };
+    callbacks.editMemo = [&controller](MemoRecord *memo) {
+        controller.commands().ActModificaSelezionatoExecute(memo);
+    };
+    callbacks.newMemo = [&controller](const QDate &) { controller.commands().ActAggiungiOrarioExecute(); };
+    callbacks.newMemoAt = [&controller](const Moment &) { controller.commands().ActAggiungiOrarioExecute(); };
     calendarPage->setCallbacks(std::move(callbacks));
     calendar.target = &calendarPage->lookup();
     QObject::connect(&controller, &AppController::calendarRefreshRequested, calendarPage,
