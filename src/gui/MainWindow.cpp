@@ -1069,6 +1069,24 @@ void MainWindow::applyInterfaceStyle(const QString &style)
         return;
     m_styleButton->setText(style.isEmpty() ? OptionPages::interfaceStyles().constFirst() : style);
     const QString shown = m_styleButton->text();
+    // Each style tints the window's bars and panels; an unknown name keeps the current look.
+    static const QHash<QString, std::pair<QRgb, QRgb>> tints{
+        {QStringLiteral("Office 2003 Blue"), {0xDDECFE, 0xC3DAF9}},
+        {QStringLiteral("Office 2003 Classic"), {0xECE9D8, 0xD4D0C8}},
+        {QStringLiteral("Office 2003 Olive"), {0xF3F2E7, 0xD9D9A7}},
+        {QStringLiteral("Office 2003 Silver"), {0xEEEEF4, 0xDCDCE6}},
+        {QStringLiteral("Office 2007 Luna"), {0xD5E4F2, 0xBFDBFF}},
+        {QStringLiteral("Office 2007 Obsidian"), {0xC9CCD1, 0xB4B8BF}},
+        {QStringLiteral("Office 2007 Silver"), {0xE9ECF0, 0xD6DBE2}},
+        {QStringLiteral("Office XP"), {0xF5F4EA, 0xEBE9DB}},
+        {QStringLiteral("Windows XP"), {0xECE9D8, 0xF4F3EE}},
+    };
+    if (const auto it = tints.constFind(shown); it != tints.cend()) {
+        QPalette pal = QApplication::palette();
+        pal.setColor(QPalette::Window, QColor::fromRgb(it->first));
+        pal.setColor(QPalette::Button, QColor::fromRgb(it->second));
+        setPalette(pal);
+    }
     for (QAction *a : m_styleGroup->actions())
         a->setChecked(a->text() == shown);
 }

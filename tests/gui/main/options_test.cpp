@@ -195,6 +195,10 @@ TEST_F(OptionsTest, StyleMenuAndComboAgree)
     EXPECT_EQ(button->text(), QStringLiteral("Windows XP"));
     EXPECT_TRUE(xp->isChecked());
     EXPECT_EQ(model("cmbInterfaccia").toString(), QStringLiteral("Windows XP"));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xEC, 0xE9, 0xD8));
+    combo->setCurrentText(QStringLiteral("Office 2007 Luna"));
+    EXPECT_EQ(button->text(), QStringLiteral("Office 2007 Luna"));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xD5, 0xE4, 0xF2));
 }
 
 TEST_F(OptionsTest, FilePathsAreChosenOnlyWhileSharingIsOff)
