@@ -127,6 +127,18 @@ TEST_F(TrayTest, TrayMenuShowsTheInterface)
     EXPECT_TRUE(waitFor([this] { return window->isVisible(); }));
 }
 
+// The balloon stops the cycle while it is up; a click on it starts the next one.
+TEST_F(TrayTest, BalloonWaitsUntilItIsGone)
+{
+    ctrl->settings().setValueForControl(QStringLiteral("csNotificaPopupMinuti"), 1);
+    ctrl->cbNotificaPopupClick(true);
+    for (int second = 0; second < 61; ++second)
+        ctrl->TimerPopupTimer();
+    EXPECT_FALSE(ctrl->popupTimerActive());
+    emit window->trayIcon()->messageClicked();
+    EXPECT_TRUE(ctrl->popupTimerActive());
+}
+
 // The real program in a second process, commanded over the command channel as the other
 // programs do.
 TEST(CommandChannel, SecondProcessIsShownHiddenAndClosed)

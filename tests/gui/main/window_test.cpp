@@ -255,3 +255,24 @@ TEST_F(MainWindowTest, SleepSavesAndResumeSearchesTheNextMemo)
 
 } // namespace
 } // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+// Without a tray there is nobody to show the balloon to: its cycle goes on at once.
+TEST_F(MainWindowTest, BalloonCycleGoesOnWithoutATray)
+{
+    start();
+    ASSERT_FALSE(window->hasTray());
+    ctrl->settings().setValueForControl(QStringLiteral("csNotificaPopupMinuti"), 1);
+    ctrl->cbNotificaPopupClick(true);
+    int balloons = 0;
+    QObject::connect(ctrl.get(), &AppController::balloonRequested, [&balloons] { ++balloons; });
+    for (int second = 0; second < 61; ++second)
+        ctrl->TimerPopupTimer();
+    EXPECT_EQ(balloons, 1);
+    EXPECT_TRUE(ctrl->popupTimerActive());
+}
+
+} // namespace
+} // namespace vorteka::test
