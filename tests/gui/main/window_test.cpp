@@ -276,3 +276,25 @@ TEST_F(MainWindowTest, BalloonCycleGoesOnWithoutATray)
 
 } // namespace
 } // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+TEST_F(MainWindowTest, SynchronisationPanelAndSaveFollowTheSharedDatabase)
+{
+    start();
+    auto *panel = window->findChild<QWidget *>(QStringLiteral("panSincronizzazione"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isHidden());
+    ctrl->showSyncPanel(true);
+    ctrl->setSaveSettingsEnabled(false);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(window->action(QStringLiteral("ActSalvaImpostazioni"))->isEnabled());
+    ctrl->showSyncPanel(false);
+    ctrl->setSaveSettingsEnabled(true);
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_TRUE(window->action(QStringLiteral("ActSalvaImpostazioni"))->isEnabled());
+}
+
+} // namespace
+} // namespace vorteka::test
