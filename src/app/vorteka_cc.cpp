@@ -24,28 +24,47 @@ class StdinPasswordSource : public vorteka::PasswordSource
 public:
     std::optional<QString> readPassword(const QString &prompt) override
     {
-        const bool terminal = isatty(STDIN_FILENO) != 0;
-        termios saved{};
-        if (terminal) {
-            std::fputs(prompt.toLocal8Bit().constData(), stderr);
-            std::fflush(stderr);
-            if (tcgetattr(STDIN_FILENO, &saved) == 0) {
-                termios quiet = saved;
-                quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-                tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-            }
+        if (isatty(STDIN_FILENO) == 0)
+            return readLine();
+        // Typed by hand: masked, and asked twice so that a typing error is not stored.
+        const std::optional<QString> first = readMasked(prompt);
+        if (!first)
+            return std::nullopt;
+        const std::optional<QString> again = readMasked(QStringLiteral("Ripetere la password: "));
+        if (!again || *again != *first) {
+            std::fputs("Le due password non coincidono.\n", stderr);
+            return std::nullopt;
         }
+        return first;
+    }
+
+private:
+    static std::optional<QString> readLine()
+    {
         std::string line;
-        const bool got = static_cast<bool>(std::getline(std::cin, line));
-        if (terminal) {
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-            std::fputs("\n", stderr);
-        }
-        if (!got && line.empty())
+        if (!std::getline(std::cin, line) && line.empty())
             return std::nullopt;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         return QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+    }
+
+    static std::optional<QString> readMasked(const QString &prompt)
+    {
+        std::fputs(prompt.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        termios saved{};
+        const bool quiet = tcgetattr(STDIN_FILENO, &saved) == 0;
+        if (quiet) {
+            termios noEcho = saved;
+            noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &noEcho);
+        }
+        const std::optional<QString> line = readLine();
+        if (quiet)
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputs("\n", stderr);
+        return line;
     }
 };
 
