@@ -2,6 +2,7 @@
 
 #include "settings/settings_file.h"
 #include "shared/user_session.h"
+#include "util/ini_file.h"
 #include "util/prompt.h"
 
 #include <QDir>
@@ -69,6 +70,9 @@ StarterOutcome avviaStarter(StarterServices &services, Prompter &prompter, const
         startMain(services, prompter, paths, {}, 0);
         return StarterOutcome::Started;
     }
+    // The login window reads StartDelay now and tells when the settings file is unreadable.
+    if (QFileInfo::exists(paths.settingsFile) && !IniFile().load(paths.settingsFile))
+        prompter.error(QStringLiteral("Non è possibile leggere il file\n\n") + paths.settingsFile, kCaption);
     if (users)
         *users = std::move(listed);
     return StarterOutcome::ShowLogin;

@@ -173,6 +173,15 @@ TEST_F(StarterTest, LoginChecksNameAndPasswordAndStartsInTheUsersFolder)
     }
 }
 
+TEST_F(StarterTest, UnreadableSettingsFileIsReportedBeforeTheLoginWindow)
+{
+    writeUsers(paths.usersFile, {{QStringLiteral("Anna"), {}, false}});
+    QDir().mkpath(paths.settingsFile); // exists, but no file can be read there
+    EXPECT_EQ(avviaStarter(services, prompter, paths, {}, nullptr), StarterOutcome::ShowLogin);
+    EXPECT_EQ(prompter.texts(),
+              QStringList{QStringLiteral("Non è possibile leggere il file\n\n") + paths.settingsFile});
+}
+
 TEST_F(StarterTest, NameFromTheFileThatIsNoPlainFolderNameIsRefusedWithoutCreatingAnything)
 {
     const QString outside = QDir::cleanPath(paths.baseFolder + QStringLiteral("../escaped"));
