@@ -14,6 +14,7 @@
 #include "util/ini_file.h"
 #include "util/product.h"
 #include "util/prompt.h"
+#include "util/text_file.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -323,6 +324,11 @@ void MainWindow::createActions()
                   QStringLiteral("Scrive un messaggio al supporto di Vorteka")),
        [this] { contactSupport(); });
 
+    QAction *categoria = makeAction("ActCategoria", QStringLiteral("Attiva/Disattiva Filtro &Categoria"),
+                                    QStringLiteral("Visualizza solo i Memo della categoria scelta"));
+    categoria->setCheckable(true);
+    connect(categoria, &QAction::toggled, this, [this](bool) { applyCategoryFilter(); });
+
     QAction *privato = makeAction("ActPrivato", QStringLiteral("Abilita/Disabilita Filtro Memo Privati"),
                                   QStringLiteral("Visualizza solo i Memo privati di questa postazione"));
     privato->setCheckable(true);
@@ -392,11 +398,18 @@ void MainWindow::createToolbars()
     auto *filters = addToolBar(QStringLiteral("Filtri"));
     filters->setObjectName(QStringLiteral("BarraFiltri"));
     filters->addWidget(new QLabel(QStringLiteral("Categoria  "), filters));
+    filters->addAction(m_actions.value(QStringLiteral("ActCategoria")));
     filters->addAction(m_actions.value(QStringLiteral("ActPrivato")));
     filters->addWidget(new QLabel(QStringLiteral("Memo Visualizzati / Totali : "), filters));
     m_panMemoTotalCount = new QLabel(filters);
     m_panMemoTotalCount->setObjectName(QStringLiteral("panMemoTotalCount"));
     filters->addWidget(m_panMemoTotalCount);
+    m_comboCategoria = new QComboBox(filters);
+    m_comboCategoria->setObjectName(QStringLiteral("ComboCategoria"));
+    m_comboCategoria->setMinimumContentsLength(12);
+    m_comboCategoria->addItem(QStringLiteral("Memo"));
+    connect(m_comboCategoria, &QComboBox::currentTextChanged, this, [this] { applyCategoryFilter(); });
+    filters->addWidget(m_comboCategoria);
     m_toolbars << filters;
 
     auto *memo = addToolBar(QStringLiteral("Barra Strumenti Memo"));
@@ -713,6 +726,7 @@ void MainWindow::afterStartup()
         salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
         ini.save(settingsFile);
     m_favourites->reload();
+    loadCategories();
     updateFileControls();
     const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
     m_c.commands().ImpostaFiltroTipo(filter);
@@ -1115,6 +1129,41 @@ void MainWindow::contactSupport()
         m_urlOpener(link);
     else
         QDesktopServices::openUrl(link);
+}
+
+void MainWindow::loadCategories()
+{
+    // The category list, then the category the settings remember (when it is one of them).
+    QStringList lines;
+    if (readTextLines(m_c.paths().categories, &lines)) {
+        lines.removeAll(QString());
+        if (!lines.isEmpty()) {
+            const QSignalBlocker blocker(m_comboCategoria);
+            m_comboCategoria->clear();
+            m_comboCategoria->addItems(lines);
+            m_comboCategoria->setMaxVisibleItems(qMax(10, static_cast<int>(lines.size())));
+        }
+    }
+    const QString remembered = m_c.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
+    {
+        const QSignalBlocker blocker(m_comboCategoria);
+        const int index = m_comboCategoria->findText(remembered, Qt::MatchFixedString);
+        m_comboCategoria->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    QAction *categoria = m_actions.value(QStringLiteral("ActCategoria"));
+    const QSignalBlocker blocker(categoria);
+    categoria->setChecked(m_c.settings().valueForControl(QStringLiteral("ActCategoria")).toBool());
+    applyCategoryFilter();
+}
+
+void MainWindow::applyCategoryFilter()
+{
+    const bool on = m_actions.value(QStringLiteral("ActCategoria"))->isChecked();
+    const QString category = m_comboCategoria->currentText();
+    m_c.settings().setValueForControl(QStringLiteral("ActCategoria"), on);
+    m_c.settings().setValueForControl(QStringLiteral("ComboCategoria"), category);
+    m_c.commands().ActCategoriaExecute(on, category);
+    updateAzzeraMemo();
 }
 
 // ---- Saving and resets ----

@@ -13,6 +13,7 @@ class QAction;
 class QDialog;
 class QUrl;
 class QActionGroup;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QSessionManager;
@@ -129,6 +130,8 @@ private:
     void fileExport();
     void fileImport();
     void backup();
+    void loadCategories();
+    void applyCategoryFilter();
     void contactSupport();
     void updateFileControls();
     void chooseFile(bool backupFile);
@@ -154,6 +157,7 @@ private:
     QLabel *m_userPicture = nullptr;
     QLabel *m_labDataOraFesta = nullptr;
     QLabel *m_panMemoTotalCount = nullptr;
+    QComboBox *m_comboCategoria = nullptr;
     QToolButton *m_pOra = nullptr;
     QLabel *m_status[3] = {};
     QWidget *m_syncPanel = nullptr;

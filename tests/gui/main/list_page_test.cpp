@@ -191,3 +191,40 @@ TEST_F(ListPageTest, RowsCarryTheirTooltipAndColour)
 
 } // namespace
 } // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+TEST_F(ListPageTest, CategoryFilterShowsOnlyTheChosenCategory)
+{
+    daily->field(MemoField::Categoria) = QStringLiteral("Lavoro");
+    rebuild();
+    auto *combo = window->findChild<QComboBox *>(QStringLiteral("ComboCategoria"));
+    ASSERT_TRUE(combo);
+    combo->addItem(QStringLiteral("Lavoro"));
+    QAction *filter = window->action(QStringLiteral("ActCategoria"));
+    filter->setChecked(true);
+    EXPECT_EQ(rows(), 2); // "Memo"
+    combo->setCurrentText(QStringLiteral("Lavoro"));
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(ctrl->view().memoAt(0), daily);
+    EXPECT_EQ(ctrl->settings().valueForControl(QStringLiteral("ComboCategoria")).toString(),
+              QStringLiteral("Lavoro"));
+    filter->setChecked(false);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_FALSE(ctrl->settings().valueForControl(QStringLiteral("ActCategoria")).toBool());
+}
+
+TEST_F(ListPageTest, PrivateFilterShowsOnlyThisStationsPrivateMemo)
+{
+    single->field(MemoField::Proprietario) = ctrl->marcaPostazione();
+    rebuild();
+    window->action(QStringLiteral("ActPrivato"))->setChecked(true);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(ctrl->view().memoAt(0), single);
+    window->action(QStringLiteral("ActPrivato"))->setChecked(false);
+    EXPECT_EQ(rows(), 3);
+}
+
+} // namespace
+} // namespace vorteka::test
