@@ -130,6 +130,8 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_calendar->LabelYear = m_labAnno;
     m_calendar->LabelFreeDay = m_labFestivi;
     m_calendar->FormatDate = QStringLiteral("dd/MM/yyyy");
+    // The calendar filled its labels before it had any: fill the ones just attached.
+    m_calendar->UpdateCalendar();
     m_calendar->SetUseCurrentDate(false);
     m_calendar->setContextMenuPolicy(Qt::CustomContextMenu);
     m_calendar->setMinimumSize(250, 180);

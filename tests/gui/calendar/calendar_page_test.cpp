@@ -337,3 +337,15 @@ TEST_F(CalendarPageTest, PlannerItemsNeverOpenAnotherMemoAfterTheListChanged)
     emit planner->itemDoubleClicked(0);
     EXPECT_EQ(edited.size(), 1);
 }
+
+TEST(CalendarPageLabels, AFreshPageNamesTheMonthAndYearOfToday)
+{
+    setCurrentFormats(LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)));
+    MemoList list;
+    SettingsModel settings;
+    ScriptedPrompter prompter;
+    CalendarPage page(list, settings, prompter);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(page.findChild<QLabel *>(QStringLiteral("labAnno"))->text(), QString::number(today.year()));
+    EXPECT_FALSE(page.findChild<QLabel *>(QStringLiteral("labMese"))->text().isEmpty());
+}
