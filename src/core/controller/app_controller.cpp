@@ -391,7 +391,7 @@ void AppController::FormShow(bool firstTime)
                             dateNumberFromMoment(makeMoment(today)));
     }
     const qint64 days = last.daysTo(today);
-    if (days <= 30)
+    if (days <= m_settings.number(QStringLiteral("CheckUpdateEvery")))
         return;
     if (m_s.prompter.question(ControllerTexts::verificaAggiornamenti(static_cast<int>(days)),
                               PromptButtons::YesNo) == PromptAnswer::Yes)

@@ -141,6 +141,9 @@ QList<SettingDef> buildRegistry()
       << SettingDef{O, "LastUpdateDateLive", T::Real, 0.0, "", SaveAll}
       << SettingDef{O, "CheckUpdateEvery", T::Int, 30, "", ReadOnly}
       << SettingDef{O, "CheckUpdateEveryLive", T::Int, 1, "", SaveAll}
+      // The maker's site and the public key that signs its downloads.
+      << SettingDef{O, "WebSiteAddress", T::Text, QStringLiteral("https://www.vorteka.it"), "", SaveAll}
+      << SettingDef{O, "UpdatePublicKey", T::Text, none, "", SaveAll}
       << SettingDef{O, "LastSearchString", T::Text, none, "", SaveAll}
       << SettingDef{O, "LastSearchField", T::Int, 0, "", SaveAll}
       << SettingDef{O, "AnimateMilliseconds", T::Int, 400, "", ReadOnly}
