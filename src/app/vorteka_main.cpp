@@ -3,6 +3,7 @@
 #include "controller/app_controller.h"
 #include "controller/startup_options.h"
 #include "gui/GuiPrompter.h"
+#include "gui/editor/MemoEditor.h"
 #include "gui/MainWindow.h"
 #include "gui/calendar/CalendarPage.h"
 #include "gui/services/BasicAlertPresenter.h"
@@ -17,6 +18,7 @@
 #include "platform/system_clock.h"
 #include "platform/system_info.h"
 #include "util/product.h"
+#include "util/text_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,6 +114,21 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
                                [&controller] { controller.noteClosed(); });
 
     gui::MainWindow window(controller, prompter, clock);
+    gui::MemoEditorHost editorHost;
+    editorHost.controller = &controller;
+    editorHost.prompter = &prompter;
+    editorHost.clock = &clock;
+    editorHost.calendar = &calendar;
+    editorHost.parent = &window;
+    editorHost.categories = [&controller] {
+        QStringList lines;
+        readTextLines(controller.paths().categories, &lines);
+        return lines;
+    };
+    editorHost.defaultCategory = [&controller] {
+        return controller.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
+    };
+    window.setEditor([editorHost](MemoRecord *memo) { return gui::runMemoEditor(editorHost, memo); });
 
     auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
     calendarPage->setClock(&clock);

@@ -1,0 +1,118 @@
+#include "gui/editor/MemoEditor.h"
+
+#include "controller/app_controller.h"
+#include "gui/editor/TFormModifica.h"
+#include "memo/list_commands.h"
+#include "memo/memo_list.h"
+#include "memo/memo_record.h"
+#include "settings/settings_model.h"
+#include "util/prompt.h"
+
+#include <QCoreApplication>
+#include <QFont>
+
+namespace vorteka::gui {
+
+namespace {
+
+QFont fontFrom(const SettingsModel &s, const char *name, const char *size, const char *bold,
+               const char *italic)
+{
+    QFont font(s.valueForControl(QLatin1String(name)).toString());
+    bool ok = false;
+    const int points = s.valueForControl(QLatin1String(size)).toString().toInt(&ok);
+    font.setPointSize(ok && points > 0 ? points : 8);
+    font.setBold(s.valueForControl(QLatin1String(bold)).toBool());
+    font.setItalic(s.valueForControl(QLatin1String(italic)).toBool());
+    return font;
+}
+
+} // namespace
+
+EditorContext editorContext(const MemoEditorHost &host)
+{
+    AppController &c = *host.controller;
+    const SettingsModel &s = c.settings();
+    EditorContext ctx;
+    ctx.clock = host.clock;
+    ctx.formats = &c.formats();
+    ctx.prompter = host.prompter;
+    ctx.calendar = host.calendar;
+    ctx.list = &c.list();
+    ctx.marcaPostazione = c.marcaPostazione();
+    ctx.sounds = c.favourites().sounds;
+    ctx.programs = c.favourites().programs;
+    if (host.categories)
+        ctx.categories = host.categories();
+    if (host.defaultCategory)
+        ctx.defaultCategory = host.defaultCategory();
+    ctx.panBackColor = s.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    ctx.postItColours[0] = s.valueForControl(QStringLiteral("PanBkColorITnormale")).toInt();
+    ctx.postItColours[1] = s.valueForControl(QStringLiteral("PanBkColorITimportante")).toInt();
+    ctx.postItColours[2] = s.valueForControl(QStringLiteral("PanBkColorITspeciale")).toInt();
+    ctx.memoFont = fontFrom(s, "cbFontName", "cbFontSize", "sbBold", "sbItalic");
+    ctx.postItFont = fontFrom(s, "cbFontNameIT", "cbFontSizeIT", "sbBoldIT", "sbItalicIT");
+    ctx.soundFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Suoni");
+    ctx.textButtons = s.valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
+    AppController *controller = host.controller;
+    ctx.playSound = [controller](const QString &file) { controller->SuonaFile(file, SoundMode::Sync); };
+    ctx.runProgram = [controller](const QString &command) {
+        return controller->EseguiProgramma(command, false, QStringLiteral("|"));
+    };
+    return ctx;
+}
+
+bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
+{
+    AppController &c = *host.controller;
+    MemoList &list = c.list();
+    if (memo && list.indexOf(memo) < 0)
+        return false;
+    const QChar marker(static_cast<char16_t>(c.settings().returnCharByte()));
+    const Moment now = host.clock->now();
+
+    // No Memo fires while the dialog is open.
+    const bool monitorWasActive = c.refreshTimerActive();
+    c.setRefreshTimerActive(false);
+
+    bool confirmed = false;
+    {
+        TFormModifica dialog(editorContext(host), host.parent);
+        const bool wasPostIt = memo && memo->kind == MemoKind::PostIT;
+        if (memo) {
+            dialog.setExistingMemo(
+                list.indexOf(memo), memo->number(),
+                valuesFromMemo(*memo, now, c.marcaPostazione(),
+                               c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt(), marker));
+        } else {
+            const int kind = host.presetKind ? host.presetKind() : MemoKind::Singolo;
+            dialog.setNewMemo(kind, now.date(), QTime(now.time().hour(), now.time().minute()));
+        }
+        confirmed = dialog.exec() == QDialog::Accepted;
+        // The list may have changed while the dialog was open (a reload of the shared file).
+        if (memo && list.indexOf(memo) < 0)
+            memo = nullptr;
+        if (confirmed) {
+            const EditorValues values = dialog.values();
+            MemoRecord *target = memo;
+            if (!target)
+                target = list.NuovaRigaMemo(host.clock->now(), c.formats());
+            if (target) {
+                writeValues(*target, values, memo == nullptr, c.marcaPostazione(), c.formats(), marker);
+            } else {
+                host.prompter->error(QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+            }
+            // Sorting rebuilds the filtered view, which puts an edited PostIT back on the desktop.
+            c.commands().RiordinaMemo();
+            c.refreshCalendar();
+            c.CercaProssimoMemo(false);
+            c.saveDataFile();
+        } else if (wasPostIt && memo && (memo->enabled || !c.noPostITDisabilitati())) {
+            c.showMemo(*memo, false);
+        }
+    }
+    c.setRefreshTimerActive(monitorWasActive);
+    return confirmed;
+}
+
+} // namespace vorteka::gui
