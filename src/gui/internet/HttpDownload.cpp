@@ -1,0 +1,179 @@
+#include "gui/internet/HttpDownload.h"
+
+#include "util/prompt.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
+
+namespace vorteka::gui {
+
+namespace {
+
+QNetworkRequest makeRequest(const QString &address, int timeoutMs)
+{
+    QNetworkRequest request{QUrl(address)};
+    // Always from the server, like the original's reload flag.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(timeoutMs);
+    return request;
+}
+
+bool isConnectionError(QNetworkReply::NetworkError e)
+{
+    return e == QNetworkReply::ConnectionRefusedError || e == QNetworkReply::HostNotFoundError ||
+           e == QNetworkReply::TimeoutError || e == QNetworkReply::RemoteHostClosedError ||
+           e == QNetworkReply::TemporaryNetworkFailureError ||
+           e == QNetworkReply::NetworkSessionFailedError || e == QNetworkReply::UnknownNetworkError ||
+           e == QNetworkReply::OperationCanceledError || e == QNetworkReply::ProxyConnectionRefusedError ||
+           e == QNetworkReply::ProxyNotFoundError || e == QNetworkReply::ProxyTimeoutError ||
+           e == QNetworkReply::SslHandshakeFailedError;
+}
+
+} // namespace
+
+DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &address, const QString &localPath,
+                           const DownloadOptions &options)
+{
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return DownloadResult::Failed;
+    QFile file(localPath);
+    // A file that cannot be created counts as a failed download.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return DownloadResult::Failed;
+
+    if (options.bar) {
+        options.bar->setRange(0, static_cast<int>(options.expected / 1024));
+        options.bar->setValue(0);
+    }
+
+    QNetworkReply *const reply = network.get(makeRequest(address, options.timeoutMs));
+    qint64 count = 0;
+    bool writeFailed = false;
+    bool cancelled = false;
+    QEventLoop loop;
+
+    auto drain = [&] {
+        while (reply->bytesAvailable() > 0 && !cancelled) {
+            const QByteArray block = reply->read(1024);
+            if (block.isEmpty())
+                break;
+            if (file.write(block) != block.size()) {
+                writeFailed = true;
+                reply->abort();
+                return;
+            }
+            count += block.size();
+            if (options.label)
+                options.label->setText(internet::progressText(count, options.expected));
+            if (options.bar && options.bar->value() < options.bar->maximum())
+                options.bar->setValue(options.bar->value() + 1);
+            if (options.cancel && *options.cancel) {
+                cancelled = true;
+                reply->abort();
+            }
+        }
+    };
+    QTimer cancelPoll;
+    cancelPoll.setInterval(50);
+    QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+        if (options.cancel && *options.cancel && !cancelled) {
+            cancelled = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    cancelPoll.start();
+    if (!reply->isFinished())
+        loop.exec();
+    cancelPoll.stop();
+    drain();
+
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    file.close();
+
+    if (cancelled) {
+        QFile::remove(localPath);
+        return DownloadResult::Cancelled;
+    }
+    if (writeFailed || error != QNetworkReply::NoError || (status != 0 && (status < 200 || status >= 300))) {
+        // An error page or half a file is no download.
+        QFile::remove(localPath);
+        if (options.prompter && count == 0 && isConnectionError(error))
+            options.prompter->inform(internet::texts::serverImpegnato(), QStringLiteral("Aggiornamento"));
+        return DownloadResult::Failed;
+    }
+    return DownloadResult::Completed;
+}
+
+bool ConnessioneDisponibile(QNetworkAccessManager &network, const QString &address, int timeoutMs)
+{
+    const QUrl url(address);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    QNetworkReply *reply = network.head(makeRequest(address, timeoutMs));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    // Any answer of the server, even an HTTP error, proves the connection.
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    reply->deleteLater();
+    return answered;
+}
+
+QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok, int timeoutMs)
+{
+    if (ok)
+        *ok = false;
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return {};
+    QNetworkReply *reply = network.get(makeRequest(address, timeoutMs));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QByteArray body;
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+        body = reply->readAll();
+        if (ok)
+            *ok = true;
+    }
+    reply->deleteLater();
+    return body;
+}
+
+bool HttpFetcher::connectionAvailable(const QString &address)
+{
+    return ConnessioneDisponibile(m_network, address);
+}
+
+QString HttpFetcher::readPage(const QString &address)
+{
+    return QString::fromUtf8(fetchBytes(m_network, address));
+}
+
+bool HttpFetcher::download(const QString &address, const QString &localPath)
+{
+    return ScaricaFile(m_network, address, localPath) == DownloadResult::Completed;
+}
+
+QByteArray HttpFetcher::readSignature(const QString &address)
+{
+    return fetchBytes(m_network, address + QLatin1String(internet::SignatureSuffix));
+}
+
+} // namespace vorteka::gui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "internet/update_check.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+
+namespace vorteka {
+class Prompter;
+}
+
+namespace vorteka::gui {
+
+enum class DownloadResult { Completed, Cancelled, Failed };
+
+struct DownloadOptions
+{
+    QLabel *label = nullptr;      // "Bytes ricevuti : ..." after every block
+    QProgressBar *bar = nullptr;  // stepped once per KiB up to expected / 1024
+    const bool *cancel = nullptr; // checked between blocks
+    qint64 expected = 0;          // expected size in bytes, 0 when unknown
+    Prompter *prompter = nullptr; // told when the server cannot be reached
+    int timeoutMs = 30000;        // a transfer silent this long fails
+};
+
+// ScaricaFile: downloads address into localPath in blocks of 1 KiB, letting events run between
+// them. A cancelled or failed download leaves no partial file behind.
+DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &address, const QString &localPath,
+                           const DownloadOptions &options = {});
+
+// ConnessioneDisponibile: whether a connection to the address's server can be made.
+bool ConnessioneDisponibile(QNetworkAccessManager &network, const QString &address, int timeoutMs = 10000);
+
+// The body of a successful (2xx) GET, or an empty array with *ok false.
+QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok = nullptr,
+                      int timeoutMs = 30000);
+
+// Network access of the server-message check over HTTP.
+class HttpFetcher : public internet::Fetcher
+{
+public:
+    explicit HttpFetcher(QNetworkAccessManager &network)
+        : m_network(network)
+    {}
+    bool connectionAvailable(const QString &address) override;
+    QString readPage(const QString &address) override;
+    bool download(const QString &address, const QString &localPath) override;
+    QByteArray readSignature(const QString &address) override;
+
+private:
+    QNetworkAccessManager &m_network;
+};
+
+} // namespace vorteka::gui
