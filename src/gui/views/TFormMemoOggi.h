@@ -1,0 +1,73 @@
+#pragma once
+
+#include "memo/agenda.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QTimer;
+class QTreeWidget;
+
+namespace vorteka {
+class Clock;
+class MemoList;
+class SettingsModel;
+struct LocaleFormats;
+} // namespace vorteka
+
+namespace vorteka::gui {
+
+// The period agenda: every occurrence of the enabled Memo from today to a number of days ahead.
+class TFormMemoOggi : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        const MemoList &list;
+        SettingsModel &settings;
+        const Clock &clock;
+        std::function<LocaleFormats()> formats;
+        QString marcaPostazione;
+        QString textFile;     // "Giornaliero.txt" in the program's folder
+        QString settingsFile; // where the TodayForm section is saved on close ("" for none)
+        std::function<void(const QString &)> openFile; // opens a file with its associated program
+    };
+
+    explicit TFormMemoOggi(Setup setup, QWidget *parent = nullptr);
+    ~TFormMemoOggi() override;
+
+    // btnAggiornaClick.
+    void btnAggiornaClick();
+    // btnStampaClick: writes the text file and opens it (false when it could not be written).
+    bool btnStampaClick();
+    const Agenda &agenda() const { return m_agenda; }
+    QTreeWidget *list() const { return m_lvElenco; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void finish();
+
+    Setup m_s;
+    Agenda m_agenda;
+    bool m_finished = false;
+    QSpinBox *m_csGiorni = nullptr;
+    QPushButton *m_btnAggiorna = nullptr;
+    QPushButton *m_btnStampa = nullptr;
+    QTreeWidget *m_lvElenco = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QStatusBar *m_status = nullptr;
+    QTimer *m_timerStart = nullptr;
+};
+
+} // namespace vorteka::gui
