@@ -1,0 +1,180 @@
+#include "gui/views/TFormFind.h"
+#include "gui/views/TFormLegenda.h"
+#include "gui/views/TFormLista.h"
+#include "gui/views/TFormMemoOggi.h"
+#include "memo/memo_list.h"
+#include "settings/settings_model.h"
+#include "util/clock.h"
+#include "util/locale_formats.h"
+#include "util/prompt.h"
+
+#include "TestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vorteka;
+using namespace vorteka::gui;
+
+namespace {
+
+LocaleFormats italian()
+{
+    return LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+MemoRecord memoAt(int kind, const Moment &moment, const QString &message)
+{
+    MemoRecord memo = newMemoRecord(moment, italian());
+    memo.kind = kind;
+    memo.enabled = true;
+    memo.field(MemoField::Messaggio) = message;
+    return memo;
+}
+
+} // namespace
+
+TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
+{
+    MemoList list;
+    // Wednesday 18 March at 10:00; the weekly Memo falls on Wednesdays at 08:30.
+    FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(10, 0)));
+    list.append(
+        memoAt(MemoKind::Settimanale, makeMoment(QDate(2026, 3, 4), QTime(8, 30)), QStringLiteral("Spesa")));
+    list.append(
+        memoAt(MemoKind::PostIT, makeMoment(QDate(2026, 3, 18), QTime(8, 30)), QStringLiteral("nota")));
+    SettingsModel settings;
+    const QString dir = test::freshDir();
+    const QString textFile = dir + QStringLiteral("/Giornaliero.txt");
+    QStringList opened;
+    auto *window =
+        new TFormMemoOggi({list, settings, clock, [] { return italian(); }, QStringLiteral("10.0.0.1"),
+                           textFile, QString(), [&opened](const QString &f) { opened << f; }});
+    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(14);
+    window->btnAggiornaClick();
+
+    QTreeWidget *lv = window->list();
+    ASSERT_EQ(lv->topLevelItemCount(), 3); // today, the 25th, 1 April
+    EXPECT_EQ(lv->topLevelItem(0)->text(0), QStringLiteral("Oggi"));
+    EXPECT_EQ(lv->topLevelItem(1)->text(0), QStringLiteral("25/03/2026"));
+    EXPECT_EQ(lv->topLevelItem(2)->text(0), QStringLiteral("01/04/2026"));
+    EXPECT_EQ(lv->topLevelItem(2)->text(5), QStringLiteral("Spesa"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Vorteka : Scadenze dal Giorno 18/03/2026 al giorno 01/04/2026"));
+
+    ASSERT_TRUE(window->btnStampaClick());
+    EXPECT_EQ(opened, QStringList{textFile});
+    const QString text = QString::fromUtf8(test::readFile(textFile));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Vorteka - Elenco impegni dal giorno 18/03/2026 al giorno 01/04/2026")));
+    EXPECT_EQ(text.count(QStringLiteral("Spesa")), 3);
+
+    // Closing keeps the day count and deletes the file.
+    window->close();
+    EXPECT_FALSE(QFile::exists(textFile));
+    EXPECT_EQ(settings.value(QStringLiteral("TodayForm"), QStringLiteral("Days")).toInt(), 14);
+    delete window;
+}
+
+TEST(SearchDialog, WalksThroughMatchesAndReportsTheEnd)
+{
+    QStandardItemModel model;
+    const char *messages[] = {"Pagare BOLLETTA", "cena", "bolletta gas", "altro"};
+    for (const char *m : messages)
+        model.appendRow({new QStandardItem(QStringLiteral("01/01/2027")),
+                         new QStandardItem(QStringLiteral("09:00")),
+                         new QStandardItem(QString::fromLatin1(m))});
+    QTableView view;
+    view.setModel(&model);
+    ScriptedPrompter prompter;
+    QString lastText = QStringLiteral("bolletta");
+    int lastField = 2; // "Memo"
+    TFormFind::Columns columns;
+    columns.memo = 2;
+    auto selectedRow = [&view] { return view.selectionModel()->currentIndex().row(); };
+    {
+        TFormFind find(&view, columns, prompter, lastText, lastField);
+        ASSERT_TRUE(find.find(FindDirection::First));
+        EXPECT_EQ(selectedRow(), 0);
+        ASSERT_TRUE(find.find(FindDirection::Next));
+        EXPECT_EQ(selectedRow(), 2);
+        EXPECT_FALSE(find.find(FindDirection::Next));
+        EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Non sono state trovate altre ricorrenze.")});
+        EXPECT_EQ(selectedRow(), 2); // the selection stays on the last match
+        ASSERT_TRUE(find.find(FindDirection::Previous));
+        EXPECT_EQ(selectedRow(), 0);
+        ASSERT_TRUE(find.find(FindDirection::Last));
+        EXPECT_EQ(selectedRow(), 2);
+        find.findChild<QLineEdit *>(QStringLiteral("edString"))->setText(QStringLiteral("09:00"));
+        find.reject();
+    }
+    // The text and the field are remembered for the next opening.
+    EXPECT_EQ(lastText, QStringLiteral("09:00"));
+    EXPECT_EQ(lastField, 2);
+}
+
+TEST(ListEditorWindow, DuplicateCheckLengthLimitAndDiscardQuestion)
+{
+    const QString dir = test::freshDir();
+    const QString file = test::writeFile(dir + QStringLiteral("/Categorie.lst"), "Lavoro\r\nCena\r\n");
+    ScriptedPrompter prompter;
+    TFormLista editor(file, QStringLiteral("Categorie"), 20, false, prompter);
+    auto *edText = editor.findChild<QLineEdit *>(QStringLiteral("edText"));
+    auto *lbLista = editor.findChild<QListWidget *>(QStringLiteral("lbLista"));
+    EXPECT_EQ(lbLista->currentRow(), 0);
+
+    edText->setText(QStringLiteral("Lavoro"));
+    editor.btnAggiungiClick();
+    EXPECT_EQ(prompter.texts(), QStringList{QStringLiteral("Elemento già presente nella Lista!")});
+    edText->setText(QStringLiteral("lavoro"));
+    editor.btnAggiungiClick();
+    EXPECT_EQ(editor.items(), QStringList({"Lavoro", "Cena", "lavoro"}));
+    EXPECT_EQ(prompter.texts().size(), 1);
+
+    // The 21st typed character is refused.
+    edText->clear();
+    edText->setFocus();
+    for (int i = 0; i < 21; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(edText, &press);
+    }
+    EXPECT_EQ(edText->text().size(), 20);
+
+    // The window's close asks before discarding; Cancel keeps it open.
+    editor.show();
+    prompter.clear();
+    prompter.queue(PromptAnswer::Cancel);
+    EXPECT_FALSE(editor.close());
+    EXPECT_TRUE(editor.isVisible());
+    ASSERT_EQ(prompter.requests().size(), 1);
+    EXPECT_EQ(prompter.requests().first().text,
+              QStringLiteral("Si desidera uscire senza salvare le modifiche?\n\nSelezionando OK la lista "
+                             "'Categorie' non verrà salvata."));
+    prompter.queue(PromptAnswer::Ok);
+    EXPECT_TRUE(editor.close());
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+}
+
+TEST(IconLegend, SeventeenRowsInOrder)
+{
+    TFormLegenda legend;
+    const auto rows = TFormLegenda::rows();
+    ASSERT_EQ(rows.size(), 17);
+    QList<int> kinds;
+    for (const auto &row : rows)
+        kinds << row.first;
+    EXPECT_EQ(kinds, QList<int>({0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17, 18, 2, 20}));
+    EXPECT_EQ(legend.findChild<QLabel *>(QStringLiteral("Legenda10"))->text(),
+              QStringLiteral("Questo MEMO viene ripetuto a cadenza  ANNUALE"));
+}
