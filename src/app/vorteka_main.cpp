@@ -5,6 +5,7 @@
 #include "gui/GuiPrompter.h"
 #include "gui/editor/MemoEditor.h"
 #include "gui/MainWindow.h"
+#include "gui/postit/PostItNotes.h"
 #include "gui/calendar/CalendarPage.h"
 #include "gui/services/BasicAlertPresenter.h"
 #include "platform/autostart.h"
@@ -114,6 +115,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
                                [&controller] { controller.noteClosed(); });
 
     gui::MainWindow window(controller, prompter, clock);
+    // Notes belong to the main window so they go before the controller they report to.
+    presenter.setPostItNotes(gui::createControllerNotes(controller, prompter, clock, &window));
     gui::MemoEditorHost editorHost;
     editorHost.controller = &controller;
     editorHost.prompter = &prompter;

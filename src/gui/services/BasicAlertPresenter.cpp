@@ -1,5 +1,7 @@
 #include "gui/services/BasicAlertPresenter.h"
 
+#include "gui/postit/PostItNotes.h"
+
 #include "controller/alert_session.h"
 #include "controller/shutdown_countdown.h"
 #include "memo/memo_record.h"
@@ -175,8 +177,17 @@ void BasicAlertPresenter::showMessageBox(const QString &text, const QString &cap
     box.exec();
 }
 
+void BasicAlertPresenter::setPostItNotes(PostItNotes *notes)
+{
+    m_postIts = notes;
+}
+
 void BasicAlertPresenter::showPostIt(MemoRecord *memo, const QString &text)
 {
+    if (m_postIts) {
+        m_postIts->show(memo, text);
+        return;
+    }
     auto *note = new QLabel(readable(text));
     note->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     note->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -207,12 +218,26 @@ void BasicAlertPresenter::showPostIt(MemoRecord *memo, const QString &text)
 
 void BasicAlertPresenter::raisePostIt(MemoRecord &memo)
 {
+    if (m_postIts) {
+        m_postIts->raise(memo);
+        return;
+    }
     if (QWidget *w = m_notes.value(&memo))
         w->raise();
 }
 
-void BasicAlertPresenter::closePostIt(MemoRecord &memo, bool)
+void BasicAlertPresenter::redrawPostIt(MemoRecord &memo)
 {
+    if (m_postIts)
+        m_postIts->redraw(memo);
+}
+
+void BasicAlertPresenter::closePostIt(MemoRecord &memo, bool animated)
+{
+    if (m_postIts) {
+        m_postIts->close(memo, animated);
+        return;
+    }
     const QPointer<QWidget> note = m_notes.take(&memo);
     memo.window = nullptr;
     if (note) {

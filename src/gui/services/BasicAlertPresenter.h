@@ -9,6 +9,10 @@
 class QWidget;
 
 namespace vorteka::gui {
+class PostItNotes;
+}
+
+namespace vorteka::gui {
 
 // Plain windows for alerts, notes and the shutdown countdown, until the drawn alert window and
 // PostIT note take their place: each shows its text and closes through the session's commands,
@@ -29,6 +33,9 @@ public:
         m_noteClosed = std::move(closed);
     }
 
+    // The drawn PostIT notes; while none are set, notes are plain windows.
+    void setPostItNotes(PostItNotes *notes);
+
     void openAlert(AlertSession &session) override;
     void closeAlert(AlertSession &session, bool animated) override;
     void raiseAlert(AlertSession &session) override;
@@ -37,6 +44,7 @@ public:
     void showPostIt(MemoRecord *memo, const QString &text) override;
     void raisePostIt(MemoRecord &memo) override;
     void closePostIt(MemoRecord &memo, bool animated) override;
+    void redrawPostIt(MemoRecord &memo) override;
     void runShutdownCountdown(ShutdownCountdown &countdown) override;
 
     int openAlertCount() const { return m_alerts.size(); }
@@ -44,6 +52,7 @@ public:
 private:
     QHash<AlertSession *, QPointer<QWidget>> m_alerts;
     QHash<MemoRecord *, QPointer<QWidget>> m_notes;
+    QPointer<PostItNotes> m_postIts;
     std::function<void()> m_noteOpened;
     std::function<void()> m_noteClosed;
 };
