@@ -124,30 +124,41 @@ void writeReportOptions(const ReportOptions &o, SettingsModel &s)
     s.setValue(H, QStringLiteral("HTMLFilterCatType"), o.category);
 }
 
+namespace {
+const std::array<std::pair<int, const char *>, 16> kColourKeys{{
+    {MemoKind::Singolo, "COLOR_SINGLE"},
+    {MemoKind::Giornaliero, "COLOR_DAYLY"},
+    {MemoKind::Scaduto, "COLOR_IGNORED"},
+    {MemoKind::Settimanale, "COLOR_WEEKLY"},
+    {MemoKind::Quindicinale, "COLOR_2WEEKS"},
+    {MemoKind::Mensile, "COLOR_MONTHLY"},
+    {MemoKind::Bimestrale, "COLOR_2MONTHS"},
+    {MemoKind::Trimestrale, "COLOR_3MONTHS"},
+    {MemoKind::Quadrimestrale, "COLOR_4MONTHS"},
+    {MemoKind::Semestrale, "COLOR_6MONTHS"},
+    {MemoKind::Annuale, "COLOR_YEARLY"},
+    {MemoKind::Biennale, "COLOR_2YEARS"},
+    {MemoKind::Triennale, "COLOR_3YEARS"},
+    {MemoKind::Quadriennale, "COLOR_4YEARS"},
+    {MemoKind::PostIT, "COLOR_POSTIT"},
+    {MemoKind::Personalizzato, "COLOR_PERSONAL"},
+}};
+} // namespace
+
+QString colourKeyOfKind(int kind)
+{
+    for (const auto &[k, key] : kColourKeys)
+        if (k == kind)
+            return QLatin1String(key);
+    return QString();
+}
+
 KindColours kindColoursFrom(const SettingsModel &s)
 {
-    static const std::array<std::pair<int, const char *>, 16> keys{{
-        {MemoKind::Singolo, "COLOR_SINGLE"},
-        {MemoKind::Giornaliero, "COLOR_DAYLY"},
-        {MemoKind::Scaduto, "COLOR_IGNORED"},
-        {MemoKind::Settimanale, "COLOR_WEEKLY"},
-        {MemoKind::Quindicinale, "COLOR_2WEEKS"},
-        {MemoKind::Mensile, "COLOR_MONTHLY"},
-        {MemoKind::Bimestrale, "COLOR_2MONTHS"},
-        {MemoKind::Trimestrale, "COLOR_3MONTHS"},
-        {MemoKind::Quadrimestrale, "COLOR_4MONTHS"},
-        {MemoKind::Semestrale, "COLOR_6MONTHS"},
-        {MemoKind::Annuale, "COLOR_YEARLY"},
-        {MemoKind::Biennale, "COLOR_2YEARS"},
-        {MemoKind::Triennale, "COLOR_3YEARS"},
-        {MemoKind::Quadriennale, "COLOR_4YEARS"},
-        {MemoKind::PostIT, "COLOR_POSTIT"},
-        {MemoKind::Personalizzato, "COLOR_PERSONAL"},
-    }};
     KindColours colours;
     colours.fill(0xFFFFFF);
     const QString c = QLatin1String(section::ColorTable);
-    for (const auto &[kind, key] : keys)
+    for (const auto &[kind, key] : kColourKeys)
         colours.at(static_cast<std::size_t>(kind)) = s.number(QLatin1String(key), c);
     return colours;
 }

@@ -60,6 +60,8 @@ void writeReportOptions(const ReportOptions &options, SettingsModel &settings);
 // Colours of the kinds in system order (0x00BBGGRR), indexed by kind; from section ColorTable.
 using KindColours = std::array<int, MemoKind::Count>;
 KindColours kindColoursFrom(const SettingsModel &settings);
+// The ColorTable key of a kind's colour; empty for kinds without one.
+QString colourKeyOfKind(int kind);
 
 // True when the Memo belongs in the report with these options.
 bool memoInReport(const MemoRecord &memo, const ReportOptions &options, const QString &marcaPostazione);
