@@ -7,7 +7,8 @@
 #include "gui/MainWindow.h"
 #include "gui/postit/PostItNotes.h"
 #include "gui/calendar/CalendarPage.h"
-#include "gui/services/BasicAlertPresenter.h"
+#include "gui/alert/AlertWindowPresenter.h"
+#include "gui/alert/TFormShutdown.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
 #include "platform/controller_adapters.h"
@@ -83,7 +84,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
 
     platform::SystemClock clock;
     gui::GuiPrompter prompter;
-    gui::BasicAlertPresenter presenter;
+    gui::AlertWindowPresenter presenter;
     platform::QtSoundBackend soundBackend;
     platform::SoundServiceAdapter sound(soundBackend);
     platform::LinuxProgramRunner runner;
@@ -132,6 +133,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         return controller.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
     };
     window.setEditor([editorHost](MemoRecord *memo) { return gui::runMemoEditor(editorHost, memo); });
+    presenter.setLookSource([&controller] { return gui::AlertLook::fromSettings(controller.settings()); });
+    controller.setExitQuestion([&window](bool &reload) { return gui::TFormRequest::ask(reload, &window); });
 
     auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
     calendarPage->setClock(&clock);
