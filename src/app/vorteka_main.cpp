@@ -7,6 +7,7 @@
 #include "gui/MainWindow.h"
 #include "gui/postit/PostItNotes.h"
 #include "gui/calendar/CalendarPage.h"
+#include "gui/reports/ReportCommands.h"
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormShutdown.h"
 #include "platform/autostart.h"
@@ -184,6 +185,20 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     QObject::connect(&controller, &AppController::calendarTodayRequested, calendarPage,
                      [calendarPage] { calendarPage->ActOggiExecute(); });
     window.setCalendarPage(calendarPage);
+    gui::ReportCommandsHost reportHost;
+    reportHost.window = &window;
+    reportHost.settings = &controller.settings();
+    reportHost.list = &controller.list();
+    reportHost.prompter = &prompter;
+    reportHost.clock = &clock;
+    reportHost.calendar = calendarPage;
+    reportHost.programFolder = setup.programFolder;
+    reportHost.userFolder = [&controller] { return controller.cartellaUtente(); };
+    reportHost.marcaPostazione = [&controller] { return controller.marcaPostazione(); };
+    reportHost.categories = editorHost.categories;
+    reportHost.currentCategory = editorHost.defaultCategory;
+    gui::ReportCommands reports(reportHost);
+    reports.install();
     platform::CommandServer server(
         [&controller](quint32 command) { return controller.handleCommand(command); });
     if (!server.listen())
