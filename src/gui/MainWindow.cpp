@@ -148,11 +148,13 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
 
     m_binder = new OptionBinder(m_c.settings(), this);
     createActions();
+    createViewActions();
     createMenus();
     createToolbars();
     createPages();
     createStatusBar();
     createTray();
+    addViewMenus();
     connectController();
     connectSession();
     m_designedState = saveState();
@@ -738,6 +740,7 @@ void MainWindow::afterStartup()
     updateAzzeraMemo();
     updateStatus();
     updateTray();
+    startViews();
     if (!m_closing && !m_c.richiestaUscita()) {
         // Without a tray nothing could bring the window back: it is shown instead.
         if (!m_tray || !QSystemTrayIcon::isSystemTrayAvailable())

@@ -132,6 +132,15 @@ private:
     void backup();
     void loadCategories();
     void applyCategoryFilter();
+    // Agenda, search, category editor, icon legend and PostIT commands (views/MainWindowViews.cpp).
+    void createViewActions();
+    void addViewMenus();
+    void startViews();
+    void refreshPostIts();
+    void showAgenda();
+    void findMemo();
+    void editCategories();
+    void showLegend();
     void contactSupport();
     void updateFileControls();
     void chooseFile(bool backupFile);
@@ -184,6 +193,9 @@ private:
     QString m_supportAddress = QStringLiteral("supporto@vorteka.it");
     std::function<int(QDialog &)> m_dialogRunner;
     std::function<void(const QUrl &)> m_urlOpener;
+    QDialog *m_agenda = nullptr;
+    QString m_findText;
+    int m_findField = 0;
 };
 
 } // namespace vorteka::gui

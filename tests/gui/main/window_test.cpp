@@ -95,7 +95,9 @@ TEST_F(MainWindowTest, TrayMenuFollowsTheOrderOfItsEntries)
     QStringList entries;
     for (QAction *a : window->trayMenu()->actions())
         entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("&Mostra il Memo più Imminente"), QStringLiteral("|"),
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("&Mostra Legenda"), QStringLiteral("|"),
+                                    QStringLiteral("&Visualizza gli Impegni di un Periodo"),
+                                    QStringLiteral("&Mostra il Memo più Imminente"), QStringLiteral("|"),
                                     QStringLiteral("Visualizza l'&Interfaccia"), QStringLiteral("|"),
                                     QStringLiteral("&Monitoraggio MEMO"), QStringLiteral("|"),
                                     QStringLiteral("&Rinfresca i Memo sul Desktop"),
