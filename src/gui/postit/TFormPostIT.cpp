@@ -150,6 +150,9 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
     m_label->setFixedHeight(labelHeight);
     m_label->move(LabelLeft, LabelTop);
     setFixedSize(labelWidth + 2 * LabelLeft, labelHeight + LabelTop + 2);
+    // Placed before it is shown, so the window manager takes the position as given.
+    const QRect screen = availableScreen(this);
+    move(m_memo ? notePosition(*m_memo, size(), screen) : keepOnScreen(screen.topLeft(), size(), screen));
     applyStacking();
 
     m_fade = new QVariantAnimation(this);
@@ -252,14 +255,6 @@ void TFormPostIT::redraw()
 
 void TFormPostIT::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        m_placed = true;
-        const QRect screen = availableScreen(this);
-        if (m_memo)
-            move(notePosition(*m_memo, size(), screen));
-        else
-            move(keepOnScreen(pos(), size(), screen));
-    }
     layoutControls();
     QWidget::showEvent(event);
 }

@@ -116,7 +116,6 @@ private:
     bool m_chiusuraConsentita = false;
     bool m_animatedClose = false;
     bool m_sottoMouse = false;
-    bool m_placed = false;
     bool m_closed = false;
     QColor m_colour;
     QLabel *m_label = nullptr;
