@@ -156,6 +156,7 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
     createTray();
     addViewMenus();
     connectController();
+    createAccessories();
     connectSession();
     m_designedState = saveState();
 
@@ -735,6 +736,7 @@ void MainWindow::afterStartup()
     m_listPage->showKindFilter(m_c.view().kindFilter());
     m_actions.value(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());
     syncTick();
+    startAccessories();
     applyMenuIcons();
     refreshActionStates();
     updateAzzeraMemo();
@@ -835,6 +837,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_syncTimer->stop();
     m_monitorTimer->stop();
     m_blinkTimer->stop();
+    stopAccessories();
     m_c.FormClose();
     if (m_tray)
         m_tray->hide();
@@ -982,6 +985,7 @@ void MainWindow::optionChanged(const QString &name)
     if (name.startsWith(QLatin1String("cbShowGrid")) || name == QLatin1String("cbBarrePiatte") ||
         name.contains(QLatin1String("Griglia")) || name.startsWith(QLatin1String("Pan")))
         applyListLook();
+    accessoryOptionChanged(name);
     applyPreviews();
 }
 

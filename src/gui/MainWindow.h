@@ -36,6 +36,7 @@ namespace vorteka::gui {
 class FavouritesPage;
 class MemoListPage;
 class OptionBinder;
+class DesktopAccessories;
 
 // The main window (TMainForm). It observes the application controller and forwards its events,
 // timers and commands to it; the rules live in core.
@@ -98,6 +99,15 @@ private:
     void createTray();
     void connectController();
     void connectSession();
+    // Desktop accessories, update check and about box (desktop/MainWindowAccessories.cpp).
+    void createAccessories();
+    void startAccessories();
+    void stopAccessories();
+    void accessoryOptionChanged(const QString &name);
+    void writeDesktopSettings();
+    void openUpdateWindow();
+    void checkServer(bool askedByUser);
+    void showAbout();
     void afterStartup();
 
     void updateTray();
@@ -171,6 +181,7 @@ private:
     QLabel *m_status[3] = {};
     QWidget *m_syncPanel = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
+    DesktopAccessories *m_accessories = nullptr;
     QMenu *m_trayMenu = nullptr;
 
     QTimer *m_refreshTimer = nullptr;

@@ -6,7 +6,7 @@
 
 namespace vorteka::gui {
 
-DesktopAccessories::DesktopAccessories(SettingsModel &settings, Clock &clock, QObject *parent)
+DesktopAccessories::DesktopAccessories(SettingsModel &settings, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_time(clock)
@@ -16,6 +16,16 @@ DesktopAccessories::~DesktopAccessories()
 {
     delete m_date;
     delete m_clock;
+}
+
+TFormDesktop *DesktopAccessories::dateWindow() const
+{
+    return m_date;
+}
+
+TFormClock *DesktopAccessories::clockWindow() const
+{
+    return m_clock;
 }
 
 void DesktopAccessories::cbFormDesktopClick()

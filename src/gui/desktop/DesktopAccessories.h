@@ -21,7 +21,7 @@ class DesktopAccessories : public QObject
 {
     Q_OBJECT
 public:
-    DesktopAccessories(SettingsModel &settings, Clock &clock, QObject *parent = nullptr);
+    DesktopAccessories(SettingsModel &settings, const Clock &clock, QObject *parent = nullptr);
     ~DesktopAccessories() override;
 
     // cbFormDesktopClick / cbFormClockClick with the state of their check box.
@@ -36,8 +36,8 @@ public:
     // Closing the main window closes both.
     void closeAll();
 
-    TFormDesktop *dateWindow() const { return m_date; }
-    TFormClock *clockWindow() const { return m_clock; }
+    TFormDesktop *dateWindow() const;
+    TFormClock *clockWindow() const;
 
     // ScriviFinestreDesktop.
     std::function<void()> writeDesktopSettings;
@@ -55,7 +55,7 @@ signals:
 
 private:
     SettingsModel &m_settings;
-    Clock &m_time;
+    const Clock &m_time;
     QPointer<TFormDesktop> m_date;
     QPointer<TFormClock> m_clock;
 };

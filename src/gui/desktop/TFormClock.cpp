@@ -51,7 +51,7 @@ QString capitaliseWords(const QString &text)
 
 } // namespace
 
-TFormClock::TFormClock(SettingsModel &settings, Clock &clock, QWidget *parent)
+TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
     , m_settings(settings)
     , m_clock(clock)

@@ -28,7 +28,7 @@ class TFormClock : public QWidget
 public:
     static constexpr int Size = 150;
 
-    TFormClock(SettingsModel &settings, Clock &clock, QWidget *parent = nullptr);
+    TFormClock(SettingsModel &settings, const Clock &clock, QWidget *parent = nullptr);
 
     // cmbClockFaceChange: face, date drawing and stay-on-top from the settings.
     void cmbClockFaceChange();
@@ -80,7 +80,7 @@ private:
     void fadeTo(double opacity);
 
     SettingsModel &m_settings;
-    Clock &m_clock;
+    const Clock &m_clock;
     QPixmap m_face;
     QTimer *m_second;
     QPropertyAnimation *m_fade;

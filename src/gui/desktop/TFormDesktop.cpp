@@ -20,7 +20,7 @@ namespace {
 const QString FormData = QLatin1String(section::FormData);
 }
 
-TFormDesktop::TFormDesktop(SettingsModel &settings, Clock &clock, QWidget *parent)
+TFormDesktop::TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget *parent)
     : QWidget(parent,
               Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_settings(settings)

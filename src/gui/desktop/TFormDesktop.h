@@ -22,7 +22,7 @@ class TFormDesktop : public QWidget
 {
     Q_OBJECT
 public:
-    TFormDesktop(SettingsModel &settings, Clock &clock, QWidget *parent = nullptr);
+    TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget *parent = nullptr);
 
     // ActAggiornaDatarioExecute: the date options of the settings, applied to this window.
     void ActAggiornaDatarioExecute();
@@ -57,7 +57,7 @@ private:
     void fadeTo(double opacity);
 
     SettingsModel &m_settings;
-    Clock &m_clock;
+    const Clock &m_clock;
     QLabel *m_labData;
     QLabel *m_labData3d;
     QLabel *m_labDataBig;

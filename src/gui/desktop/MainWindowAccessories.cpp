@@ -1,0 +1,240 @@
+// The main window's part for the desktop accessories, the update check and the about box.
+#include "controller/app_controller.h"
+#include "gui/MainWindow.h"
+#include "gui/OptionBinder.h"
+#include "gui/desktop/DesktopAccessories.h"
+#include "gui/internet/HttpDownload.h"
+#include "gui/internet/TFormWebCheck.h"
+#include "gui/splash/TAboutBox.h"
+#include "gui/splash/TFormLogo.h"
+#include "internet/update_check.h"
+#include "settings/settings_file.h"
+#include "settings/settings_model.h"
+#include "util/date_number.h"
+#include "util/ini_file.h"
+#include "util/product.h"
+#include "util/prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace vorteka::gui {
+
+namespace {
+
+const QStringList DateControls = {
+    QStringLiteral("cmbDesktopFormato"),     QStringLiteral("cmbDesktopName"),
+    QStringLiteral("cmbDesktopSize"),        QStringLiteral("sbDesktopBold"),
+    QStringLiteral("sbDesktopItalic"),       QStringLiteral("panDeskTopColor"),
+    QStringLiteral("panDesktopColoreOmbra"), QStringLiteral("panDesktopColoreOmbraAnt"),
+    QStringLiteral("panDesktopFondo"),       QStringLiteral("cbDesktopOmbra"),
+    QStringLiteral("cbDesktopTrasparente")};
+
+void setClockActionText(QAction *a, bool shown)
+{
+    a->setText(shown ? QStringLiteral("Nascondi l'&Orologio Analogico")
+                     : QStringLiteral("Visualizza l'&Orologio Analogico"));
+    a->setToolTip(shown ? QStringLiteral("Nascondi l'Orologio Analogico")
+                        : QStringLiteral("Visualizza l'Orologio Analogico"));
+}
+
+} // namespace
+
+void MainWindow::createAccessories()
+{
+    m_accessories = new DesktopAccessories(m_c.settings(), m_clock, this);
+    m_accessories->writeDesktopSettings = [this] { writeDesktopSettings(); };
+    m_accessories->trayHint = [this] { return m_tray ? m_tray->toolTip() : QString(); };
+
+    QAction *datario = makeAction("ActDatario", QStringLiteral("Visualizza il &Datario"),
+                                  QStringLiteral("Visualizza il Datario sul Desktop"));
+    datario->setCheckable(true);
+    connect(datario, &QAction::triggered, this, [this](bool on) {
+        m_c.settings().setValueForControl(QStringLiteral("cbFormDesktop"), on);
+        m_binder->loadControl(QStringLiteral("cbFormDesktop"));
+        accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
+    });
+    QAction *clock = makeAction("ActClock", QStringLiteral("Visualizza / Nasconde l'Orologio analogico"),
+                                QStringLiteral("Visualizza l'Orologio Analogico"));
+    clock->setCheckable(true);
+    connect(clock, &QAction::triggered, this, [this](bool on) {
+        m_c.settings().setValueForControl(QStringLiteral("cbFormClock"), on);
+        m_binder->loadControl(QStringLiteral("cbFormClock"));
+        accessoryOptionChanged(QStringLiteral("cbFormClock"));
+    });
+    connect(makeAction("ActVerificaAggiornamenti", QStringLiteral("&Verifica Disponibilità Aggiornamenti"),
+                       QStringLiteral("Verifica via Internet la disponibilità di una nuova versione"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_F12)),
+            &QAction::triggered, this, [this] { openUpdateWindow(); });
+    connect(makeAction("ActControllaInternet",
+                       QStringLiteral("Verifica Nuovi Messaggi dal Server Internet di Vorteka"),
+                       QStringLiteral("Controlla avvisi e novità sul server di Vorteka")),
+            &QAction::triggered, this, [this] {
+                if (m_prompter.question(internet::texts::controllaInternet(), PromptButtons::YesNo) ==
+                    PromptAnswer::Yes)
+                    checkServer(true);
+            });
+    connect(makeAction("ActInformazioni", QStringLiteral("&Informazioni sul Programma"),
+                       QStringLiteral("Informazioni sul programma")),
+            &QAction::triggered, this, [this] { showAbout(); });
+
+    m_menus[2]->addSeparator();
+    m_menus[2]->addAction(datario);
+    m_menus[2]->addAction(clock);
+    m_menus[3]->addSeparator();
+    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActVerificaAggiornamenti")));
+    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActControllaInternet")));
+    m_menus[3]->addSeparator();
+    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActInformazioni")));
+
+    connect(m_accessories, &DesktopAccessories::dateShownChanged, this, [this](bool) {
+        m_binder->loadControl(QStringLiteral("cbFormDesktop"));
+        accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
+    });
+    connect(m_accessories, &DesktopAccessories::clockShownChanged, this, [this](bool) {
+        m_binder->loadControl(QStringLiteral("cbFormClock"));
+        accessoryOptionChanged(QStringLiteral("cbFormClock"));
+    });
+    connect(m_accessories, &DesktopAccessories::clockFaceChosen, this,
+            [this](int) { m_binder->loadControl(QStringLiteral("cmbClockFace")); });
+    connect(m_accessories, &DesktopAccessories::showMainRequested, this, &MainWindow::restoreApplication);
+    connect(m_accessories, &DesktopAccessories::newMemoRequested, this, [this] {
+        if (QAction *a = m_actions.value(QStringLiteral("ActAggiungiOrario")); a && a->isVisible())
+            a->trigger();
+    });
+    connect(m_accessories, &DesktopAccessories::newPostItRequested, this, [this] {
+        if (QAction *a = m_actions.value(QStringLiteral("ActNuovoPostIT")))
+            a->trigger();
+    });
+    connect(&m_c, &AppController::updateCheckRequested, this, &MainWindow::openUpdateWindow,
+            Qt::QueuedConnection);
+}
+
+void MainWindow::startAccessories()
+{
+    // The splash is a greeting for people; offscreen runs (tests) have nobody to greet.
+    if (m_c.settings().valueForControl(QStringLiteral("cbShowLogo")).toBool() &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        auto *logo = new TFormLogo;
+        logo->setAttribute(Qt::WA_DeleteOnClose);
+        logo->show();
+    }
+    accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
+    accessoryOptionChanged(QStringLiteral("cbFormClock"));
+}
+
+void MainWindow::stopAccessories()
+{
+    if (m_accessories)
+        m_accessories->closeAll();
+}
+
+void MainWindow::accessoryOptionChanged(const QString &name)
+{
+    if (!m_accessories || !m_started)
+        return;
+    SettingsModel &s = m_c.settings();
+    if (name == QLatin1String("cbFormDesktop")) {
+        m_accessories->cbFormDesktopClick();
+        m_actions.value(QStringLiteral("ActDatario"))->setChecked(s.valueForControl(name).toBool());
+    } else if (name == QLatin1String("cbFormClock")) {
+        m_accessories->cbFormClockClick();
+        const bool shown = s.valueForControl(name).toBool();
+        QAction *a = m_actions.value(QStringLiteral("ActClock"));
+        a->setChecked(shown);
+        setClockActionText(a, shown);
+    } else if (DateControls.contains(name)) {
+        m_accessories->ActAggiornaDatarioExecute();
+    } else if (name == QLatin1String("FormDeskTopAlpha")) {
+        m_accessories->FormDeskTopAlphaChange();
+    } else if (name == QLatin1String("FormClockAlpha")) {
+        m_accessories->FormClockAlphaChange();
+    } else if (name == QLatin1String("cmbClockFace") || name == QLatin1String("cbClockVisualizzaData") ||
+               name == QLatin1String("cbClockSemprePrimoPiano")) {
+        m_accessories->cmbClockFaceChange();
+    } else if (name.startsWith(QLatin1String("panClockColore"))) {
+        m_accessories->clockColoursChanged();
+    } else if (name == QLatin1String("cbInternetCheck") && isVisible() && !s.valueForControl(name).toBool()) {
+        if (m_prompter.question(internet::texts::disattivaControllo(), PromptButtons::YesNo) !=
+            PromptAnswer::No) {
+            s.setValueForControl(name, true);
+            m_binder->loadControl(name);
+        }
+    }
+}
+
+void MainWindow::writeDesktopSettings()
+{
+    const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
+    IniFile ini;
+    if (QFileInfo::exists(settingsFile) && !ini.load(settingsFile))
+        return;
+    scriviFinestreDesktop(m_c.settings(), ini);
+    ini.save(settingsFile);
+}
+
+void MainWindow::openUpdateWindow()
+{
+    TFormWebCheck::Options o;
+    o.site = internet::siteFrom(m_c.settings());
+    o.programName = product::name();
+    o.version = product::version();
+    o.publicKey = internet::publicKeyFrom(m_c.settings());
+    o.openAddress = [this](const QString &address) {
+        if (m_urlOpener)
+            m_urlOpener(QUrl(address));
+        else
+            QDesktopServices::openUrl(QUrl(address));
+    };
+    TFormWebCheck window(o, m_prompter, this);
+    if (m_dialogRunner)
+        m_dialogRunner(window);
+    else
+        window.exec();
+    if (window.pageEvaluated())
+        m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDate"),
+                                dateNumberFromMoment(makeMoment(m_clock.now().date())));
+    // The installer takes over: the program ends without asking.
+    if (window.installerStarted())
+        m_c.ActUscitaExecute();
+}
+
+void MainWindow::checkServer(bool askedByUser)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QNetworkAccessManager network;
+    HttpFetcher fetcher(network);
+    QTemporaryDir temp;
+    const QString site = internet::siteFrom(m_c.settings());
+    const internet::ServerCheckResult r =
+        internet::ControllaServer(askedByUser, internet::IndirizzoVersione(site, product::name()),
+                                  m_clock.now().date(), internet::publicKeyFrom(m_c.settings()), temp.path(),
+                                  fetcher, m_prompter, [this](const QString &path) {
+                                      if (!m_c.ActMergeMemoExecute(path))
+                                          return false;
+                                      rebuildAfterLoad();
+                                      return true;
+                                  });
+    if (r.reached)
+        m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDateLive"),
+                                dateNumberFromMoment(makeMoment(m_clock.now().date())));
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::showAbout()
+{
+    TAboutBox about({}, this);
+    if (m_dialogRunner)
+        m_dialogRunner(about);
+    else
+        about.exec();
+}
+
+} // namespace vorteka::gui
