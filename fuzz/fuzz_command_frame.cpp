@@ -30,5 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (state != FrameState::Malformed)
             VORTEKA_FUZZ_CHECK(part == FrameState::Incomplete, QString::number(cut));
     }
+    // The variable-length Memo request: complete only as exactly its header and payload, within the
+    // limit, and then re-encoded byte for byte.
+    Request parsed;
+    const FrameState any = parseRequest(bytes, &parsed);
+    if (any == FrameState::Complete && parsed.isMemo) {
+        VORTEKA_FUZZ_CHECK(parsed.payload.size() <= kMemoPayloadLimit, QString());
+        VORTEKA_FUZZ_CHECK(encodeMemoFrame(parsed.payload) == bytes, QString());
+    }
+    if (!bytes.startsWith("VKQM"))
+        VORTEKA_FUZZ_CHECK(any == state, QString());
     return 0;
 }

@@ -2,13 +2,18 @@
 // program to find the data file; read commands never write any file.
 #include "cli/cli_output.h"
 #include "cli/cli_station.h"
+#include "cli/memo_add.h"
 #include "memo/agenda.h"
 #include "memo/backup.h"
 #include "memo/data_file.h"
 #include "memo/exchange.h"
 #include "memo/recurrence.h"
+#include "platform/command_channel.h"
+#include "platform/instance_lock.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "shared/lock_file.h"
+#include "shared/shared_database.h"
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
@@ -16,17 +21,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QHostInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 using namespace vorteka;
 
 namespace {
 
-enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFile = 2 };
+enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFile = 2, ExitBusy = 3 };
 
 void writeOut(const QByteArray &bytes)
 {
@@ -75,7 +85,14 @@ QString usage()
         "  export FILE                 esporta i Memo in un file \".mex\"\n"
         "  import FILE                 aggiunge al file dati i Memo di un file \".mex\"\n"
         "  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale\n"
-        "  backup                      crea il BackUp dell'elenco dei Memo\n\n"
+        "  backup                      crea il BackUp dell'elenco dei Memo\n"
+        "  add --date AAAA-MM-GG --time HH:MM --message TESTO [opzioni di add]\n"
+        "                              aggiunge un Memo (al programma in esecuzione, se c'è)\n\n"
+        "Opzioni di add:\n"
+        "  --kind TIPO       nome italiano o numero del tipo (predefinito Singolo)\n"
+        "  --sound FILE, --program COMANDO, --run-only, --shutdown, --private\n"
+        "  --category NOME   (predefinita Memo), --colour NUMERO (colore Windows 0x00BBGGRR)\n"
+        "  --quantity N --unit 0|1|2   intervallo del tipo Personalizzato\n\n"
         "Opzioni:\n"
         "  --data FILE   usa questo file dati invece di quello delle impostazioni\n"
         "  --dir NOME    usa la cartella dell'utente NOME sotto la cartella base (come /D)\n"
@@ -83,7 +100,8 @@ QString usage()
         "  --days N      giorni dell'agenda, da 0 a 366\n"
         "  --help        mostra questo aiuto\n"
         "  --version     mostra la versione\n\n"
-        "Stato di uscita: 0 riuscito, 1 errore d'uso, 2 file non leggibile o non scrivibile.\n"
+        "Stato di uscita: 0 riuscito, 1 errore d'uso, 2 file non leggibile o non scrivibile,\n"
+        "3 database condiviso occupato da un'altra postazione (add).\n"
         "Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.\n");
 }
 
@@ -98,8 +116,13 @@ struct CommandSpec
 constexpr CommandSpec kCommands[] = {
     {"list", 0, true, false},     {"show", 1, true, false},    {"agenda", 0, true, true},
     {"next", 0, true, false},     {"export", 1, false, false}, {"import", 1, false, false},
-    {"convert", 2, false, false}, {"backup", 0, false, false},
+    {"convert", 2, false, false}, {"backup", 0, false, false}, {"add", 0, false, false},
 };
+
+// The options of "add": those taking a value and the switches.
+const char *const kAddValues[] = {"--date",    "--time",     "--kind",   "--message",  "--sound",
+                                  "--program", "--category", "--colour", "--quantity", "--unit"};
+const char *const kAddSwitches[] = {"--run-only", "--shutdown", "--private"};
 
 struct Options
 {
@@ -111,6 +134,7 @@ struct Options
     QString userDir;
     bool help = false;
     bool version = false;
+    QHash<QString, QString> add; // options of "add" (switches hold "1")
 };
 
 // Parses the arguments; an error text when they are not a valid command line.
@@ -153,6 +177,15 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
                 return std::nullopt;
             }
             (a == QLatin1String("--data") ? o.dataFile : o.userDir) = *v;
+        } else if (std::any_of(std::begin(kAddValues), std::end(kAddValues),
+                               [&](const char *n) { return a == QLatin1String(n); })) {
+            const std::optional<QString> v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            o.add.insert(a, *v);
+        } else if (std::any_of(std::begin(kAddSwitches), std::end(kAddSwitches),
+                               [&](const char *n) { return a == QLatin1String(n); })) {
+            o.add.insert(a, QStringLiteral("1"));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
             *error = QStringLiteral("opzione sconosciuta: ") + a;
             return std::nullopt;
@@ -179,7 +212,8 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
             *error = QStringLiteral("numero di argomenti errato per ") + o.command;
             return std::nullopt;
         }
-        if ((o.json && !spec.json) || (o.days && !spec.days)) {
+        if ((o.json && !spec.json) || (o.days && !spec.days) ||
+            (!o.add.isEmpty() && o.command != QLatin1String("add"))) {
             *error = QStringLiteral("opzione non valida per ") + o.command;
             return std::nullopt;
         }
@@ -285,11 +319,136 @@ void printMemos(const QList<const MemoRecord *> &memos, const Options &o, QChar 
     writeOut(o.json ? cli::memosJson(memos) : cli::memoTable(memos, marker).toUtf8());
 }
 
+// The Memo of "add" from its options; nothing, with the reason, when they do not make one.
+std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
+{
+    cli::MemoAddRequest r;
+    const auto &a = o.add;
+    for (const char *needed : {"--date", "--time", "--message"}) {
+        if (!a.contains(QLatin1String(needed))) {
+            *error = QStringLiteral("manca ") + QLatin1String(needed);
+            return std::nullopt;
+        }
+    }
+    r.date = QDate::fromString(a.value(QStringLiteral("--date")), QStringLiteral("yyyy-MM-dd"));
+    r.time = QTime::fromString(a.value(QStringLiteral("--time")), QStringLiteral("HH:mm"));
+    r.message = a.value(QStringLiteral("--message"));
+    if (a.contains(QStringLiteral("--kind"))) {
+        const std::optional<int> kind = cli::kindFromText(a.value(QStringLiteral("--kind")));
+        if (!kind) {
+            *error = QStringLiteral("tipo sconosciuto: ") + a.value(QStringLiteral("--kind"));
+            return std::nullopt;
+        }
+        r.kind = *kind;
+    }
+    r.sound = a.value(QStringLiteral("--sound"));
+    r.program = a.value(QStringLiteral("--program"));
+    r.exeOnly = a.contains(QStringLiteral("--run-only"));
+    r.shutDown = a.contains(QStringLiteral("--shutdown"));
+    r.privato = a.contains(QStringLiteral("--private"));
+    if (a.contains(QStringLiteral("--category")))
+        r.category = a.value(QStringLiteral("--category"));
+    auto number = [&](const char *name, int *target) {
+        if (!a.contains(QLatin1String(name)))
+            return true;
+        bool ok = false;
+        *target = a.value(QLatin1String(name)).toInt(&ok, 0);
+        if (!ok)
+            *error =
+                QLatin1String(name) + QStringLiteral(" vuole un numero: ") + a.value(QLatin1String(name));
+        return ok;
+    };
+    int colour = 0;
+    if (!number("--quantity", &r.quantity) || !number("--unit", &r.unit) || !number("--colour", &colour))
+        return std::nullopt;
+    if (a.contains(QStringLiteral("--colour")))
+        r.colour = colour;
+    if ((a.contains(QStringLiteral("--quantity")) || a.contains(QStringLiteral("--unit"))) &&
+        r.kind != MemoKind::Personalizzato) {
+        *error = QStringLiteral("--quantity e --unit valgono solo per il tipo Personalizzato");
+        return std::nullopt;
+    }
+    *error = cli::validate(r);
+    if (!error->isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+int runAdd(Context &c, const Options &o)
+{
+    QString error;
+    const std::optional<cli::MemoAddRequest> request = addRequest(o, &error);
+    if (!request)
+        return fail(ExitUsage, error);
+
+    // A running program adds it itself: its list in memory is the newest, and a file written
+    // here would be overwritten by its next save.
+    if (o.dataFile.isEmpty() && o.userDir.isEmpty()) {
+        const int answer = platform::sendMemo(cli::encodeMemoAdd(*request));
+        if (answer == 1) {
+            writeOut("Memo aggiunto al programma in esecuzione\n");
+            return ExitOk;
+        }
+        if (answer != 0)
+            return fail(ExitFile, QStringLiteral("il programma in esecuzione non ha aggiunto il Memo"));
+        if (platform::InstanceLock::isHeldElsewhere(product::name()))
+            return fail(ExitFile,
+                        QStringLiteral("il programma è in esecuzione ma non risponde: Memo non aggiunto"));
+    }
+
+    // Sharing on: the write lock of the data file, or the busy text of its holder.
+    const bool sharing = c.settings.valueForControl(QStringLiteral("cbNotifica")).toBool();
+    const QString lockPath = lockPathFor(c.dataFile);
+    bool locked = false;
+    if (sharing) {
+        const QString host = QHostInfo::localHostName();
+        if (!ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(), QStringLiteral("Aggiunta Memo"),
+                              c.formats)) {
+            QStringList lines;
+            if (LeggiFileBlocco(lockPath, &lines)) {
+                writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
+                return ExitBusy;
+            }
+            return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath);
+        }
+        locked = true;
+    }
+    auto unlock = qScopeGuard([&] {
+        if (locked)
+            RimuoviFileBlocco(lockPath);
+    });
+
+    DataFileEnv env = c.env();
+    MemoList list;
+    if (QFileInfo::exists(c.dataFile)) {
+        int code = ExitOk;
+        std::optional<DataFileContents> contents = readOnly(c, c.dataFile, &code);
+        if (!contents)
+            return code;
+        if (!contents->complete)
+            return fail(ExitFile, QStringLiteral("il file danneggiato non viene riscritto: ") + c.dataFile);
+        list = std::move(contents->memos);
+    } else {
+        QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
+    }
+    const int defaultColour = c.settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    if (!cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour))
+        return fail(ExitFile, QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+    list.RiordinaMemo();
+    if (!NewSaveFile(c.dataFile, list, env))
+        return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
+    writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
+    return ExitOk;
+}
+
 int run(const Options &o)
 {
     Context c;
     settle(c, o);
     int code = ExitOk;
+
+    if (o.command == QLatin1String("add"))
+        return runAdd(c, o);
 
     if (o.command == QLatin1String("show")) {
         std::optional<DataFileContents> contents = readOnly(c, o.arguments.at(0), &code);

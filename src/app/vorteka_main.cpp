@@ -1,15 +1,16 @@
 // Entry of the main program: wiring only.
 #include "calendar/calendar_memos.h"
+#include "cli/memo_add.h"
 #include "controller/app_controller.h"
 #include "controller/startup_options.h"
 #include "gui/GuiPrompter.h"
-#include "gui/editor/MemoEditor.h"
 #include "gui/MainWindow.h"
+#include "gui/alert/AlertWindowPresenter.h"
+#include "gui/alert/TFormShutdown.h"
+#include "gui/editor/MemoEditor.h"
 #include "gui/postit/PostItNotes.h"
 #include "gui/calendar/CalendarPage.h"
 #include "gui/reports/ReportCommands.h"
-#include "gui/alert/AlertWindowPresenter.h"
-#include "gui/alert/TFormShutdown.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
 #include "platform/controller_adapters.h"
@@ -201,6 +202,24 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reports.install();
     platform::CommandServer server(
         [&controller](quint32 command) { return controller.handleCommand(command); });
+    // "vorteka-cli add": the Memo is added as the editor adds a new one. 1 added, 2 refused.
+    server.setMemoHandler([&controller, &clock](const QByteArray &payload) {
+        const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
+        if (!request || controller.protection().refuse(ProtectedOperation::NuovoMemo))
+            return 2;
+        if (!controller.sharedDatabase().acquire())
+            return 2;
+        const QChar marker(static_cast<char16_t>(controller.settings().returnCharByte()));
+        const MemoRecord *memo = cli::addMemo(
+            controller.list(), *request, clock.now(), controller.formats(), controller.marcaPostazione(),
+            marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
+        controller.commands().RiordinaMemo();
+        controller.refreshCalendar();
+        controller.CercaProssimoMemo(false);
+        const bool saved = controller.saveDataFile();
+        controller.sharedDatabase().release();
+        return memo && saved ? 1 : 2;
+    });
     if (!server.listen())
         std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
     window.start();

@@ -23,6 +23,8 @@ namespace {
 
 constexpr char kRequestMagic[4] = {'V', 'K', 'Q', 'V'};
 constexpr char kAnswerMagic[4] = {'V', 'K', 'Q', 'A'};
+constexpr char kMemoMagic[4] = {'V', 'K', 'Q', 'M'};
+constexpr int kMaxRequestSize = kMemoHeaderSize + kMemoPayloadLimit;
 const QString kSocketPrefix = QStringLiteral("cmd-");
 const QString kSocketSuffix = QStringLiteral(".sock");
 
@@ -86,6 +88,37 @@ FrameState parseFrame(QByteArrayView bytes, quint32 *command)
     if (bytes.size() < kCommandFrameSize)
         return FrameState::Incomplete;
     *command = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    return FrameState::Complete;
+}
+
+QByteArray encodeMemoFrame(const QByteArray &payload)
+{
+    if (payload.size() > kMemoPayloadLimit)
+        return {};
+    QByteArray bytes = frame(kMemoMagic, static_cast<quint32>(payload.size()));
+    bytes.append(payload);
+    return bytes;
+}
+
+FrameState parseRequest(QByteArrayView bytes, Request *request)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4);
+    if (bytes.first(n) != QByteArrayView(kMemoMagic, n)) {
+        request->isMemo = false;
+        return parseFrame(bytes, &request->command);
+    }
+    if (bytes.size() < kMemoHeaderSize)
+        return FrameState::Incomplete;
+    const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    if (length > static_cast<quint32>(kMemoPayloadLimit))
+        return FrameState::Malformed;
+    const qsizetype total = kMemoHeaderSize + static_cast<qsizetype>(length);
+    if (bytes.size() > total)
+        return FrameState::Malformed;
+    if (bytes.size() < total)
+        return FrameState::Incomplete;
+    request->isMemo = true;
+    request->payload = bytes.sliced(kMemoHeaderSize).toByteArray();
     return FrameState::Complete;
 }
 
@@ -162,8 +195,8 @@ void CommandServer::serve(QLocalSocket *socket)
         bool finished = false;
     };
     auto state = std::make_shared<PeerState>();
-    // A request is 8 bytes; never buffer much more than that from anybody.
-    socket->setReadBufferSize(kCommandFrameSize + 1);
+    // A request is 8 bytes, or a Memo within its limit; never buffer more than that from anybody.
+    socket->setReadBufferSize(kMaxRequestSize + 1);
     auto *idle = new QTimer(socket);
     idle->setSingleShot(true);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -175,9 +208,9 @@ void CommandServer::serve(QLocalSocket *socket)
     auto process = [this, socket, state, idle] {
         if (state->finished)
             return;
-        state->request.append(socket->read(kCommandFrameSize + 1 - state->request.size()));
-        quint32 command = 0;
-        const FrameState parsed = parseFrame(state->request, &command);
+        state->request.append(socket->read(kMaxRequestSize + 1 - state->request.size()));
+        Request request;
+        const FrameState parsed = parseRequest(state->request, &request);
         if (parsed == FrameState::Malformed || socket->bytesAvailable() > 0) {
             state->finished = true;
             idle->stop();
@@ -192,7 +225,10 @@ void CommandServer::serve(QLocalSocket *socket)
         QPointer<QLocalSocket> guard(socket);
         int result = 0;
         try {
-            result = m_handler ? m_handler(command) : 0;
+            if (request.isMemo)
+                result = m_memoHandler ? m_memoHandler(request.payload) : 0;
+            else
+                result = m_handler ? m_handler(request.command) : 0;
         } catch (...) {
             result = 0;
         }
@@ -207,17 +243,28 @@ void CommandServer::serve(QLocalSocket *socket)
         process();
 }
 
-int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
+namespace {
+
+QStringList socketPaths(const QString &folder)
 {
     const QString dir = folderOrRuntime(folder);
     if (dir.isEmpty())
-        return 0;
+        return {};
+    QStringList paths;
     const QStringList names = QDir(dir).entryList({kSocketPrefix + QLatin1Char('*') + kSocketSuffix},
                                                   QDir::System | QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        paths.append(dir + QLatin1Char('/') + name);
+    return paths;
+}
+
+// Sends `request` to every socket of `paths` at once. With `anyNonZero` the result is the first
+// answer other than 0; otherwise 1 when any receiver answered 1.
+int exchange(const QByteArray &request, const QStringList &paths, int timeoutMs, bool anyNonZero)
+{
     QEventLoop loop;
     int pending = 0;
     int result = 0;
-    const QByteArray request = encodeCommandFrame(command);
     std::vector<std::unique_ptr<QLocalSocket>> sockets;
 
     auto finish = [&](QLocalSocket *socket) {
@@ -229,8 +276,7 @@ int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
             loop.quit();
     };
 
-    for (const QString &name : names) {
-        const QString path = dir + QLatin1Char('/') + name;
+    for (const QString &path : paths) {
         struct stat st
         {
         };
@@ -255,8 +301,9 @@ int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
                 return;
             }
             if (answer->size() == kCommandFrameSize) {
-                if (static_cast<qint32>(frameValue(*answer)) == 1)
-                    result = 1;
+                const auto value = static_cast<qint32>(frameValue(*answer));
+                if (anyNonZero ? (value != 0 && result == 0) : value == 1)
+                    result = anyNonZero ? value : 1;
                 finish(s);
             }
         });
@@ -282,6 +329,27 @@ int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
         socket->abort();
     }
     return result;
+}
+
+} // namespace
+
+int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
+{
+    return exchange(encodeCommandFrame(command), socketPaths(folder), timeoutMs, false);
+}
+
+int sendMemo(const QByteArray &payload, const QString &folder, int timeoutMs)
+{
+    const QByteArray request = encodeMemoFrame(payload);
+    if (request.isEmpty())
+        return 0;
+    // One receiver at a time: the Memo must be added once, by one program.
+    for (const QString &path : socketPaths(folder)) {
+        const int answer = exchange(request, {path}, timeoutMs, true);
+        if (answer != 0)
+            return answer;
+    }
+    return 0;
 }
 
 } // namespace vorteka::platform

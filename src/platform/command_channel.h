@@ -29,6 +29,23 @@ QByteArray encodeAnswerFrame(qint32 result);
 enum class FrameState { Incomplete, Complete, Malformed };
 FrameState parseFrame(QByteArrayView bytes, quint32 *command);
 
+// The fifth request, "add a Memo": the 4 bytes "VKQM", the payload's length as 4-byte
+// little-endian, then the payload (the Memo's fields). The payload never exceeds this size, so a
+// peer can never make the receiver buffer more.
+inline constexpr int kMemoPayloadLimit = 16 * 1024;
+inline constexpr int kMemoHeaderSize = 8;
+// Empty when the payload is over the limit.
+QByteArray encodeMemoFrame(const QByteArray &payload);
+
+// Either request: a command (the four 8-byte frames) or a Memo payload.
+struct Request
+{
+    bool isMemo = false;
+    quint32 command = 0;
+    QByteArray payload;
+};
+FrameState parseRequest(QByteArrayView bytes, Request *request);
+
 // The receiving end, one per running main program: a local socket in the per-user runtime
 // folder, named uniquely for this object. Each request is handed to the handler, whose result
 // is the answer (the handler answers 0 to codes it does not know).
@@ -39,6 +56,8 @@ class CommandServer : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<int(quint32 command)>;
+    // Answers a Memo request (0 when no handler is set).
+    using MemoHandler = std::function<int(const QByteArray &payload)>;
 
     explicit CommandServer(Handler handler, QObject *parent = nullptr);
     ~CommandServer() override;
@@ -54,6 +73,7 @@ public:
     void setIdleTimeoutMs(int ms) { m_idleTimeoutMs = ms; }
     // The user id whose peers are served (default: our own). Tests use it to see refusals.
     void setAllowedUid(uint uid) { m_allowedUid = uid; }
+    void setMemoHandler(MemoHandler handler) { m_memoHandler = std::move(handler); }
 
 Q_SIGNALS:
     // A connection was closed without being served (wrong user, bad frame, timeout).
@@ -64,6 +84,7 @@ private:
     void serve(QLocalSocket *socket);
 
     Handler m_handler;
+    MemoHandler m_memoHandler;
     QLocalServer *m_server = nullptr;
     QString m_path;
     QString m_error;
@@ -87,6 +108,10 @@ public:
 // died are removed. Runs a local event loop while waiting, so servers of the calling process
 // answer too.
 int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 3000);
+
+// Hands a Memo to ONE running main program: the receivers are asked one after the other until
+// one answers something other than 0, and that answer is returned (0: nobody took it).
+int sendMemo(const QByteArray &payload, const QString &folder = QString(), int timeoutMs = 5000);
 
 class LocalCommandSender : public CommandSender
 {
