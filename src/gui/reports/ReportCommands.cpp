@@ -94,7 +94,9 @@ void ReportCommands::actGeneraTabulatoExecute()
     in.context.open = [this](const QString &p) { open(p); };
     in.categories = m_host.categories ? m_host.categories() : QStringList();
     in.currentCategory = m_host.currentCategory ? m_host.currentCategory() : QString();
-    in.programFolder = m_host.programFolder;
+    // The report's default place is the user's own folder: the program's folder of an installed
+    // program is not writable.
+    in.programFolder = m_host.userFolder ? m_host.userFolder() : m_host.programFolder;
     in.graphicTexts = m_host.settings->valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
     if (m_host.modalOpen)
         m_host.modalOpen(true);
