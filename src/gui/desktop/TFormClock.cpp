@@ -71,6 +71,7 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
             m_lastMinute = minute;
             updateHint();
         }
+        updateShape();
         update();
     });
     buildMenu();
@@ -115,11 +116,13 @@ void TFormClock::cmbClockFaceChange()
     m_face = clockFacePicture(m_settings.valueForControl(QStringLiteral("cmbClockFace")).toInt(), Size);
     m_actStayOnTop->setChecked(stayOnTop());
     applyStayOnTop();
+    updateShape();
     update();
 }
 
 void TFormClock::coloursChanged()
 {
+    updateShape();
     update();
 }
 
@@ -218,6 +221,27 @@ QImage TFormClock::render()
     QPainter p(&image);
     paintClock(p);
     return image;
+}
+
+void TFormClock::updateShape()
+{
+    // Without a compositor a translucent window shows black: cut out what is not drawn.
+    const QImage image = render();
+    QRegion region;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int x = 0;
+        while (x < image.width()) {
+            while (x < image.width() && qAlpha(row[x]) < 128)
+                ++x;
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) >= 128)
+                ++x;
+            if (x > start)
+                region += QRect(start, y, x - start, 1);
+        }
+    }
+    setMask(region);
 }
 
 void TFormClock::paintEvent(QPaintEvent *)

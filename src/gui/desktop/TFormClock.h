@@ -74,6 +74,7 @@ protected:
 private:
     void paintClock(QPainter &p);
     void storePosition();
+    void updateShape();
     void applyStayOnTop();
     void updateHint();
     void buildMenu();

@@ -1,6 +1,7 @@
 #include "gui/desktop/TFormDesktop.h"
 
 #include "gui/desktop/DesktopCommon.h"
+#include "gui/splash/TBMShapedForm.h"
 #include "settings/settings_model.h"
 #include "settings/settings_registry.h"
 #include "util/clock.h"
@@ -33,7 +34,6 @@ TFormDesktop::TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget 
 {
     setObjectName(QStringLiteral("FormDesktop"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(QStringLiteral("Datario di Vorteka"));
     setCursor(Qt::SizeAllCursor);
     m_labData->setObjectName(QStringLiteral("labData"));
@@ -84,6 +84,7 @@ void TFormDesktop::applyOptions(int shadowOffset)
     m_labDataBig->move(0, 0);
     m_labData->move(1, 1);
     m_labData3d->move(1 + shadowOffset, 1 + shadowOffset);
+    updateMask();
     update();
 }
 
@@ -95,6 +96,7 @@ void TFormDesktop::setTextOfLabels(const QString &text)
     }
     // The window sizes itself to its content, shadow included.
     resize(m_labData->width() + 4, m_labData->height() + 4);
+    updateMask();
 }
 
 void TFormDesktop::ActAggiornaDatarioExecute()
@@ -161,10 +163,28 @@ void TFormDesktop::closeEvent(QCloseEvent *event)
 
 void TFormDesktop::paintEvent(QPaintEvent *)
 {
-    if (m_transparent)
-        return;
     QPainter p(this);
     p.fillRect(rect(), m_background);
+}
+
+void TFormDesktop::updateMask()
+{
+    if (!m_transparent) {
+        clearMask();
+        return;
+    }
+    // The background colour is the transparent colour: everything of that colour is cut out.
+    QImage image(size(), QImage::Format_ARGB32);
+    image.fill(m_background);
+    {
+        QPainter p(&image);
+        for (QLabel *l : {m_labData3d, m_labDataBig, m_labData}) {
+            if (l->isVisibleTo(this))
+                l->render(&p, l->pos(), QRegion(), QWidget::DrawChildren);
+        }
+    }
+    image.setPixelColor(0, image.height() - 1, m_background);
+    setMask(TBMShapedForm::regionOf(image));
 }
 
 void TFormDesktop::mousePressEvent(QMouseEvent *event)

@@ -54,6 +54,7 @@ private:
     void applyOptions(int shadowOffset);
     void setTextOfLabels(const QString &text);
     void storePosition();
+    void updateMask();
     void fadeTo(double opacity);
 
     SettingsModel &m_settings;

@@ -61,7 +61,8 @@ TFormLogo::TFormLogo(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormLogo"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setEnabled(false);
+    // Takes no input, like a disabled window; disabling it would grey its picture.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(PlaqueSize);
     m_shape->setGeometry(rect());
     m_shape->setPicture(plaquePicture(PlaqueSize));

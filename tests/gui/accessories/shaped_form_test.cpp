@@ -89,7 +89,7 @@ TEST(ShapedForm, DragsItsFormWithTheLeftButtonAlone)
 TEST(SplashAndAbout, ShowProductTextsAndTheAboutBoxPlaysItsSound)
 {
     TFormLogo splash;
-    EXPECT_FALSE(splash.isEnabled());
+    EXPECT_TRUE(splash.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     const QString version = QStringLiteral("Versione ") + product::version();
     EXPECT_EQ(splash.findChild<QLabel *>(QStringLiteral("labVersione"))->text(), version);
