@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/OptionBinder.h"
 #include "gui/desktop/DesktopAccessories.h"
+#include "gui/desktop/DesktopOptionsPage.h"
 #include "gui/internet/HttpDownload.h"
 #include "gui/internet/TFormWebCheck.h"
 #include "gui/splash/TAboutBox.h"
@@ -21,7 +22,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QNetworkAccessManager>
+#include <QSlider>
 #include <QSystemTrayIcon>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -52,6 +55,9 @@ void MainWindow::createAccessories()
     m_accessories = new DesktopAccessories(m_c.settings(), m_clock, this);
     m_accessories->writeDesktopSettings = [this] { writeDesktopSettings(); };
     m_accessories->trayHint = [this] { return m_tray ? m_tray->toolTip() : QString(); };
+    auto *page = new DesktopOptionsPage(m_pager);
+    m_pager->addTab(page, QStringLiteral("Datario e Orologio"));
+    m_binder->bind(page);
 
     QAction *datario = makeAction("ActDatario", QStringLiteral("Visualizza il &Datario"),
                                   QStringLiteral("Visualizza il Datario sul Desktop"));
@@ -152,10 +158,16 @@ void MainWindow::accessoryOptionChanged(const QString &name)
         setClockActionText(a, shown);
     } else if (DateControls.contains(name)) {
         m_accessories->ActAggiornaDatarioExecute();
-    } else if (name == QLatin1String("FormDeskTopAlpha")) {
-        m_accessories->FormDeskTopAlphaChange();
-    } else if (name == QLatin1String("FormClockAlpha")) {
-        m_accessories->FormClockAlphaChange();
+    } else if (name == QLatin1String("FormDeskTopAlpha") || name == QLatin1String("FormClockAlpha")) {
+        const bool date = name == QLatin1String("FormDeskTopAlpha");
+        if (date)
+            m_accessories->FormDeskTopAlphaChange();
+        else
+            m_accessories->FormClockAlphaChange();
+        if (QWidget *slider = m_binder->control(name))
+            slider->setToolTip((date ? QStringLiteral("Trasparenza Datario : ")
+                                     : QStringLiteral("Trasparenza Orologio : ")) +
+                               QString::number(255 - s.valueForControl(name).toInt()));
     } else if (name == QLatin1String("cmbClockFace") || name == QLatin1String("cbClockVisualizzaData") ||
                name == QLatin1String("cbClockSemprePrimoPiano")) {
         m_accessories->cmbClockFaceChange();
