@@ -223,6 +223,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     if (!server.listen())
         std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
     window.start();
+    window.setSupportAddress(controller.settings().text(QStringLiteral("SupportAddress")));
     // The settings are read by the start above: the calendar follows them.
     calendarPage->setHolidayFile(controller.paths().holidays);
     calendarPage->applySettings();

@@ -144,6 +144,8 @@ QList<SettingDef> buildRegistry()
       // The maker's site and the public key that signs its downloads.
       << SettingDef{O, "WebSiteAddress", T::Text, QStringLiteral("https://www.vorteka.it"), "", SaveAll}
       << SettingDef{O, "UpdatePublicKey", T::Text, none, "", SaveAll}
+      // Where "Contatta il supporto via Email" writes to; set in the settings file.
+      << SettingDef{O, "SupportAddress", T::Text, QStringLiteral("supporto@vorteka.it"), "", ReadOnly}
       << SettingDef{O, "LastSearchString", T::Text, none, "", SaveAll}
       << SettingDef{O, "LastSearchField", T::Int, 0, "", SaveAll}
       << SettingDef{O, "AnimateMilliseconds", T::Int, 400, "", ReadOnly}
