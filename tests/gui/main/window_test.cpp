@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, PagesComeInTheirOrder)
     EXPECT_EQ(pages, (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Suoni e Files"),
                                   QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
                                   QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
-                                  QStringLiteral("Opzioni Rete e Files")}));
+                                  QStringLiteral("Opzioni Rete e Files"), QStringLiteral("Datario e Orologio")}));
     auto *calendarPage = new QWidget;
     window->setCalendarPage(calendarPage);
     EXPECT_EQ(window->pager()->tabText(1), QStringLiteral("Calendario"));
