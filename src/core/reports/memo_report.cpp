@@ -290,12 +290,13 @@ QString generaTabulato(ReportOptions &o, const MemoList &list, const ReportConte
         errorBox(ctx.prompter, QStringLiteral("Errore nella creazione del Tabulato MEMO."));
     } else {
         writeReportBody(file.get(), list, o, ctx);
-        if (file->failed())
+        const bool bodyFailed = file->failed();
+        if (bodyFailed)
             errorBox(ctx.prompter, QStringLiteral("Errore nella scrittura del File Tabulato."));
         PiedeHTML(file.get(), htmlEscape(ctx.mainCaption), QStringLiteral("Arial"), false, true, false, false,
                   ctx.now, ctx.formats);
         written = ChiudiHTML(file.get());
-        if (!written)
+        if (!written && !bodyFailed)
             errorBox(ctx.prompter, QStringLiteral("Errore nella scrittura del File Tabulato."));
     }
 

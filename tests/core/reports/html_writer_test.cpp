@@ -192,3 +192,18 @@ TEST(HtmlWriter, ColourHelpers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HtmlWriter, FullDiskMakesTheCloseFail)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    HtmlFile file(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(file.open());
+    for (int i = 0; i < 2000; ++i)
+        file.writeLine(QStringLiteral("<TR>"));
+    EXPECT_FALSE(ChiudiHTML(&file));
+}
+
+} // namespace
