@@ -114,6 +114,18 @@ TEST_F(DesktopAccessoriesTest, DoubleClickSwitchesTheDateWindowOffAndDragStoresI
     EXPECT_EQ(accessories.dateWindow(), nullptr);
 }
 
+TEST_F(DesktopAccessoriesTest, TransparentBackgroundIsCutOutOfTheDateWindow)
+{
+    TFormDesktop *w = openDate();
+    ASSERT_NE(w, nullptr);
+    const QRegion cut = w->mask();
+    EXPECT_FALSE(cut.isEmpty());
+    EXPECT_FALSE(cut.contains(QPoint(0, w->height() - 1))) << "background corner stays";
+    settings.setValueForControl(QStringLiteral("cbDesktopTrasparente"), false);
+    accessories.ActAggiornaDatarioExecute();
+    EXPECT_TRUE(w->mask().isEmpty());
+}
+
 TEST_F(DesktopAccessoriesTest, ClockOpensInsideTheWorkArea)
 {
     const QRect work = workArea();
