@@ -136,3 +136,20 @@ TEST(ReportWindow, GenerateWritesTheReportAndEnablesShow)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportWindow, ColourPanelsShowTheirCaptionOnlyForScreenReaders)
+{
+    for (const bool on : {false, true}) {
+        Fixture f;
+        TFormTabulato::Inputs in = f.inputs();
+        in.graphicTexts = on;
+        TFormTabulato window(std::move(in));
+        EXPECT_EQ(window.colourPanel(MemoKind::PostIT)->text(),
+                  on ? QStringLiteral("Memo PostIT") : QString());
+        EXPECT_EQ(window.colourPanel(MemoKind::PostIT)->toolTip(), QStringLiteral("Memo PostIT"));
+    }
+}
+
+} // namespace
