@@ -9,6 +9,7 @@
 #include "gui/splash/TAboutBox.h"
 #include "gui/splash/TFormLogo.h"
 #include "internet/update_check.h"
+#include "platform/sound.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "util/date_number.h"
@@ -242,7 +243,8 @@ void MainWindow::checkServer(bool askedByUser)
 
 void MainWindow::showAbout()
 {
-    TAboutBox about({}, this);
+    platform::QtSoundBackend sound;
+    TAboutBox about([&sound] { sound.playResource(1000, platform::PlayMode::Async); }, this);
     if (m_dialogRunner)
         m_dialogRunner(about);
     else
