@@ -10,12 +10,15 @@
 #include "controller/app_controller.h"
 #include "memo/list_commands.h"
 #include "memo/memo_list_model.h"
+#include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "util/ini_file.h"
 #include "util/text_file.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
@@ -105,6 +108,10 @@ void MainWindow::showAgenda()
         m_agenda->activateWindow();
         return;
     }
+    // The window's own section (size, position, days) as the settings file holds it now.
+    IniFile ini;
+    if (QFileInfo::exists(m_c.paths().settings) && ini.load(m_c.paths().settings))
+        leggiFinestraOggi(m_c.settings(), ini);
     // "Giornaliero.txt" goes to the user's folder: the program's own folder is not writable.
     TFormMemoOggi::Setup setup{
         m_c.list(),
