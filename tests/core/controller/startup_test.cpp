@@ -321,6 +321,12 @@ TEST_F(controller_startup, UpdateReminder)
     }
     EXPECT_EQ(momentFromDateNumber(ctrl->settings().real(QStringLiteral("LastUpdateDate"))).date(),
               QDate(2026, 3, 2));
+
+    // The number of days comes from CheckUpdateEvery.
+    ctrl->settings().setValue(QStringLiteral("Options"), QStringLiteral("CheckUpdateEvery"), 50);
+    setLast(QDate(2026, 1, 20));
+    ctrl->FormShow(true);
+    EXPECT_EQ(prompter.requests().size(), 1);
 }
 
 // A data file that cannot be opened is never written over with the empty list of this run.
