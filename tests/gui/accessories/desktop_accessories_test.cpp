@@ -7,8 +7,10 @@
 #include "util/clock.h"
 #include "util/date_format.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -233,4 +235,33 @@ TEST_F(DesktopAccessoriesTest, OptionsReachTheOpenWindows)
     accessories.closeAll();
     EXPECT_EQ(accessories.clockWindow(), nullptr);
     EXPECT_EQ(accessories.dateWindow(), nullptr);
+}
+
+TEST_F(DesktopAccessoriesTest, ClockMenuChoosesFacesAndHidesTheClock)
+{
+    TFormClock *w = openClock();
+    ASSERT_NE(w, nullptr);
+    auto *menu = w->findChild<QMenu *>(QStringLiteral("AdvPopupMenu1"));
+    ASSERT_NE(menu, nullptr);
+    auto find = [&](const QString &text) -> QAction * {
+        for (QAction *a : menu->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    QAction *wood = find(QStringLiteral("3 - Rilievo in legno"));
+    ASSERT_NE(wood, nullptr);
+    wood->trigger();
+    EXPECT_EQ(settings.valueForControl(QStringLiteral("cmbClockFace")).toInt(), 3);
+
+    find(QStringLiteral("Sempre in Primo Piano"))->trigger();
+    EXPECT_FALSE(settings.valueForControl(QStringLiteral("cbClockSemprePrimoPiano")).toBool());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    bool hidden = false;
+    QObject::connect(&accessories, &DesktopAccessories::clockShownChanged, [&](bool on) { hidden = !on; });
+    find(QStringLiteral("Nascondi Orologio"))->trigger();
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(settings.valueForControl(QStringLiteral("cbFormClock")).toBool());
+    EXPECT_EQ(accessories.clockWindow(), nullptr);
 }
