@@ -161,10 +161,8 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
         const QString owner = memo.field(MemoField::Proprietario);
         return !shared || (owner != QLatin1String("0") && owner == c->marcaPostazione());
     };
-    host.closed = [c](MemoRecord *memo) {
-        if (memo)
-            c->noteClosed();
-    };
+    host.opened = [c] { c->noteOpened(); };
+    host.closed = [c](MemoRecord *) { c->noteClosed(); };
     auto look = [c] { return postItLookFrom(c->settings(), c->protection().protetto()); };
     const Clock *now = &clock;
     auto text = [c, now](const MemoRecord *memo, const QString &given) {

@@ -88,6 +88,9 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowOpacity(restingOpacity());
+    // Notes count among the windows on screen (the limit of alert windows includes them).
+    if (m_host.opened)
+        m_host.opened();
     if (m_memo) {
         m_memo->window = this;
         if (m_testo.isEmpty())
@@ -164,8 +167,8 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
 TFormPostIT::~TFormPostIT()
 {
     // Destroyed without a close (program end): the Memo must not keep a dangling link.
-    if (!m_closed && m_memo) {
-        if (m_memo->window == this)
+    if (!m_closed) {
+        if (m_memo && m_memo->window == this)
             m_memo->window = nullptr;
         if (m_host.closed)
             m_host.closed(m_memo);

@@ -45,6 +45,7 @@ struct PostItHost
     std::function<void(MemoRecord &)> disableMemo; // "Chiudi": the Memo goes off, list check boxes follow
     std::function<void()> pendingChange;           // ModificheDB + 1
     std::function<bool(const MemoRecord &)> closeCountsAsChange; // the SaveFile rule
+    std::function<void()> opened;                                // a note was created (MemoInVideo + 1)
     std::function<void(MemoRecord *)> closed;                    // the note has gone (MemoInVideo - 1)
 };
 
