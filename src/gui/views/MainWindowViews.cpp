@@ -45,7 +45,7 @@ void MainWindow::createViewActions()
     on(makeAction("ActLegenda", QStringLiteral("&Mostra Legenda"),
                   QStringLiteral("Mostra la Legenda delle Icone")),
        [this] { showLegend(); });
-    on(makeAction("ActTestPostIT", QStringLiteral("Visualizza un &PostIT di Esempio"),
+    on(makeAction("ActTestPostIT", QStringLiteral("&Visualizza un Esempio"),
                   QStringLiteral("Visualizza un PostIT di esempio")),
        [this] { m_c.ActTestPostITExecute(); });
 }
@@ -55,12 +55,20 @@ void MainWindow::addViewMenus()
     QAction *agenda = m_actions.value(QStringLiteral("ActMostraImpegniOggi"));
     QAction *find = m_actions.value(QStringLiteral("ActFind"));
     QAction *legenda = m_actions.value(QStringLiteral("ActLegenda"));
-    m_menus[1]->addSeparator();
-    m_menus[1]->addAction(find);
-    m_menus[1]->addAction(agenda);
-    m_menus[1]->addAction(m_actions.value(QStringLiteral("ActTestPostIT")));
-    m_menus[2]->addSeparator();
-    m_menus[2]->addAction(m_actions.value(QStringLiteral("ActCategoriaEdit")));
+    // "&Controllo": "&Gestisci Elenco Categorie" in a group of its own before the sample.
+    QAction *test = m_actions.value(QStringLiteral("ActTest"));
+    if (m_menus[1]->actions().contains(test)) {
+        m_menus[1]->insertAction(test, m_actions.value(QStringLiteral("ActCategoriaEdit")));
+        m_menus[1]->insertSeparator(test);
+    } else {
+        m_menus[1]->addAction(m_actions.value(QStringLiteral("ActCategoriaEdit")));
+    }
+    // "&Accessori" opens with "Trova un &Memo" | "&Visualizza gli Impegni di un Periodo" |.
+    QAction *firstTool = m_menus[2]->actions().value(0);
+    m_menus[2]->insertAction(firstTool, find);
+    m_menus[2]->insertSeparator(firstTool);
+    m_menus[2]->insertAction(firstTool, agenda);
+    m_menus[2]->insertSeparator(firstTool);
     m_menus[3]->insertAction(m_menus[3]->actions().value(0), legenda);
     if (m_trayMenu) {
         // "&Mostra Legenda" | "&Visualizza gli Impegni di un Periodo", "&Mostra il Memo più Imminente" ...
@@ -83,7 +91,8 @@ void MainWindow::addViewMenus()
         if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
             box->addLayout(row);
         connect(apply, &QPushButton::clicked, this, [this] { refreshPostIts(); });
-        connect(sample, &QPushButton::clicked, this, [this] { m_c.ActTestPostITExecute(); });
+        connect(sample, &QPushButton::clicked, m_actions.value(QStringLiteral("ActTestPostIT")),
+                &QAction::trigger);
     }
 }
 
