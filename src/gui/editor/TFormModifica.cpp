@@ -2,6 +2,7 @@
 
 #include "controller/services.h"
 #include "gui/ColorButton.h"
+#include "gui/KindPictures.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -75,7 +76,8 @@ void TFormModifica::build()
     int rows = 0;
     const EditorKindRow *table = editorKindRows(&rows);
     for (int i = 0; i < rows; ++i)
-        m_kind->addItem(QString::fromUtf8(table[i].caption), table[i].kind);
+        m_kind->addItem(KindPictures::icon(table[i].kind), QString::fromUtf8(table[i].caption),
+                        table[i].kind);
     kindRow->addWidget(m_kind, 1);
     m_priorityPanel = new QFrame(this);
     m_priorityPanel->setObjectName(QStringLiteral("panSelectPriority"));
@@ -305,10 +307,10 @@ void TFormModifica::setNewMemo(int kind, const QDate &date, const QTime &time)
     m_category->setCurrentIndex(row);
     applyMessageColour(kind == MemoKind::PostIT ? m_ctx.postItColours[0] : m_ctx.panBackColor);
     ImpostaRicorrenza(kind);
-    if (kind == MemoKind::PostIT) {
+    if (kind == MemoKind::PostIT)
         m_onTop->setChecked(true);
-        m_message->setFocus();
-    }
+    // The text is what a new Memo needs first.
+    m_message->setFocus();
     ImpostaPriorita(1);
     cbProgrammaChange();
     DataChange();
