@@ -264,6 +264,10 @@ void TFormPostIT::showEvent(QShowEvent *event)
 
 void TFormPostIT::closeEvent(QCloseEvent *event)
 {
+    if (m_closed) {
+        event->accept();
+        return;
+    }
     if (!m_chiusuraConsentita) {
         // Close keys and the window manager cannot close a note.
         event->ignore();
@@ -369,6 +373,8 @@ void TFormPostIT::contextMenuEvent(QContextMenuEvent *event)
 
 void TFormPostIT::fadeTo(double opacity)
 {
+    if (m_closing)
+        return;
     m_fade->stop();
     m_fade->setStartValue(windowOpacity());
     m_fade->setEndValue(opacity);
@@ -401,10 +407,28 @@ void TFormPostIT::writeOptions()
 
 void TFormPostIT::sbCloseClick()
 {
+    if (m_closing)
+        return;
     if (m_memo && m_host.disableMemo)
         m_host.disableMemo(*m_memo);
-    allowClose(m_look.closeAnimated);
-    close();
+    if (!m_look.closeAnimated || !isVisible()) {
+        allowClose();
+        close();
+        return;
+    }
+    // "Chiusura Finestre PostIT Animata": a short fade-out, then the close.
+    m_closing = true;
+    m_fade->stop();
+    disconnect(m_fade, nullptr, nullptr, nullptr);
+    connect(m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { setWindowOpacity(v.toDouble()); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        allowClose();
+        close();
+    });
+    m_fade->setStartValue(windowOpacity());
+    m_fade->setEndValue(0.0);
+    m_fade->start();
 }
 
 void TFormPostIT::Cancella1Click()

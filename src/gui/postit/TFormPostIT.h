@@ -118,6 +118,7 @@ private:
     bool m_animatedClose = false;
     bool m_sottoMouse = false;
     bool m_closed = false;
+    bool m_closing = false; // the closing fade is running
     QColor m_colour;
     QLabel *m_label = nullptr;
     QLabel *m_imageAngolo = nullptr;

@@ -17,6 +17,7 @@
 #include "TestEnv.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -125,8 +126,11 @@ TEST_F(ControllerNotes, ClosedNoteComesBackOnlyWhileDisabledNotesAreShown)
     MemoRecord *memo = postIt();
     ASSERT_NE(memo, nullptr);
     ctrl->settings().setValueForControl(QStringLiteral("cbNoPostITDisabilitati"), true);
-    notes->noteOf(*memo)->sbCloseClick();
-    QApplication::processEvents();
+    notes->noteOf(*memo)->sbCloseClick(); // with the closing fade of the default options
+    QElapsedTimer timer;
+    timer.start();
+    while (ctrl->memoInVideo() > 0 && timer.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(memo->enabled);
     EXPECT_EQ(ctrl->memoInVideo(), 0);
     ctrl->commands().AggiornaElencoFiltrato();

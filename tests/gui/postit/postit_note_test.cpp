@@ -2,6 +2,7 @@
 #include "views/postit_note.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -29,7 +30,7 @@ protected:
             if (m)
                 ++closedNotes;
         };
-        notes = std::make_unique<PostItNotes>([] { return PostItLook(); }, host, nullptr);
+        notes = std::make_unique<PostItNotes>([this] { return look; }, host, nullptr);
         memo.kind = MemoKind::PostIT;
         memo.field(MemoField::Messaggio) = QStringLiteral("Comprare il pane");
         memo.field(MemoField::Opzioni) = QStringLiteral("64");
@@ -48,6 +49,7 @@ protected:
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
     MemoRecord memo;
+    PostItLook look;
     std::unique_ptr<PostItNotes> notes;
     int pendingChanges = 0;
     int closedNotes = 0;
@@ -157,4 +159,27 @@ TEST_F(PostItFixture, SampleNoteHasNoMemoAndNoOptions)
     sample->sbCloseClick();
     EXPECT_EQ(closedNotes, 0);
     EXPECT_EQ(pendingChanges, 0);
+}
+
+TEST_F(PostItFixture, AnimatedCloseFadesOutOnceEvenWhenTheProgramClosesMeanwhile)
+{
+    look.closeAnimated = true;
+    for (bool programCloses : {false, true}) {
+        closedNotes = 0;
+        memo.enabled = true;
+        TFormPostIT *note = open();
+        ASSERT_NE(note, nullptr);
+        note->sbCloseClick();
+        EXPECT_FALSE(memo.enabled);
+        EXPECT_EQ(memo.window, note); // still fading
+        if (programCloses)
+            notes->close(memo, false);
+        QElapsedTimer timer;
+        timer.start();
+        while (closedNotes == 0 && timer.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents, 400);
+        EXPECT_EQ(memo.window, nullptr);
+        EXPECT_EQ(closedNotes, 1) << programCloses;
+    }
 }
