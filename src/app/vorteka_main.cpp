@@ -120,7 +120,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     gui::MainWindow window(controller, prompter, clock);
     // Notes belong to the main window so they go before the controller they report to.
     presenter.setPostItNotes(gui::createControllerNotes(controller, prompter, clock, &window));
+    gui::NewMemoPreset newMemoPreset;
     gui::MemoEditorHost editorHost;
+    editorHost.preset = &newMemoPreset;
     editorHost.controller = &controller;
     editorHost.prompter = &prompter;
     editorHost.clock = &clock;
@@ -177,8 +179,23 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     callbacks.editMemo = [&controller](MemoRecord *memo) {
         controller.commands().ActModificaSelezionatoExecute(memo);
     };
-    callbacks.newMemo = [&controller](const QDate &) { controller.commands().ActAggiungiOrarioExecute(); };
-    callbacks.newMemoAt = [&controller](const Moment &) { controller.commands().ActAggiungiOrarioExecute(); };
+    callbacks.newMemo = [&controller, &newMemoPreset](const QDate &day) {
+        newMemoPreset = gui::NewMemoPreset{MemoKind::Singolo, day, std::nullopt};
+        controller.commands().ActAggiungiOrarioExecute();
+        newMemoPreset = {};
+    };
+    callbacks.newMemoAt = [&controller, &newMemoPreset](const Moment &at) {
+        newMemoPreset = gui::NewMemoPreset{MemoKind::Singolo, at.date(), QTime(at.time().hour(), at.time().minute())};
+        controller.commands().ActAggiungiOrarioExecute();
+        newMemoPreset = {};
+    };
+    if (!callbacks.newPostIT) {
+        callbacks.newPostIT = [&controller, &newMemoPreset] {
+            newMemoPreset = gui::NewMemoPreset{MemoKind::PostIT, std::nullopt, std::nullopt};
+            controller.commands().ActAggiungiOrarioExecute();
+            newMemoPreset = {};
+        };
+    }
     calendarPage->setCallbacks(std::move(callbacks));
     calendar.target = &calendarPage->lookup();
     QObject::connect(&controller, &AppController::calendarRefreshRequested, calendarPage,

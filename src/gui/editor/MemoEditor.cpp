@@ -85,8 +85,11 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
                 valuesFromMemo(*memo, now, c.marcaPostazione(),
                                c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt(), marker));
         } else {
-            const int kind = host.presetKind ? host.presetKind() : MemoKind::Singolo;
-            dialog.setNewMemo(kind, now.date(), QTime(now.time().hour(), now.time().minute()));
+            NewMemoPreset preset;
+            if (host.preset)
+                std::swap(preset, *host.preset);
+            dialog.setNewMemo(preset.kind, preset.date.value_or(now.date()),
+                              preset.time.value_or(QTime(now.time().hour(), now.time().minute())));
         }
         confirmed = dialog.exec() == QDialog::Accepted;
         // The list may have changed while the dialog was open (a reload of the shared file).

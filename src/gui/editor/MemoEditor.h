@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +21,15 @@ namespace vorteka::gui {
 
 struct EditorContext;
 
+// What the next new Memo starts from, set by the caller that asks for it (the calendar's date, the
+// planner's slot, "&Crea Nuovo PostIT") and used up by that opening.
+struct NewMemoPreset
+{
+    int kind = 0;
+    std::optional<QDate> date; // keeps the current time
+    std::optional<QTime> time;
+};
+
 // What the editor runner takes from the main program.
 struct MemoEditorHost
 {
@@ -29,8 +41,8 @@ struct MemoEditorHost
     // The main window's category list and its selected category.
     std::function<QStringList()> categories;
     std::function<QString()> defaultCategory;
-    // Kind of a new Memo (PostIT when "&Crea Nuovo PostIT" asked), read once per opening.
-    std::function<int()> presetKind;
+    // Presets of the next new Memo; reset after each opening.
+    NewMemoPreset *preset = nullptr;
 };
 
 // The editor as the controller calls it (ModificaMemo and ActAggiungiOrarioExecute, past their
