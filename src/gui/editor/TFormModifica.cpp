@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -251,12 +252,29 @@ void TFormModifica::build()
     });
     connect(m_program, &QComboBox::currentTextChanged, this, [this] { cbProgrammaChange(); });
 
+    // Each check box has a clickable picture beside it that toggles it.
+    auto checkRow = [this, root](QCheckBox *box, const char *imageName, QStyle::StandardPixmap picture) {
+        auto *row = new QHBoxLayout;
+        auto *image = new QToolButton(this);
+        image->setObjectName(QLatin1String(imageName));
+        image->setAutoRaise(true);
+        image->setFocusPolicy(Qt::NoFocus);
+        image->setIcon(style()->standardIcon(picture));
+        connect(image, &QToolButton::clicked, box, [box] {
+            if (box->isEnabled())
+                box->toggle();
+        });
+        row->addWidget(image);
+        row->addWidget(box, 1);
+        root->addLayout(row);
+        return image;
+    };
     m_exeOnly = new QCheckBox(QStringLiteral("&Esegui il File senza Visualizzare il Memo"), this);
     m_exeOnly->setObjectName(QStringLiteral("cbExeOnly"));
-    root->addWidget(m_exeOnly);
+    m_imageRun = checkRow(m_exeOnly, "ImageRun", QStyle::SP_MediaPlay);
     m_shutDown = new QCheckBox(QStringLiteral("C&hiudi Windows e Spegni il Computer"), this);
     m_shutDown->setObjectName(QStringLiteral("cbShutDown"));
-    root->addWidget(m_shutDown);
+    checkRow(m_shutDown, "ImageShutdown", QStyle::SP_BrowserStop);
 
     auto *buttons = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&Conferma"), this);
@@ -438,6 +456,7 @@ void TFormModifica::cbProgrammaChange()
 {
     const bool hasProgram = !m_program->currentText().isEmpty();
     m_exeOnly->setEnabled(hasProgram);
+    m_imageRun->setEnabled(hasProgram);
     if (!hasProgram)
         m_exeOnly->setChecked(false);
     m_run->setEnabled(hasProgram);

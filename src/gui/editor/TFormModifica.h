@@ -112,6 +112,7 @@ private:
     QComboBox *m_program = nullptr;
     QToolButton *m_run = nullptr;
     QCheckBox *m_exeOnly = nullptr;
+    QToolButton *m_imageRun = nullptr;
     QCheckBox *m_shutDown = nullptr;
 };
 

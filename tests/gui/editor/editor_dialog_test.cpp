@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,17 @@ TEST_F(EditorDialog, ExistingExpiredMemoShowsAsSingleAndKeepsItsNumberInTheCapti
     EXPECT_EQ(child<QPlainTextEdit>(d, "MemoMessaggio")->toPlainText(), QStringLiteral("a\nb"));
     EXPECT_TRUE(child<QCheckBox>(d, "cbExeOnly")->isChecked());
 
-    // Emptying the program clears and disables run-only.
+    // The pictures beside the boxes toggle them.
+    child<QToolButton>(d, "ImageRun")->click();
+    EXPECT_FALSE(child<QCheckBox>(d, "cbExeOnly")->isChecked());
+    child<QToolButton>(d, "ImageShutdown")->click();
+    EXPECT_TRUE(child<QCheckBox>(d, "cbShutDown")->isChecked());
+
+    // Emptying the program clears and disables run-only and its picture.
     child<QComboBox>(d, "cbProgramma")->setCurrentText(QString());
     EXPECT_FALSE(child<QCheckBox>(d, "cbExeOnly")->isEnabled());
     EXPECT_FALSE(child<QCheckBox>(d, "cbExeOnly")->isChecked());
+    EXPECT_FALSE(child<QToolButton>(d, "ImageRun")->isEnabled());
 }
 
 TEST_F(EditorDialog, TimePopupLastEntrySetsMidnight)
