@@ -160,6 +160,12 @@ public:
     int finestreAperte() const { return m_finestreAperte; }
     int memoInVideo() const { return m_memoInVideo; }
     const TrayState &tray() const { return m_tray; }
+    // The tray ignores the mouse while a modal window of the program (the editor) is open.
+    void setTrayResponsive(bool on)
+    {
+        m_tray.responsive = on;
+        emit trayChanged();
+    }
     const StatusState &status() const { return m_status; }
     // Where the system's formats are read from at every tick (default: the process-wide ones).
     void setFormatsSource(std::function<LocaleFormats()> source) { m_formatsSource = std::move(source); }

@@ -71,9 +71,11 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
     const QChar marker(static_cast<char16_t>(c.settings().returnCharByte()));
     const Moment now = host.clock->now();
 
-    // No Memo fires while the dialog is open.
+    // No Memo fires while the dialog is open, and the tray does not answer the mouse.
     const bool monitorWasActive = c.refreshTimerActive();
     c.setRefreshTimerActive(false);
+    const bool trayWasResponsive = c.tray().responsive;
+    c.setTrayResponsive(false);
 
     bool confirmed = false;
     {
@@ -115,6 +117,7 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         }
     }
     c.setRefreshTimerActive(monitorWasActive);
+    c.setTrayResponsive(trayWasResponsive);
     return confirmed;
 }
 
