@@ -48,6 +48,7 @@ AlertLook AlertLook::fromSettings(const SettingsModel &s)
     look.textColour = s.valueForControl(QStringLiteral("PanTextColor")).toInt();
     look.borderColour = s.valueForControl(QStringLiteral("PanBorderColor")).toInt();
     look.rounded = s.valueForControl(QStringLiteral("cbArrotonda")).toBool();
+    look.dropShadow = s.valueForControl(QStringLiteral("cbOmbraMemo")).toBool();
     return look;
 }
 
@@ -59,6 +60,8 @@ TFormMemo::TFormMemo(AlertSession &session, const AlertLook &look)
 {
     setObjectName(QStringLiteral("FormMemo"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The shadow itself is the window system's: without the option the window asks for none.
+    setWindowFlag(Qt::NoDropShadowWindowHint, !look.dropShadow);
     // Hiding or minimising the main window never takes the alert windows with it.
     setAttribute(Qt::WA_QuitOnClose, false);
     build(look);

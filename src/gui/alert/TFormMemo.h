@@ -19,10 +19,11 @@ namespace vorteka::gui {
 struct AlertLook
 {
     QFont font;
-    int textColour = 0;    // PanTextColor (Windows colour 0x00BBGGRR)
-    int borderColour = 0;  // PanBorderColor
-    bool rounded = false;  // cbArrotonda
-    bool fadeSteps = true; // opacity ramps on mouse enter and leave
+    int textColour = 0;     // PanTextColor (Windows colour 0x00BBGGRR)
+    int borderColour = 0;   // PanBorderColor
+    bool rounded = false;   // cbArrotonda
+    bool fadeSteps = true;  // opacity ramps on mouse enter and leave
+    bool dropShadow = true; // cbOmbraMemo: the desktop may draw a shadow under the window
     static AlertLook fromSettings(const SettingsModel &settings);
 };
 

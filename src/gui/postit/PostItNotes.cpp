@@ -46,6 +46,7 @@ PostItLook postItLookFrom(const SettingsModel &settings, bool protectedMode)
     look.alpha = alpha.isValid() ? qBound(30, alpha.toInt(), 255) : 180;
     look.magnetic = control("cbBordiMagneticiIT").toBool();
     look.closeAnimated = control("cbCloseAnimateIT").toBool();
+    look.dropShadow = control("cbOmbraMemo").toBool();
     look.protectedMode = protectedMode;
     return look;
 }

@@ -86,6 +86,8 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
     setObjectName(QStringLiteral("FormPostIT"));
     setWindowTitle(QStringLiteral("PostIT"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The shadow itself is the window system's: without the option the note asks for none.
+    setWindowFlag(Qt::NoDropShadowWindowHint, !look.dropShadow);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowOpacity(restingOpacity());
     // Notes count among the windows on screen (the limit of alert windows includes them).

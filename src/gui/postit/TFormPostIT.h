@@ -29,6 +29,7 @@ struct PostItLook
     int alpha = 180; // 30..255
     bool magnetic = false;
     bool closeAnimated = false;
+    bool dropShadow = true;     // cbOmbraMemo applies to notes too
     bool protectedMode = false; // "&Cancella" and "&Modifica" disabled
 
     QColor colourOf(int priority) const

@@ -183,3 +183,15 @@ TEST_F(PostItFixture, AnimatedCloseFadesOutOnceEvenWhenTheProgramClosesMeanwhile
         EXPECT_EQ(closedNotes, 1) << programCloses;
     }
 }
+
+TEST_F(PostItFixture, DropShadowOptionDecidesTheWindowHint)
+{
+    for (const bool shadow : {true, false}) {
+        look.dropShadow = shadow;
+        TFormPostIT *note = open();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->windowFlags().testFlag(Qt::NoDropShadowWindowHint), !shadow) << shadow;
+        notes->close(memo, false);
+        QApplication::processEvents();
+    }
+}
