@@ -7,9 +7,9 @@
 #include "gui/MainWindow.h"
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormShutdown.h"
+#include "gui/calendar/CalendarPage.h"
 #include "gui/editor/MemoEditor.h"
 #include "gui/postit/PostItNotes.h"
-#include "gui/calendar/CalendarPage.h"
 #include "gui/reports/ReportCommands.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
@@ -185,7 +185,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         newMemoPreset = {};
     };
     callbacks.newMemoAt = [&controller, &newMemoPreset](const Moment &at) {
-        newMemoPreset = gui::NewMemoPreset{MemoKind::Singolo, at.date(), QTime(at.time().hour(), at.time().minute())};
+        newMemoPreset =
+            gui::NewMemoPreset{MemoKind::Singolo, at.date(), QTime(at.time().hour(), at.time().minute())};
         controller.commands().ActAggiungiOrarioExecute();
         newMemoPreset = {};
     };

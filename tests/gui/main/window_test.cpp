@@ -112,10 +112,11 @@ TEST_F(MainWindowTest, PagesComeInTheirOrder)
     QStringList pages;
     for (int i = 0; i < window->pager()->count(); ++i)
         pages << window->pager()->tabText(i);
-    EXPECT_EQ(pages, (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Suoni e Files"),
-                                  QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
-                                  QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
-                                  QStringLiteral("Opzioni Rete e Files"), QStringLiteral("Datario e Orologio")}));
+    EXPECT_EQ(pages,
+              (QStringList{QStringLiteral("Elenco Memo"), QStringLiteral("Suoni e Files"),
+                           QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
+                           QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
+                           QStringLiteral("Opzioni Rete e Files"), QStringLiteral("Datario e Orologio")}));
     auto *calendarPage = new QWidget;
     window->setCalendarPage(calendarPage);
     EXPECT_EQ(window->pager()->tabText(1), QStringLiteral("Calendario"));
