@@ -205,14 +205,14 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
     }
     o.command = positional.takeFirst();
     o.arguments = positional;
-    for (const CommandSpec &spec : kCommands) {
-        if (o.command != QLatin1String(spec.name))
+    for (const CommandSpec &known : kCommands) {
+        if (o.command != QLatin1String(known.name))
             continue;
-        if (o.arguments.size() != spec.arguments) {
+        if (o.arguments.size() != known.arguments) {
             *error = QStringLiteral("numero di argomenti errato per ") + o.command;
             return std::nullopt;
         }
-        if ((o.json && !spec.json) || (o.days && !spec.days) ||
+        if ((o.json && !known.json) || (o.days && !known.days) ||
             (!o.add.isEmpty() && o.command != QLatin1String("add"))) {
             *error = QStringLiteral("opzione non valida per ") + o.command;
             return std::nullopt;

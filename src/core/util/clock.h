@@ -4,7 +4,7 @@
 
 namespace vorteka {
 
-// Moments are local wall-clock values with no time zone: a QDateTime whose spec is Qt::UTC is
+// Moments are local wall-clock values with no time zone: a QDateTime whose timeSpec() is Qt::UTC is
 // used only as a container for the wall-clock date and time, so adding minutes, days or months
 // never passes through a daylight-saving conversion. Never convert it to or from real UTC.
 using Moment = QDateTime;

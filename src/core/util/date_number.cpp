@@ -58,7 +58,7 @@ Moment momentFromDateNumber(double number)
 
 qint64 msFromMoment(const Moment &moment)
 {
-    // Only the wall-clock fields count, whatever the spec of the QDateTime.
+    // Only the wall-clock fields count, whatever the timeSpec() of the QDateTime.
     const qint64 days = QDate(1899, 12, 30).daysTo(moment.date());
     return days * kMsPerDay + moment.time().msecsSinceStartOfDay();
 }
