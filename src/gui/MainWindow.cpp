@@ -1,4 +1,5 @@
 #include "gui/MainWindow.h"
+#include "gui/UserPicture.h"
 
 #include "controller/app_controller.h"
 #include "gui/FavouritesPage.h"
@@ -49,31 +50,6 @@ namespace {
 const QString kDataFilter = QStringLiteral("File Memo (*.dat);;Tutti i file (*)");
 const QString kBackupFilter = QStringLiteral("File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
 const QString kExchangeFilter = QStringLiteral("File di Scambio Memo (*.mex)");
-
-QPixmap userPicture(bool locked)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (locked) {
-        // The padlock of protected mode.
-        p.setPen(QPen(QColor(90, 90, 90), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(9, 3, 14, 16), 0, 180 * 16);
-        p.drawLine(9, 11, 9, 15);
-        p.drawLine(23, 11, 23, 15);
-        p.setPen(QPen(QColor(120, 90, 0), 1));
-        p.setBrush(QColor(230, 180, 30));
-        p.drawRoundedRect(QRectF(5, 14, 22, 16), 3, 3);
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 110, 190));
-        p.drawEllipse(QRectF(10, 3, 12, 12));
-        p.drawRoundedRect(QRectF(5, 17, 22, 14), 6, 6);
-    }
-    return pixmap;
-}
 
 // The data and backup file choosers' work on the list and the settings files.
 class WindowChooserHost : public ChooserHost
