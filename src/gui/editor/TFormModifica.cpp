@@ -3,6 +3,7 @@
 #include "controller/services.h"
 #include "gui/ColorButton.h"
 #include "gui/KindPictures.h"
+#include "gui/appearance/HelpFiles.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -11,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +30,7 @@
 #include <QStyle>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vorteka::gui {
@@ -282,12 +286,23 @@ void TFormModifica::build()
     ok->setDefault(true);
     auto *cancel = new QPushButton(QStringLiteral("A&nnulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    auto *help = new QPushButton(QStringLiteral("&Guida"), this);
+    help->setObjectName(QStringLiteral("btnGuida"));
+    // The memo topic of the program's own help; without installed help there is nothing to open.
+    const QString helpPage = helpIndex(QCoreApplication::applicationDirPath());
+    help->setEnabled(!helpPage.isEmpty());
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    buttons->addWidget(help);
     root->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { btnAggiungiClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [helpPage] {
+        QUrl url = QUrl::fromLocalFile(helpPage);
+        url.setFragment(QStringLiteral("memo"));
+        QDesktopServices::openUrl(url);
+    });
 
     auto *priorityMenu = new QMenu(this);
     priorityMenu->setObjectName(QStringLiteral("PopupPriority"));
