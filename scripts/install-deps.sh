@@ -13,7 +13,8 @@ packages=(
   # fuzzing (clang with its sanitizer runtime) and formatting
   clang libclang-rt-14-dev clang-format
   # desktop for window, tray and sound tests; fonts for rendered text
-  xvfb xauth openbox tint2 dbus-x11 pulseaudio pulseaudio-utils gstreamer1.0-plugins-base poppler-utils
+  xvfb xauth x11-utils xdg-utils openbox tint2 dbus-x11 pulseaudio pulseaudio-utils
+  gstreamer1.0-plugins-base poppler-utils
   gstreamer1.0-plugins-good fonts-dejavu-core
 )
 
