@@ -1,10 +1,10 @@
 // Tests that need a real X server with a tray and a window manager (scripts/desktop-session.sh).
+#include "FakePlatformServices.h"
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "gui/MainWindow.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"
-#include "platform/controller_adapters.h"
 #include "platform/instance_lock.h"
 #include "util/prompt.h"
 
@@ -57,7 +57,9 @@ struct QuietPresenter : AlertPresenter
     void runShutdownCountdown(ShutdownCountdown &) override {}
 };
 
-class TrayTest : public ::testing::Test
+class TrayTest
+    : public ::testing::Test
+    , protected vorteka::test::FakePlatformServices
 {
 protected:
     void SetUp() override
@@ -68,9 +70,7 @@ protected:
         ControllerSetup setup;
         setup.documentsFolder = documents;
         setup.programFolder = freshDir(QStringLiteral("program"));
-        ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
-                                                                  power, screenSaver, autostart, calendar},
-                                               setup);
+        ctrl = std::make_unique<AppController>(services(clock, prompter, presenter), setup);
         window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
         window->start();
         ASSERT_TRUE(waitFor([this] { return !ctrl->avvioInCorso() && ctrl->tray().responsive; }));
@@ -84,17 +84,6 @@ protected:
     FakeClock clock;
     ScriptedPrompter prompter;
     QuietPresenter presenter;
-    platform::FakeSoundBackend backend;
-    platform::SoundServiceAdapter sound{backend};
-    platform::FakeProgramRunner runner;
-    platform::ProgramServiceAdapter programs{runner};
-    platform::FakePower fakePower;
-    platform::PowerServiceAdapter power{fakePower};
-    platform::FakeScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver{saver};
-    platform::FakeAutostart fakeAutostart;
-    platform::AutostartServiceAdapter autostart{fakeAutostart};
-    NoCalendar calendar;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;
 };

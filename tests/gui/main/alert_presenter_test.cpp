@@ -1,3 +1,4 @@
+#include "FakePlatformServices.h"
 #include "main_window_fixture.h"
 
 #include "gui/services/BasicAlertPresenter.h"
@@ -17,23 +18,11 @@ TEST(BasicAlertPresenter, SampleWindowOpensAndClosesThroughItsSession)
     FakeClock clock(makeMoment(QDate(2026, 3, 2), QTime(10, 0)));
     ScriptedPrompter prompter;
     gui::BasicAlertPresenter presenter;
-    platform::FakeSoundBackend backend;
-    platform::SoundServiceAdapter sound{backend};
-    platform::FakeProgramRunner runner;
-    platform::ProgramServiceAdapter programs{runner};
-    platform::FakePower fakePower;
-    platform::PowerServiceAdapter power{fakePower};
-    platform::FakeScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver{saver};
-    platform::FakeAutostart fakeAutostart;
-    platform::AutostartServiceAdapter autostart{fakeAutostart};
-    NoCalendar calendar;
+    test::FakePlatformServices fakes;
     ControllerSetup setup;
     setup.documentsFolder = documents;
     setup.programFolder = freshDir(QStringLiteral("program"));
-    AppController ctrl(ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver,
-                                          autostart, calendar},
-                       setup);
+    AppController ctrl(fakes.services(clock, prompter, presenter), setup);
     ctrl.FormCreate();
     ctrl.TimerStarterTimer();
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "FakePlatformServices.h"
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "gui/MainWindow.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"
-#include "platform/autostart.h"
-#include "platform/controller_adapters.h"
-#include "platform/power.h"
-#include "platform/program_runner.h"
-#include "platform/screensaver.h"
-#include "platform/sound.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
 #include "util/prompt.h"
@@ -74,7 +69,9 @@ struct QuietPresenter : AlertPresenter
 
 // A controller over a private Documents folder, loaded through its start-up, and the main window
 // over it (not shown, no timers started).
-class MainWindowTest : public ::testing::Test
+class MainWindowTest
+    : public ::testing::Test
+    , protected vorteka::test::FakePlatformServices
 {
 protected:
     MainWindowTest()
@@ -88,17 +85,6 @@ protected:
     FakeClock clock{makeMoment(QDate(2026, 3, 2), QTime(10, 0))};
     ScriptedPrompter prompter;
     QuietPresenter presenter;
-    platform::FakeSoundBackend soundBackend;
-    platform::SoundServiceAdapter sound{soundBackend};
-    platform::FakeProgramRunner runner;
-    platform::ProgramServiceAdapter programs{runner};
-    platform::FakePower fakePower;
-    platform::PowerServiceAdapter power{fakePower};
-    platform::FakeScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver{saver};
-    platform::FakeAutostart fakeAutostart;
-    platform::AutostartServiceAdapter autostart{fakeAutostart};
-    NoCalendar calendar;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;
 
@@ -112,9 +98,7 @@ protected:
         setup.programPath = setup.programFolder + QStringLiteral("/vorteka");
         setup.computerName = QStringLiteral("STATION1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
-        ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
-                                                                  power, screenSaver, autostart, calendar},
-                                               setup);
+        ctrl = std::make_unique<AppController>(services(clock, prompter, presenter), setup);
         ctrl->FormCreate();
         ctrl->TimerStarterTimer();
         window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);

@@ -1,14 +1,9 @@
+#include "FakePlatformServices.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "gui/postit/PostItNotes.h"
 #include "memo/data_file.h"
 #include "memo/list_commands.h"
-#include "platform/autostart.h"
-#include "platform/controller_adapters.h"
-#include "platform/power.h"
-#include "platform/program_runner.h"
-#include "platform/screensaver.h"
-#include "platform/sound.h"
 #include "settings/settings_model.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
@@ -42,7 +37,9 @@ struct NotesPresenter : AlertPresenter
     void runShutdownCountdown(ShutdownCountdown &) override {}
 };
 
-class ControllerNotes : public ::testing::Test
+class ControllerNotes
+    : public ::testing::Test
+    , protected vorteka::test::FakePlatformServices
 {
 protected:
     ControllerNotes()
@@ -63,9 +60,7 @@ protected:
         setup.programPath = setup.programFolder + QStringLiteral("/vorteka");
         setup.computerName = QStringLiteral("STATION1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
-        ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
-                                                                  power, screenSaver, autostart, calendar},
-                                               setup);
+        ctrl = std::make_unique<AppController>(services(clock, prompter, presenter), setup);
         notes.reset(gui::createControllerNotes(*ctrl, prompter, clock, nullptr));
         presenter.notes = notes.get();
         ctrl->FormCreate();
@@ -84,17 +79,6 @@ protected:
     FakeClock clock{makeMoment(QDate(2026, 3, 2), QTime(10, 0))};
     ScriptedPrompter prompter;
     NotesPresenter presenter;
-    platform::FakeSoundBackend soundBackend;
-    platform::SoundServiceAdapter sound{soundBackend};
-    platform::FakeProgramRunner runner;
-    platform::ProgramServiceAdapter programs{runner};
-    platform::FakePower fakePower;
-    platform::PowerServiceAdapter power{fakePower};
-    platform::FakeScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver{saver};
-    platform::FakeAutostart fakeAutostart;
-    platform::AutostartServiceAdapter autostart{fakeAutostart};
-    NoCalendar calendar;
     QString dataFile;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::PostItNotes> notes;
