@@ -16,6 +16,7 @@
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
+#include "views/list_editor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -1117,15 +1118,12 @@ void MainWindow::contactSupport()
 void MainWindow::loadCategories()
 {
     // The category list, then the category the settings remember (when it is one of them).
-    QStringList lines;
-    if (readTextLines(m_c.paths().categories, &lines)) {
-        lines.removeAll(QString());
-        if (!lines.isEmpty()) {
-            const QSignalBlocker blocker(m_comboCategoria);
-            m_comboCategoria->clear();
-            m_comboCategoria->addItems(lines);
-            m_comboCategoria->setMaxVisibleItems(qMax(10, static_cast<int>(lines.size())));
-        }
+    const QStringList categories = vorteka::loadCategories(m_c.paths().categories);
+    {
+        const QSignalBlocker blocker(m_comboCategoria);
+        m_comboCategoria->clear();
+        m_comboCategoria->addItems(categories);
+        m_comboCategoria->setMaxVisibleItems(qMax(10, static_cast<int>(categories.size())));
     }
     const QString remembered = m_c.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
     {
