@@ -1254,11 +1254,7 @@ void MainWindow::chooseFile(bool backupFile)
 
 DataFileEnv MainWindow::dataEnv()
 {
-    DataFileEnv env{m_prompter, m_clock, m_c.formats(), m_c.dataState()};
-    env.lock = m_c.sharedDatabase().sharingOn() ? &m_c.sharedDatabase().saveLock() : nullptr;
-    env.panBackColor = m_c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt();
-    env.notificaErrori = optionOn(m_c, "cbNotificaErrori");
-    return env;
+    return m_c.dataEnv();
 }
 
 BackupEnv MainWindow::backupEnv(DataFileEnv &file)

@@ -100,6 +100,9 @@ class AppController
     Q_OBJECT
 
 public:
+    // What the data file's loads and saves need: prompter, clock, formats, state and, with sharing
+    // on, the shared database's save lock.
+    DataFileEnv dataEnv();
     static constexpr int DefaultMaxAlertWindows = 15;
 
     AppController(const ControllerServices &services, const ControllerSetup &setup,
@@ -317,7 +320,6 @@ private:
     void purgeClosedAlerts();
     void dropLostMemos();
     bool saveIfPending();
-    DataFileEnv dataEnv();
     void PrimoAvvio();
     bool settleDataFile();
     void applyAutostart();
