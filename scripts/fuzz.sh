@@ -5,14 +5,16 @@
 # Usage: scripts/fuzz.sh [--ci] [--seconds N] [target...]
 #   --seconds N  run each target for N seconds (default 600)
 #   --ci         about one minute in all, shared among the targets
-#   target       data_file exchange_file ini_file lock_file users_file command_frame (default: all)
+#   target       data_file exchange_file ini_file lock_file users_file command_frame holiday_file
+#                version_page hint_markup (default: all)
 #
 # Exits non-zero on any finding; the input that caused it is kept in fuzz/findings/. The committed
 # corpus is never changed: new inputs stay in the temporary copy.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-all_targets=(data_file exchange_file ini_file lock_file users_file command_frame)
+all_targets=(data_file exchange_file ini_file lock_file users_file command_frame holiday_file version_page
+  hint_markup)
 
 seconds=600
 ci=0
@@ -22,7 +24,7 @@ while [ $# -gt 0 ]; do
     --ci) ci=1 ;;
     --seconds) seconds=${2:?--seconds needs a number}; shift ;;
     --seconds=*) seconds=${1#--seconds=} ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac
