@@ -18,7 +18,10 @@ namespace {
 class PageFetcher : public Fetcher
 {
 public:
-    PageFetcher(QString page, QByteArray signature) : m_page(std::move(page)), m_signature(std::move(signature)) {}
+    PageFetcher(QString page, QByteArray signature)
+        : m_page(std::move(page))
+        , m_signature(std::move(signature))
+    {}
 
     bool connectionAvailable(const QString &) override { return true; }
     QString readPage(const QString &) override { return m_page; }
@@ -62,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const PageOutcome outcome = evaluateVersionPage(page, QStringLiteral("1.0.0"),
                                                     QStringLiteral("https://example.invalid"), prompter);
     VORTEKA_FUZZ_CHECK(!outcome.offerInstaller || isWebAddress(version.fileName), version.fileName);
-    VORTEKA_FUZZ_CHECK(outcome.newer == isNewerVersion(version.versione, QStringLiteral("1.0.0")), version.versione);
+    VORTEKA_FUZZ_CHECK(outcome.newer == isNewerVersion(version.versione, QStringLiteral("1.0.0")),
+                       version.versione);
 
     const QDate today(2026, 12, 15);
     const ServerMessage message = parseServerMessage(page, today);
