@@ -1,6 +1,7 @@
 // A save killed at any moment leaves the file as it was before the save or as the save meant it,
-// byte for byte: the data file of 20,000 Memo and a settings file of thousands of keys, each saved over and
-// over by a child process that is killed (SIGKILL) at random moments.
+// byte for byte: the data file of 20,000 Memo, a settings file of thousands of keys and a holiday file
+// of a whole year, each saved over and over by a child process that is killed (SIGKILL) at random
+// moments.
 #include "robustness_lists.h"
 #include "robustness_util.h"
 
@@ -96,6 +97,25 @@ TEST(KilledSave, SettingsFileHoldsTheOldOrTheNewKeysWhole)
     const qint64 saveMs = timer.elapsed();
 
     killDuringSaves(QStringLiteral("save-ini"), path, saveMs, readFile(path), readFile(reference));
+}
+
+TEST(KilledSave, HolidayFileHoldsTheOldOrTheNewYearWhole)
+{
+    const QString path = freshDir(QStringLiteral("killed-holidays")) + QStringLiteral("/Festività.txt");
+    const QString reference = freshDir(QStringLiteral("reference")) + QStringLiteral("/Festività.txt");
+    HolidayTable table;
+    fillHolidays(table, QStringLiteral("nuovo"));
+    ASSERT_TRUE(table.save(reference));
+    fillHolidays(table, QStringLiteral("vecchio"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(table.save(path));
+    const qint64 saveMs = timer.elapsed();
+
+    killDuringSaves(QStringLiteral("save-holidays"), path, saveMs, readFile(path), readFile(reference));
+
+    HolidayTable reread;
+    EXPECT_EQ(reread.load(path, 2024), 366);
 }
 
 } // namespace

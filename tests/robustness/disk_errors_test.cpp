@@ -91,7 +91,8 @@ struct SaveCase
     std::function<bool(const QString &folder, Prompter &)> saveOld;
     // Tries to write the changed file.
     std::function<bool(const QString &folder, Prompter &)> saveNew;
-    // The program's message names the file and starts so.
+    // The program's message names the file and starts so; null when the save hands back the C
+    // library's text alone (the calendar shows its own message around it).
     const char *messageStart;
     bool showsSystemError; // the C library's text follows (cbNotificaErrori)
 };
@@ -117,6 +118,17 @@ bool saveSettings(const QString &folder, Prompter &prompter, int startDelay)
     return salvaImpostazioni(model, paths, prompter, QStringLiteral("1.0.0"));
 }
 
+bool saveHolidays(const QString &folder, Prompter &prompter, const QString &tag)
+{
+    HolidayTable table;
+    fillHolidays(table, tag);
+    QString error;
+    if (table.save(folder + QStringLiteral("/Festività.txt"), &error))
+        return true;
+    prompter.error(error);
+    return false;
+}
+
 const SaveCase kCases[] = {
     {"data file", "Memo.dat", [](const QString &f, Prompter &p) { return saveList(f, p, 3); },
      [](const QString &f, Prompter &p) { return saveList(f, p, 50); },
@@ -124,6 +136,10 @@ const SaveCase kCases[] = {
     {"settings file", "VortEKA.ini", [](const QString &f, Prompter &p) { return saveSettings(f, p, 5); },
      [](const QString &f, Prompter &p) { return saveSettings(f, p, 17); },
      "Non è possibile salvare il file delle impostazioni", false},
+    {"holiday file", "Festività.txt",
+     [](const QString &f, Prompter &p) { return saveHolidays(f, p, QStringLiteral("vecchio")); },
+     [](const QString &f, Prompter &p) { return saveHolidays(f, p, QStringLiteral("nuovo")); }, nullptr,
+     true},
 };
 
 void expectFailedSaveKeepsOldFile(Failure failure)
@@ -133,7 +149,7 @@ void expectFailedSaveKeepsOldFile(Failure failure)
         SmallDisk disk;
         if (!disk.mounted())
             GTEST_SKIP() << disk.reason();
-        const QString path = disk.path() + QLatin1Char('/') + QLatin1String(c.fileName);
+        const QString path = disk.path() + QLatin1Char('/') + QString::fromUtf8(c.fileName);
         ScriptedPrompter prompter;
         ASSERT_TRUE(c.saveOld(disk.path(), prompter))
             << prompter.texts().join(QLatin1Char('\n')).toStdString();
@@ -150,14 +166,16 @@ void expectFailedSaveKeepsOldFile(Failure failure)
         EXPECT_FALSE(c.saveNew(disk.path(), prompter));
 
         const QList<PromptRequest> &requests = prompter.requests();
-        ASSERT_EQ(requests.size(), c.showsSystemError ? 2 : 1)
-            << prompter.texts().join(QLatin1Char('\n')).toStdString();
+        const int messages = (c.messageStart ? 1 : 0) + (c.showsSystemError ? 1 : 0);
+        ASSERT_EQ(requests.size(), messages) << prompter.texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(requests.at(0).icon, PromptIcon::Error);
-        EXPECT_TRUE(requests.at(0).text.startsWith(QString::fromUtf8(c.messageStart)))
-            << requests.at(0).text.toStdString();
-        EXPECT_TRUE(requests.at(0).text.contains(path));
+        if (c.messageStart) {
+            EXPECT_TRUE(requests.at(0).text.startsWith(QString::fromUtf8(c.messageStart)))
+                << requests.at(0).text.toStdString();
+            EXPECT_TRUE(requests.at(0).text.contains(path));
+        }
         if (c.showsSystemError) {
-            EXPECT_EQ(requests.at(1).text,
+            EXPECT_EQ(requests.at(messages - 1).text,
                       QString::fromLocal8Bit(std::strerror(failure == Failure::DiskFull ? ENOSPC : EROFS)));
         }
 

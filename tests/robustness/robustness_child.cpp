@@ -1,6 +1,7 @@
 // Second process of the robustness tests. Modes:
 //   save-memos <data file>       saves the old and the new list over each other until killed
 //   save-ini <settings file>     the same with two settings files
+//   save-holidays <holiday file> the same with two holiday files
 //   send <folder> <count>        sends "show" <count> times; prints "answered <n>" (answers of 1)
 //   garbage <socket> <count>     connects <count> times, each time with a malformed request
 //   silent <socket>              connects, never writes, waits to be killed
@@ -53,6 +54,18 @@ int saveIni(const QString &path)
     say("ready");
     for (int i = 1;; ++i) {
         if (!files[i % 2].save(path))
+            return 4;
+    }
+}
+
+int saveHolidays(const QString &path)
+{
+    HolidayTable tables[2];
+    test::fillHolidays(tables[0], QStringLiteral("vecchio"));
+    test::fillHolidays(tables[1], QStringLiteral("nuovo"));
+    say("ready");
+    for (int i = 1;; ++i) {
+        if (!tables[i % 2].save(path))
             return 4;
     }
 }
@@ -113,6 +126,8 @@ int main(int argc, char **argv)
         return saveMemos(args.at(1));
     if (mode == QLatin1String("save-ini") && args.size() == 2)
         return saveIni(args.at(1));
+    if (mode == QLatin1String("save-holidays") && args.size() == 2)
+        return saveHolidays(args.at(1));
     if (mode == QLatin1String("send") && args.size() == 3)
         return send(args.at(1), args.at(2).toInt());
     if (mode == QLatin1String("garbage") && args.size() == 3)

@@ -3,6 +3,7 @@
 // The two lists and two settings files that a child process saves over each other while the test
 // kills it. Each is recognisable whole: every Memo or key carries its list's tag and its position.
 
+#include "calendar/holiday_table.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -67,6 +68,15 @@ inline void fillIni(IniFile &ini, const QString &tag)
                 QString::number(i) + QStringLiteral("\r\n");
     }
     ini.parse(text);
+}
+
+// Every day of a leap year a holiday, named after its list and its date.
+inline void fillHolidays(HolidayTable &table, const QString &tag)
+{
+    table.clearFreeDays();
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
+        table.setFreeDay(d.day(), d.month(), 2024, tag + QStringLiteral(" festa del %1").arg(d.dayOfYear()),
+                         true);
 }
 
 } // namespace vorteka::test
