@@ -2,11 +2,16 @@
 // copy of itself, through the lock file and the change detection, and reports what it did.
 //
 //   vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>
+//   vorteka_test_station <folder> <name> <mark> soak <seconds> <seed>
 //
 // Phase one is scripted: the holder takes the lock and keeps it until the waiter has been refused;
 // then the holder saves and the waiter must see the new file time and reload. Phase two runs
 // both stations at once, each adding and editing memos under the lock. The report file
 // <folder>/<name>.report lists every add and edit that reached the disk.
+//
+// The soak runs for a given time, adding, editing and deleting memos at random under the lock; its
+// report lists every change that reached the disk ("add <memo>", "edit <memo> <mark>",
+// "delete <memo>"), and every list it loads is checked whole.
 #include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "memo/memo_list_model.h"
@@ -22,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
 #include <cstdio>
@@ -70,7 +77,30 @@ struct Station : SharedDatabaseHost
     bool reloadDataFile() override
     {
         ++reloads;
-        return NewCaricaListaAllarmi19(dataFile, list, true, false, env);
+        const bool loaded = NewCaricaListaAllarmi19(dataFile, list, true, false, env);
+        if (checkLoads)
+            checkWhole(loaded);
+        return loaded;
+    }
+
+    // Soak memos are "<station>-<n>" followed by "|<station>.<n>" for each edit: a list that holds
+    // anything else, or a memo twice, came from a torn or mixed file.
+    bool checkLoads = false;
+    void checkWhole(bool loaded)
+    {
+        static const QRegularExpression shape(QStringLiteral("^[a-z]+-\\d+(\\|[a-z]+\\.\\d+)*$"));
+        if (!loaded)
+            failures << QStringLiteral("a load of the shared file failed");
+        QSet<QString> seen;
+        for (const MemoRecord &m : list) {
+            const QString &message = m.field(MemoField::Messaggio);
+            const QString base = message.section(QLatin1Char('|'), 0, 0);
+            if (!shape.match(message).hasMatch())
+                failures << QStringLiteral("torn memo in a loaded list: ") + message;
+            else if (seen.contains(base))
+                failures << QStringLiteral("memo loaded twice: ") + base;
+            seen.insert(base);
+        }
     }
 
     // The memos this station would show: never one private to the other station.
@@ -231,6 +261,58 @@ struct Station : SharedDatabaseHost
             failures << QStringLiteral("only %1 of %2 changes done").arg(done).arg(actions);
         report << QStringLiteral("refused %1").arg(refused);
     }
+
+    // A memo this station may change, or null.
+    MemoRecord *pickEditable(QRandomGenerator &rng)
+    {
+        QList<MemoRecord *> editable;
+        for (MemoRecord &m : list)
+            if (!PrivatoAltrui(m, mark))
+                editable << &m;
+        return editable.isEmpty() ? nullptr : editable.at(rng.bounded(static_cast<int>(editable.size())));
+    }
+
+    void soak(int seconds, quint32 seed)
+    {
+        checkLoads = true;
+        report << QStringLiteral("seed %1").arg(seed);
+        QRandomGenerator rng(seed);
+        QElapsedTimer t;
+        t.start();
+        int serial = 0;
+        for (int loop = 0; t.elapsed() < seconds * 1000; ++loop) {
+            if (loop % 3 == 0)
+                db.TimerMonitorTriggerTimer();
+            for (int i = 0; i < 100 && db.syncRunning(); ++i)
+                db.TimerSyncTimer();
+            checkVisible();
+            const int roll = rng.bounded(4);
+            const QString token = name + QLatin1Char('-') + QString::number(++serial);
+            QString line;
+            const bool ok = change([&] {
+                if (roll < 2 || list.isEmpty()) {
+                    list.append(newMemo(token, rng.bounded(3) == 0));
+                    line = QStringLiteral("add ") + token;
+                    return;
+                }
+                MemoRecord *m = pickEditable(rng);
+                if (!m)
+                    return;
+                const QString base = m->field(MemoField::Messaggio).section(QLatin1Char('|'), 0, 0);
+                if (roll == 2) {
+                    const QString edit = name + QLatin1Char('.') + QString::number(serial);
+                    m->field(MemoField::Messaggio) += QLatin1Char('|') + edit;
+                    line = QStringLiteral("edit ") + base + QLatin1Char(' ') + edit;
+                } else {
+                    list.remove(m);
+                    line = QStringLiteral("delete ") + base;
+                }
+            });
+            if (ok && !line.isEmpty())
+                report << line;
+            QThread::msleep(rng.bounded(0, 4));
+        }
+    }
 };
 
 } // namespace
@@ -239,6 +321,19 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 7 && args[4] == QLatin1String("soak")) {
+        Station station(args[1], args[2], args[3]);
+        station.checkLoads = true;
+        station.db.ActCaricaListaExecute(false);
+        station.soak(args[5].toInt(), args[6].toUInt());
+        for (const QString &f : station.failures)
+            station.report << QStringLiteral("fail ") + f;
+        QFile out(args[1] + QLatin1Char('/') + args[2] + QStringLiteral(".report"));
+        if (!out.open(QIODevice::WriteOnly))
+            return 3;
+        out.write(station.report.join(QLatin1Char('\n')).toUtf8());
+        return station.failures.isEmpty() ? 0 : 1;
+    }
     if (args.size() != 7) {
         std::fprintf(stderr,
                      "usage: vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>\n");

@@ -11,7 +11,10 @@
 
 #include <QFile>
 #include <QMap>
+#include <QMultiMap>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
 
 using namespace vorteka;
 
@@ -110,5 +113,93 @@ TEST(TwoStations, ShareOneDataFileWithoutLosingAnything)
             station == QLatin1String("alfa") ? QStringLiteral("beta") : QStringLiteral("alfa");
         EXPECT_FALSE(m.field(MemoField::Messaggio).contains(QLatin1Char('|') + other + QLatin1Char('.')))
             << m.field(MemoField::Messaggio).toStdString();
+    }
+}
+
+// Both stations add, edit and delete at random for a few seconds. The file then holds exactly the
+// memos added and not deleted, each once, with every edit made to it; no station ever loaded a
+// torn or mixed list.
+TEST(TwoStations, SoakOfRandomChangesLosesAndDoublesNothing)
+{
+    constexpr int kSeconds = 6;
+    const QString dir = test::freshDir(QStringLiteral("soak"));
+    const QString dataFile = dir + QStringLiteral("/Memo.dat");
+    MemoList empty;
+    test::writeFile(dataFile, encodeDataFile(empty));
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seeds " << seed << " and " << seed + 1);
+    const QString names[] = {QStringLiteral("alfa"), QStringLiteral("beta")};
+    const QString marks[] = {QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")};
+    QProcess processes[2];
+    for (int i = 0; i < 2; ++i) {
+        processes[i].setProcessChannelMode(QProcess::ForwardedChannels);
+        processes[i].start(QStringLiteral(VORTEKA_TEST_STATION),
+                           {dir, names[i], marks[i], QStringLiteral("soak"), QString::number(kSeconds),
+                            QString::number(seed + static_cast<quint32>(i))});
+        ASSERT_TRUE(processes[i].waitForStarted(5000));
+    }
+    for (QProcess &p : processes) {
+        ASSERT_TRUE(p.waitForFinished(kSeconds * 1000 + 30000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    }
+
+    QSet<QString> added;
+    QSet<QString> deleted;
+    QMultiMap<QString, QString> editsOf;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        EXPECT_EQ(processes[i].exitCode(), 0);
+        int changes = 0;
+        for (const QString &line : reportOf(dir + QLatin1Char('/') + names[i] + QStringLiteral(".report"))) {
+            const QStringList words = line.split(QLatin1Char(' '));
+            EXPECT_NE(words.first(), QStringLiteral("fail")) << line.toStdString();
+            if (words.first() == QLatin1String("add")) {
+                EXPECT_FALSE(added.contains(words.at(1))) << line.toStdString();
+                added.insert(words.at(1));
+            } else if (words.first() == QLatin1String("delete")) {
+                EXPECT_FALSE(deleted.contains(words.at(1))) << "deleted twice: " << line.toStdString();
+                deleted.insert(words.at(1));
+            } else if (words.first() == QLatin1String("edit")) {
+                editsOf.insert(words.at(1), words.at(2));
+            } else {
+                continue;
+            }
+            ++changes;
+        }
+        EXPECT_GT(changes, 10) << "the soak hardly ran";
+    }
+
+    DataFileReadOptions options{LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)),
+                                makeMoment(QDate(2026, 1, 1)), DefaultPanBackColor};
+    const auto contents = readDataFile(dataFile, options);
+    ASSERT_TRUE(contents.has_value());
+    EXPECT_TRUE(contents->complete);
+
+    const auto listed = [](const QSet<QString> &set) {
+        return QStringList(set.begin(), set.end()).join(u' ');
+    };
+    QSet<QString> expected = added;
+    expected.subtract(deleted);
+    EXPECT_TRUE((deleted - added).isEmpty())
+        << "deleted, never added: " << listed(deleted - added).toStdString();
+    QMap<QString, QStringList> onDisk;
+    for (const MemoRecord &m : contents->memos) {
+        QStringList parts = m.field(MemoField::Messaggio).split(QLatin1Char('|'));
+        const QString base = parts.takeFirst();
+        EXPECT_FALSE(onDisk.contains(base)) << "doubled: " << base.toStdString();
+        onDisk.insert(base, parts);
+    }
+    const QStringList diskKeys = onDisk.keys();
+    const QSet<QString> found(diskKeys.begin(), diskKeys.end());
+    EXPECT_TRUE((expected - found).isEmpty()) << "lost: " << listed(expected - found).toStdString();
+    EXPECT_TRUE((found - expected).isEmpty()) << "not expected: " << listed(found - expected).toStdString();
+    for (auto it = onDisk.cbegin(); it != onDisk.cend(); ++it) {
+        QStringList made = editsOf.values(it.key());
+        QStringList kept = it.value();
+        made.sort();
+        kept.sort();
+        EXPECT_EQ(kept.join(u' ').toStdString(), made.join(u' ').toStdString())
+            << "edits of " << it.key().toStdString();
     }
 }
