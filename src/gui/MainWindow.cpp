@@ -766,10 +766,12 @@ void MainWindow::restoreApplication()
 
 void MainWindow::minimiseApplication()
 {
-    if (optionOn(m_c, "cbNascondiApplicazione") && m_tray && QSystemTrayIcon::isSystemTrayAvailable())
+    if (optionOn(m_c, "cbNascondiApplicazione") && m_tray && QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
-    else
+        checkServerOnMinimise(); // hiding is not a change of the window's state
+    } else {
         showMinimized();
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -786,6 +788,8 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        checkServerOnMinimise();
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         optionOn(m_c, "cbNascondiApplicazione") && m_tray && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Minimised to the tray: no task-bar button is left.

@@ -28,6 +28,9 @@ namespace vorteka {
 class AppController;
 class Clock;
 class Prompter;
+namespace internet {
+class Fetcher;
+}
 struct MemoRecord;
 } // namespace vorteka
 
@@ -77,6 +80,8 @@ public:
     // Hooks for tests: how modal windows run and how links open.
     void setDialogRunner(std::function<int(QDialog &)> runner) { m_dialogRunner = std::move(runner); }
     void setUrlOpener(std::function<void(const QUrl &)> opener) { m_urlOpener = std::move(opener); }
+    // The server check's network access (tests); null: the real one.
+    void setFetcher(internet::Fetcher *fetcher) { m_fetcher = fetcher; }
     // Applies the enabled state of every action (protected mode, missing programs).
     void refreshActionStates();
 
@@ -107,6 +112,8 @@ private:
     void writeDesktopSettings();
     void openUpdateWindow();
     void checkServer(bool askedByUser);
+    // The silent server-message check that each minimising runs when it is due.
+    void checkServerOnMinimise();
     void showAbout();
     void afterStartup();
 
@@ -203,6 +210,8 @@ private:
     QString m_backupPath;
     QString m_supportAddress = QStringLiteral("supporto@vorteka.it");
     std::function<int(QDialog &)> m_dialogRunner;
+    internet::Fetcher *m_fetcher = nullptr;
+    bool m_serverCheckRunning = false;
     std::function<void(const QUrl &)> m_urlOpener;
     QDialog *m_agenda = nullptr;
     QString m_findText;

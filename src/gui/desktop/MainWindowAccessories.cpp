@@ -27,6 +27,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 namespace vorteka::gui {
@@ -219,11 +220,33 @@ void MainWindow::openUpdateWindow()
         m_c.ActUscitaExecute();
 }
 
+void MainWindow::checkServerOnMinimise()
+{
+    if (!m_started || m_closing || m_c.avvioInCorso() || m_serverCheckRunning)
+        return;
+    const SettingsModel &settings = m_c.settings();
+    // The monitor ticks every second: now is the moment of its last tick.
+    if (!internet::serverCheckDue(settings.valueForControl(QStringLiteral("cbInternetCheck")).toBool(),
+                                  settings.real(QStringLiteral("LastUpdateDateLive")),
+                                  settings.number(QStringLiteral("CheckUpdateEveryLive")),
+                                  dateNumberFromMoment(m_clock.now())))
+        return;
+    // After the minimising has finished: the check waits on the network.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_closing)
+            checkServer(false);
+    });
+}
+
 void MainWindow::checkServer(bool askedByUser)
 {
+    if (m_serverCheckRunning)
+        return;
+    m_serverCheckRunning = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QNetworkAccessManager network;
-    HttpFetcher fetcher(network);
+    HttpFetcher httpFetcher(network);
+    internet::Fetcher &fetcher = m_fetcher ? *m_fetcher : httpFetcher;
     QTemporaryDir temp;
     const QString site = internet::siteFrom(m_c.settings());
     const internet::ServerCheckResult r =
@@ -239,6 +262,7 @@ void MainWindow::checkServer(bool askedByUser)
         m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDateLive"),
                                 dateNumberFromMoment(makeMoment(m_clock.now().date())));
     QApplication::restoreOverrideCursor();
+    m_serverCheckRunning = false;
 }
 
 void MainWindow::showAbout()

@@ -3,9 +3,12 @@
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "gui/MainWindow.h"
+#include "internet/update_check.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"
 #include "platform/instance_lock.h"
+#include "settings/settings_model.h"
+#include "util/date_number.h"
 #include "util/prompt.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,20 @@ bool waitFor(Predicate done, int ms = 10000)
     return done();
 }
 
+// A server that is always reachable and has no message: counts the checks.
+struct CountingFetcher : internet::Fetcher
+{
+    bool connectionAvailable(const QString &) override { return true; }
+    QString readPage(const QString &) override
+    {
+        ++pages;
+        return QStringLiteral("<p>MSG_DATA0</p>");
+    }
+    bool download(const QString &, const QString &) override { return false; }
+    QByteArray readSignature(const QString &) override { return {}; }
+    int pages = 0;
+};
+
 struct QuietPresenter : AlertPresenter
 {
     void openAlert(AlertSession &) override {}
@@ -72,6 +89,7 @@ protected:
         setup.programFolder = freshDir(QStringLiteral("program"));
         ctrl = std::make_unique<AppController>(services(clock, prompter, presenter), setup);
         window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
+        window->setFetcher(&fetcher);
         window->start();
         ASSERT_TRUE(waitFor([this] { return !ctrl->avvioInCorso() && ctrl->tray().responsive; }));
     }
@@ -84,6 +102,7 @@ protected:
     FakeClock clock;
     ScriptedPrompter prompter;
     QuietPresenter presenter;
+    CountingFetcher fetcher;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;
 };
@@ -103,6 +122,37 @@ TEST_F(TrayTest, LivesInTheTrayHiddenAndRestoresOnDoubleClick)
     // Minimised with "hide from the task bar" on: the window leaves the desktop.
     window->minimiseApplication();
     EXPECT_TRUE(waitFor([this] { return !window->isVisible(); }));
+}
+
+// Minimising checks the server for messages, silently, once per CheckUpdateEveryLive days.
+TEST_F(TrayTest, MinimisingChecksTheServerWhenDue)
+{
+    SettingsModel &settings = ctrl->settings();
+    const double today = dateNumberFromMoment(makeMoment(clock.now().date()));
+    const struct
+    {
+        bool on;
+        double lastCheck;
+        int pages;
+    } cases[] = {{true, today - 1, 1}, {true, today, 0}, {false, today - 5, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "on " << c.on << ", last check " << today - c.lastCheck << " days ago");
+        settings.setValueForControl(QStringLiteral("cbInternetCheck"), c.on);
+        settings.setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDateLive"), c.lastCheck);
+        fetcher.pages = 0;
+        prompter.clear();
+        window->restoreApplication();
+        ASSERT_TRUE(waitFor([this] { return window->isVisible(); }));
+        window->minimiseApplication();
+        ASSERT_TRUE(waitFor([this] { return !window->isVisible(); }));
+        waitFor([this] { return fetcher.pages > 0; }, c.pages > 0 ? 5000 : 300);
+        EXPECT_EQ(fetcher.pages, c.pages);
+        EXPECT_TRUE(prompter.requests().isEmpty()) << prompter.texts().join(u'|').toStdString();
+        if (c.pages > 0) {
+            EXPECT_EQ(settings.real(QStringLiteral("LastUpdateDateLive")), today);
+        }
+    }
 }
 
 TEST_F(TrayTest, TrayMenuShowsTheInterface)
