@@ -1,54 +1,63 @@
-// The calendar's work that grows with the number of memos: bold days of a month, the memos of a
-// day (day list) and of a week (planner), over lists of mixed kinds.
+// The calendar's work that grows with the number of Memo, at 1,000, 10,000 and 100,000 Memo: the
+// bold days of a month and the fill of the planner's week.
+#include "bench_lists.h"
 #include "calendar/calendar_memos.h"
 #include "memo/memo_record.h"
-#include "util/locale_formats.h"
+#include "util/date_number.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QLocale>
-
 using namespace vorteka;
+using namespace vorteka::bench;
 
 namespace {
-const Moment kNow = makeMoment(QDate(2026, 3, 1), QTime(8, 0));
-
-MemoList makeList(int count)
-{
-    const LocaleFormats formats = LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    static const int kinds[] = {MemoKind::Singolo,      MemoKind::Giornaliero, MemoKind::Settimanale,
-                                MemoKind::Mensile,      MemoKind::Annuale,     MemoKind::Personalizzato,
-                                MemoKind::Quindicinale, MemoKind::Scaduto,     14};
-    MemoList list;
-    for (int i = 0; i < count; ++i) {
-        MemoRecord r = newMemoRecord(kNow, formats);
-        r.kind = kinds[i % 9];
-        r.setMoment(makeMoment(QDate(2020, 1, 1).addDays(i % 2500), QTime(i % 24, (i * 7) % 60)), formats);
-        r.field(MemoField::Quantita) = QString::number(2 + i % 5);
-        r.field(MemoField::Unita) = QString::number(i % 3);
-        list.append(r);
-    }
-    return list;
-}
 
 void BM_BoldDaysOfMonth(benchmark::State &state)
 {
-    const MemoList list = makeList(static_cast<int>(state.range(0)));
+    const MemoList list = mixedList(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(boldDaysOfMonth(list, 2026, 3, {}, kNow));
+        benchmark::DoNotOptimize(boldDaysOfMonth(list, kNow.date().year(), kNow.date().month(), {}, kNow));
+    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BoldDaysOfMonth)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoldDaysOfMonth)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-void BM_MemosOfAWeek(benchmark::State &state)
+// What the planner's week view asks of the core for each of its seven columns: the Memo of the
+// day, then each item's text, caption and start time.
+void BM_PlannerWeek(benchmark::State &state)
 {
-    const MemoList list = makeList(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        for (int d = 0; d < 7; ++d)
-            benchmark::DoNotOptimize(memosOnDay(list, QDate(2026, 3, 16).addDays(d), {}, kNow));
-    state.SetItemsProcessed(state.iterations() * state.range(0) * 7);
+    const MemoList list = mixedList(static_cast<int>(state.range(0)));
+    const QDate monday = mondayOf(kNow.date());
+    qint64 items = 0;
+    for (auto _ : state) {
+        items = 0;
+        for (int column = 0; column < 7; ++column) {
+            const QDate day = columnDate(monday, column);
+            for (int index : memosOnDay(list, day, {}, kNow)) {
+                const MemoRecord &memo = *list.at(index);
+                benchmark::DoNotOptimize(plannerItemText(memo, kNow));
+                benchmark::DoNotOptimize(plannerItemCaption(memo, 0, kNow));
+                const QTime start =
+                    momentFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), kNow)).time();
+                benchmark::DoNotOptimize(slotOfTime(start, 30));
+                ++items;
+            }
+        }
+    }
+    state.counters["items"] = static_cast<double>(items);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MemosOfAWeek)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerWeek)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 } // namespace
 
 BENCHMARK_MAIN();

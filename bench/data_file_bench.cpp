@@ -1,84 +1,74 @@
-// Benchmarks of the Memo data file with 100,000 Memo: encoding and parsing in memory, and the
-// whole save (atomic write) and load of a file on disk.
+// Benchmarks of the Memo data file at 1,000, 10,000 and 100,000 Memo: encoding and parsing in
+// memory, and the whole save (atomic write) and load of a file on disk, timed by the wall clock
+// since they wait for the disk. All grow linearly.
+#include "bench_lists.h"
 #include "memo/data_file.h"
 #include "util/clock.h"
-#include "util/date_number.h"
-#include "util/locale_formats.h"
 #include "util/prompt.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
 
 namespace {
 
 using namespace vorteka;
-
-constexpr int kMemoCount = 100000;
-
-const LocaleFormats &formats()
-{
-    static const LocaleFormats italian = LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    return italian;
-}
-
-const Moment kNow = makeMoment(QDate(2026, 3, 18), QTime(12, 0));
-
-MemoList sampleList()
-{
-    MemoList list;
-    for (int i = 0; i < kMemoCount; ++i) {
-        MemoRecord *memo = list.NuovaRigaMemo(kNow.addSecs(qint64(i) * 600), formats());
-        memo->kind = i % 14;
-        memo->field(MemoField::Messaggio) =
-            QStringLiteral("Promemoria numero %1 con un testo di prova").arg(i);
-        memo->field(MemoField::Suono) = i % 3 ? QString() : QStringLiteral("/usr/share/sounds/campana.wav");
-        memo->field(MemoField::Colore) = QStringLiteral("16777215");
-    }
-    return list;
-}
+using namespace vorteka::bench;
 
 DataFileReadOptions readOptions()
 {
-    return DataFileReadOptions{formats(), kNow, DefaultPanBackColor};
+    return DataFileReadOptions{italianFormats(), kNow, DefaultPanBackColor};
+}
+
+void sizes(benchmark::internal::Benchmark *b)
+{
+    b->RangeMultiplier(10)
+        ->Range(kSmallList, kLargeList)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
 }
 
 void BM_EncodeDataFile(benchmark::State &state)
 {
-    const MemoList list = sampleList();
+    const MemoList list = mixedList(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(encodeDataFile(list));
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_EncodeDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeDataFile)->Apply(sizes);
 
 void BM_ParseDataFile(benchmark::State &state)
 {
-    const QByteArray bytes = encodeDataFile(sampleList());
+    const QByteArray bytes = encodeDataFile(mixedList(static_cast<int>(state.range(0))));
     const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     for (auto _ : state)
         benchmark::DoNotOptimize(parseDataFile(lines, readOptions()));
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ParseDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDataFile)->Apply(sizes);
 
 void BM_SaveDataFile(benchmark::State &state)
 {
-    const MemoList list = sampleList();
+    const MemoList list = mixedList(static_cast<int>(state.range(0)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Memo.dat"));
     FakeClock clock(kNow);
     ScriptedPrompter prompter;
     DataFileState fileState;
     fileState.dataFilePath = path;
-    DataFileEnv env{prompter, clock, formats(), fileState};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(NewSaveFile(path, list, env));
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    DataFileEnv env{prompter, clock, italianFormats(), fileState};
+    for (auto _ : state) {
+        if (!NewSaveFile(path, list, env)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SaveDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDataFile)->Apply(sizes)->UseRealTime();
 
 void BM_LoadDataFile(benchmark::State &state)
 {
@@ -87,15 +77,20 @@ void BM_LoadDataFile(benchmark::State &state)
     FakeClock clock(kNow);
     ScriptedPrompter prompter;
     DataFileState fileState;
-    DataFileEnv env{prompter, clock, formats(), fileState};
-    NewSaveFile(path, sampleList(), env);
+    DataFileEnv env{prompter, clock, italianFormats(), fileState};
+    if (!NewSaveFile(path, mixedList(static_cast<int>(state.range(0))), env))
+        state.SkipWithError("save failed");
+    MemoList list;
     for (auto _ : state) {
-        MemoList list;
-        benchmark::DoNotOptimize(NewCaricaListaAllarmi19(path, list, true, false, env));
+        if (!NewCaricaListaAllarmi19(path, list, true, false, env) || list.size() != state.range(0)) {
+            state.SkipWithError("load failed");
+            break;
+        }
     }
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDataFile)->Apply(sizes)->UseRealTime();
 
 } // namespace
 

@@ -1,119 +1,118 @@
 // Benchmarks of the memo list work that grows with the number of Memo: the chronological sort,
-// the catch-up of past Memo and the period agenda.
+// the catch-up of past Memo and the agenda of a year, at 1,000, 10,000 and 100,000 Memo.
+#include "bench_lists.h"
 #include "memo/agenda.h"
 #include "memo/memo_list.h"
 #include "memo/recurrence.h"
-#include "util/date_number.h"
-#include "util/locale_formats.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QLocale>
 
 namespace {
 
 using namespace vorteka;
+using namespace vorteka::bench;
 
-constexpr int kMemoCount = 100000;
+constexpr qint64 kTenYearsOfMinutes = 10LL * 365 * 24 * 60;
 
-const LocaleFormats &formats()
-{
-    static const LocaleFormats italian = LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
-    return italian;
-}
-
-const Moment kNow = makeMoment(QDate(2026, 3, 18), QTime(12, 0, 30));
-
-MemoRecord record(int kind, const Moment &moment)
-{
-    MemoRecord memo = newMemoRecord(moment, formats());
-    memo.kind = kind;
-    memo.field(MemoField::Messaggio) = QStringLiteral("Promemoria di prova");
-    return memo;
-}
-
-// A realistic mix of kinds spread over a year around now, in scrambled order.
-MemoList mixedList()
-{
-    static const int kinds[] = {MemoKind::Singolo,      MemoKind::Giornaliero, MemoKind::Settimanale,
-                                MemoKind::Quindicinale, MemoKind::Mensile,     MemoKind::Annuale,
-                                MemoKind::Scaduto,      MemoKind::Trimestrale};
-    MemoList list;
-    for (int i = 0; i < kMemoCount; ++i) {
-        const qint64 offsetMinutes = (static_cast<qint64>(i) * 7919) % (365 * 24 * 60) - 180 * 24 * 60;
-        list.append(record(kinds[i % 8], kNow.addSecs(offsetMinutes * 60)));
-    }
-    return list;
-}
-
+// The sort is n log n; the copy of the scrambled list is not timed.
 void BM_Sort(benchmark::State &state)
 {
-    const MemoList source = mixedList();
+    const MemoList source = mixedList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        MemoList list;
-        for (const MemoRecord &memo : source)
-            list.append(memo);
+        MemoList list = copyOf(source);
         state.ResumeTiming();
         list.RiordinaMemo();
         benchmark::DoNotOptimize(list.at(0));
     }
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Sort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
-// Catch-up of 100,000 Memo due every minute, last due `range(0)` minutes ago: a minute ago and
-// ten years ago must cost the same.
-void BM_CatchUp(benchmark::State &state)
+// Catch-up of `range(0)` Memo due every minute, last due `minutesAgo` minutes ago: the cost grows
+// with the list only, so ten years ago costs what a minute ago does.
+void BM_CatchUp(benchmark::State &state, qint64 minutesAgo)
 {
-    const Moment due = kNow.addSecs(-60 * state.range(0));
-    MemoRecord memo = record(MemoKind::Personalizzato, due);
+    MemoRecord memo = newMemoRecord(kNow.addSecs(-60 * minutesAgo), italianFormats());
+    memo.kind = MemoKind::Personalizzato;
     memo.field(MemoField::Quantita) = QStringLiteral("1");
     memo.field(MemoField::Unita) = QStringLiteral("0");
+    MemoList source;
+    for (qint64 i = 0; i < state.range(0); ++i)
+        source.append(memo);
     for (auto _ : state) {
         state.PauseTiming();
-        MemoList list;
-        for (int i = 0; i < kMemoCount; ++i)
-            list.append(memo);
+        MemoList list = copyOf(source);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, formats()));
+        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, italianFormats()));
     }
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CatchUp)->Arg(1)->Arg(10LL * 365 * 24 * 60)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatchUp, due_a_minute_ago, 1)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_CatchUp, due_ten_years_ago, kTenYearsOfMinutes)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-// Monthly Memo of the 31st last due long ago: months are counted, not walked.
+// Monthly Memo of the 31st last due `range(1)` years ago: months are counted, not walked.
 void BM_CatchUpMonthly(benchmark::State &state)
 {
-    const Moment due = makeMoment(QDate(2026 - static_cast<int>(state.range(0)), 1, 31), QTime(9, 0));
-    const MemoRecord memo = record(MemoKind::Mensile, due);
+    const Moment due = makeMoment(QDate(2026 - static_cast<int>(state.range(1)), 1, 31), QTime(9, 0));
+    MemoRecord memo = newMemoRecord(due, italianFormats());
+    memo.kind = MemoKind::Mensile;
+    MemoList source;
+    for (qint64 i = 0; i < state.range(0); ++i)
+        source.append(memo);
     for (auto _ : state) {
         state.PauseTiming();
-        MemoList list;
-        for (int i = 0; i < kMemoCount; ++i)
-            list.append(memo);
+        MemoList list = copyOf(source);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, formats()));
+        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, italianFormats()));
     }
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CatchUpMonthly)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatchUpMonthly)
+    ->ArgsProduct({{kSmallList, 10000, kLargeList}, {0, 100}})
+    ->ArgNames({"memos", "years_ago"})
+    ->Unit(benchmark::kMillisecond);
 
-// The agenda of the next `range(0)` days over the mixed list.
-void BM_Agenda(benchmark::State &state)
+// The agenda of the next `days` days over the mixed list. Its lines grow with the list and with
+// the period (a daily Memo gives a line a day), so each period is fitted on its own.
+void BM_Agenda(benchmark::State &state, int days)
 {
-    const MemoList list = mixedList();
-    const int days = static_cast<int>(state.range(0));
+    const MemoList list = mixedList(static_cast<int>(state.range(0)));
     qint64 lines = 0;
     for (auto _ : state) {
-        const Agenda agenda = computeAgenda(list, days, kNow, QString(), formats());
+        const Agenda agenda = computeAgenda(list, days, kNow, QString(), italianFormats());
         lines = agenda.lines.size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = static_cast<double>(lines);
-    state.SetItemsProcessed(state.iterations() * kMemoCount);
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Agenda)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Agenda, week, 7)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_Agenda, year, 366)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 
