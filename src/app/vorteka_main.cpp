@@ -216,6 +216,11 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reportHost.marcaPostazione = [&controller] { return controller.marcaPostazione(); };
     reportHost.categories = editorHost.categories;
     reportHost.currentCategory = editorHost.defaultCategory;
+    reportHost.modalOpen = [&controller, wasResponsive = false](bool open) mutable {
+        if (open)
+            wasResponsive = controller.tray().responsive;
+        controller.setTrayResponsive(open ? false : wasResponsive);
+    };
     gui::ReportCommands reports(reportHost);
     reports.install();
     platform::CommandServer server(

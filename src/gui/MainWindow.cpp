@@ -1106,6 +1106,15 @@ void MainWindow::updateAzzeraMemo()
     m_panMemoTotalCount->setText(m_c.view().totalCountText(m_c.formats()));
 }
 
+int MainWindow::runModalWithTrayInert(QDialog &form)
+{
+    const bool wasResponsive = m_c.tray().responsive;
+    m_c.setTrayResponsive(false);
+    const int result = m_dialogRunner ? m_dialogRunner(form) : form.exec();
+    m_c.setTrayResponsive(wasResponsive);
+    return result;
+}
+
 void MainWindow::contactSupport()
 {
     TFormAssistenza form(this);

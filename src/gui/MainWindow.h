@@ -114,6 +114,8 @@ private:
     void checkServer(bool askedByUser);
     // The silent server-message check that each minimising runs when it is due.
     void checkServerOnMinimise();
+    // Runs a modal window of the program while the tray icon ignores the mouse.
+    int runModalWithTrayInert(QDialog &form);
     void showAbout();
     void afterStartup();
 

@@ -269,10 +269,7 @@ void MainWindow::showAbout()
 {
     platform::QtSoundBackend sound;
     TAboutBox about([&sound] { sound.playResource(1000, platform::PlayMode::Async); }, this);
-    if (m_dialogRunner)
-        m_dialogRunner(about);
-    else
-        about.exec();
+    runModalWithTrayInert(about);
 }
 
 } // namespace vorteka::gui

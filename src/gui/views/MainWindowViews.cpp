@@ -147,7 +147,7 @@ void MainWindow::findMemo()
     columns.memo = MemoListModel::ColMessaggio;
     columns.file = MemoListModel::ColFile;
     TFormFind form(m_listPage->view(), columns, m_prompter, m_findText, m_findField, this);
-    m_dialogRunner ? m_dialogRunner(form) : form.exec();
+    runModalWithTrayInert(form);
 }
 
 void MainWindow::editCategories()
@@ -175,7 +175,7 @@ void MainWindow::editCategories()
 void MainWindow::showLegend()
 {
     TFormLegenda form(this);
-    m_dialogRunner ? m_dialogRunner(form) : form.exec();
+    runModalWithTrayInert(form);
 }
 
 } // namespace vorteka::gui

@@ -51,3 +51,25 @@ TEST_F(MainWindowTest, CategoryEditorWritesTheListAndKeepsTheFileWhenEmptied)
     EXPECT_EQ(after, lines);
     EXPECT_EQ(combo->count(), 0);
 }
+
+// The tray icon ignores the mouse while the search, the legend or the about window is open, and
+// reacts again afterwards.
+TEST_F(MainWindowTest, TrayIgnoresTheMouseWhileAModalWindowIsOpen)
+{
+    start();
+    ctrl->setTrayResponsive(true);
+    for (const char *name : {"ActFind", "ActLegenda", "ActInformazioni"}) {
+        SCOPED_TRACE(name);
+        bool responsiveInside = true;
+        int shown = 0;
+        window->setDialogRunner([&](QDialog &) {
+            ++shown;
+            responsiveInside = ctrl->tray().responsive;
+            return static_cast<int>(QDialog::Rejected);
+        });
+        window->action(QString::fromLatin1(name))->trigger();
+        EXPECT_EQ(shown, 1);
+        EXPECT_FALSE(responsiveInside);
+        EXPECT_TRUE(ctrl->tray().responsive);
+    }
+}
