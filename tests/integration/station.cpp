@@ -321,33 +321,27 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 7 && args[4] == QLatin1String("soak")) {
-        Station station(args[1], args[2], args[3]);
-        station.checkLoads = true;
-        station.db.ActCaricaListaExecute(false);
-        station.soak(args[5].toInt(), args[6].toUInt());
-        for (const QString &f : station.failures)
-            station.report << QStringLiteral("fail ") + f;
-        QFile out(args[1] + QLatin1Char('/') + args[2] + QStringLiteral(".report"));
-        if (!out.open(QIODevice::WriteOnly))
-            return 3;
-        out.write(station.report.join(QLatin1Char('\n')).toUtf8());
-        return station.failures.isEmpty() ? 0 : 1;
-    }
     if (args.size() != 7) {
         std::fprintf(stderr,
-                     "usage: vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>\n");
+                     "usage: vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>\n"
+                     "       vorteka_test_station <folder> <name> <mark> soak <seconds> <seed>\n");
         return 2;
     }
     Station station(args[1], args[2], args[3]);
-    station.db.ActCaricaListaExecute(false);
-    if (station.db.syncRunning() || station.reloads != 1)
-        station.failures << QStringLiteral("first load failed");
-    if (args[4] == QLatin1String("holder"))
-        station.holder(args[5]);
-    else
-        station.waiter(args[5]);
-    station.rounds(args[6].toInt());
+    if (args[4] == QLatin1String("soak")) {
+        station.checkLoads = true;
+        station.db.ActCaricaListaExecute(false);
+        station.soak(args[5].toInt(), args[6].toUInt());
+    } else {
+        station.db.ActCaricaListaExecute(false);
+        if (station.db.syncRunning() || station.reloads != 1)
+            station.failures << QStringLiteral("first load failed");
+        if (args[4] == QLatin1String("holder"))
+            station.holder(args[5]);
+        else
+            station.waiter(args[5]);
+        station.rounds(args[6].toInt());
+    }
     for (const QString &f : station.failures)
         station.report << QStringLiteral("fail ") + f;
     QFile out(args[1] + QLatin1Char('/') + args[2] + QStringLiteral(".report"));
