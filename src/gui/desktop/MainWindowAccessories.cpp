@@ -222,18 +222,22 @@ void MainWindow::openUpdateWindow()
 
 void MainWindow::checkServerOnMinimise()
 {
-    if (!m_started || m_closing || m_c.avvioInCorso() || m_serverCheckRunning)
+    const auto due = [this] {
+        if (!m_started || m_closing || m_c.avvioInCorso() || m_serverCheckRunning)
+            return false;
+        const SettingsModel &settings = m_c.settings();
+        // The monitor ticks every second: now is the moment of its last tick.
+        return internet::serverCheckDue(settings.valueForControl(QStringLiteral("cbInternetCheck")).toBool(),
+                                        settings.real(QStringLiteral("LastUpdateDateLive")),
+                                        settings.number(QStringLiteral("CheckUpdateEveryLive")),
+                                        dateNumberFromMoment(m_clock.now()));
+    };
+    if (!due())
         return;
-    const SettingsModel &settings = m_c.settings();
-    // The monitor ticks every second: now is the moment of its last tick.
-    if (!internet::serverCheckDue(settings.valueForControl(QStringLiteral("cbInternetCheck")).toBool(),
-                                  settings.real(QStringLiteral("LastUpdateDateLive")),
-                                  settings.number(QStringLiteral("CheckUpdateEveryLive")),
-                                  dateNumberFromMoment(m_clock.now())))
-        return;
-    // After the minimising has finished: the check waits on the network.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_closing)
+    // After the minimising has finished, as the check waits on the network; asked again then, as
+    // a second minimising may have come first and checked already.
+    QTimer::singleShot(0, this, [this, due] {
+        if (due())
             checkServer(false);
     });
 }
