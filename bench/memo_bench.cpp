@@ -34,14 +34,9 @@ BENCHMARK(BM_Sort)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-// Catch-up of `range(0)` Memo due every minute, last due `minutesAgo` minutes ago: the cost grows
-// with the list only, so ten years ago costs what a minute ago does.
-void BM_CatchUp(benchmark::State &state, qint64 minutesAgo)
+// Times the catch-up of range(0) copies of `memo`; each round starts from a fresh copy of the list.
+void catchUpCopiesOf(benchmark::State &state, const MemoRecord &memo)
 {
-    MemoRecord memo = newMemoRecord(kNow.addSecs(-60 * minutesAgo), italianFormats());
-    memo.kind = MemoKind::Personalizzato;
-    memo.field(MemoField::Quantita) = QStringLiteral("1");
-    memo.field(MemoField::Unita) = QStringLiteral("0");
     MemoList source;
     for (qint64 i = 0; i < state.range(0); ++i)
         source.append(memo);
@@ -51,6 +46,17 @@ void BM_CatchUp(benchmark::State &state, qint64 minutesAgo)
         state.ResumeTiming();
         benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, italianFormats()));
     }
+}
+
+// Catch-up of `range(0)` Memo due every minute, last due `minutesAgo` minutes ago: the cost grows
+// with the list only, so ten years ago costs what a minute ago does.
+void BM_CatchUp(benchmark::State &state, qint64 minutesAgo)
+{
+    MemoRecord memo = newMemoRecord(kNow.addSecs(-60 * minutesAgo), italianFormats());
+    memo.kind = MemoKind::Personalizzato;
+    memo.field(MemoField::Quantita) = QStringLiteral("1");
+    memo.field(MemoField::Unita) = QStringLiteral("0");
+    catchUpCopiesOf(state, memo);
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -71,15 +77,7 @@ void BM_CatchUpMonthly(benchmark::State &state)
     const Moment due = makeMoment(QDate(2026 - static_cast<int>(state.range(1)), 1, 31), QTime(9, 0));
     MemoRecord memo = newMemoRecord(due, italianFormats());
     memo.kind = MemoKind::Mensile;
-    MemoList source;
-    for (qint64 i = 0; i < state.range(0); ++i)
-        source.append(memo);
-    for (auto _ : state) {
-        state.PauseTiming();
-        MemoList list = copyOf(source);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, italianFormats()));
-    }
+    catchUpCopiesOf(state, memo);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CatchUpMonthly)
