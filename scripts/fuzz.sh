@@ -2,9 +2,12 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz
 # and runs each on a copy of its seed corpus.
 #
-# Usage: scripts/fuzz.sh [--ci] [--seconds N] [target...]
+# Usage: scripts/fuzz.sh [--ci] [--seconds N] [--seed N] [target...]
 #   --seconds N  run each target for N seconds (default 600)
-#   --ci         about one minute in all, shared among the targets
+#   --seed N     libFuzzer's random seed (default: a new one each run; printed)
+#   --ci         about one minute in all, shared among the targets, with seed 1: the inputs tried
+#                are the same on every machine, so a pass here is a pass in CI (a longer local run
+#                with --seed 1 tries the same inputs and more)
 #   target       data_file exchange_file ini_file lock_file users_file command_frame holiday_file
 #                version_page hint_markup (default: all)
 #
@@ -17,6 +20,7 @@ all_targets=(data_file exchange_file ini_file lock_file users_file command_frame
   hint_markup)
 
 seconds=600
+seed=
 ci=0
 targets=()
 while [ $# -gt 0 ]; do
@@ -24,7 +28,9 @@ while [ $# -gt 0 ]; do
     --ci) ci=1 ;;
     --seconds) seconds=${2:?--seconds needs a number}; shift ;;
     --seconds=*) seconds=${1#--seconds=} ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    --seed) seed=${2:?--seed needs a number}; shift ;;
+    --seed=*) seed=${1#--seed=} ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     -*) echo "fuzz: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac
@@ -37,8 +43,11 @@ done
 if [ "$ci" = 1 ]; then
   seconds=$(( 60 / ${#targets[@]} ))
   [ "$seconds" -ge 5 ] || seconds=5
+  seed=${seed:-1}
 fi
 case "$seconds" in ''|*[!0-9]*) echo "fuzz: --seconds needs a number" >&2; exit 2 ;; esac
+[ -n "$seed" ] || seed=$(( (RANDOM << 15 | RANDOM) + 1 ))
+case "$seed" in ''|*[!0-9]*) echo "fuzz: --seed needs a number" >&2; exit 2 ;; esac
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/install-deps.sh)" >&2; exit 1; }
 
@@ -64,14 +73,16 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIO
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
+# A fixed hash seed keeps Qt's containers, and so the coverage, the same from run to run.
+export QT_HASH_SEED=0
 
 failed=()
 for t in "${targets[@]}"; do
   corpus="$work/corpus-$t"
   mkdir -p "$corpus" "$work/tmp-$t"
   if [ -d "$root/fuzz/corpus/$t" ]; then cp -R "$root/fuzz/corpus/$t/." "$corpus/"; fi
-  echo "fuzz: $t for ${seconds}s"
-  if ! TMPDIR="$work/tmp-$t" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 \
+  echo "fuzz: $t for ${seconds}s, seed $seed"
+  if ! TMPDIR="$work/tmp-$t" "$build/fuzz/fuzz_$t" -seed="$seed" -max_total_time="$seconds" -timeout=20 \
       -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$t-" "$corpus" >"$work/$t.log" 2>&1; then
     failed+=("$t")

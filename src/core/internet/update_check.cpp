@@ -12,6 +12,7 @@
 #include <sodium.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vorteka::internet {
 
@@ -48,8 +49,14 @@ QString progressText(qint64 received, qint64 expected)
     const QLocale locale;
     QString text = QStringLiteral("Bytes ricevuti :  ") + locale.toString(received) +
                    QStringLiteral("  di  ") + locale.toString(expected);
-    if (expected != 0)
-        text += QStringLiteral("    [ ") + QString::number(received * 100 / expected) + QStringLiteral("% ]");
+    if (expected != 0) {
+        // The size comes from the server's page: a huge one must not overflow the percentage.
+        __extension__ using Wide = __int128;
+        const Wide exact = Wide{received} * 100 / expected;
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        const qint64 percent = exact > most ? most : static_cast<qint64>(exact);
+        text += QStringLiteral("    [ ") + QString::number(percent) + QStringLiteral("% ]");
+    }
     return text;
 }
 

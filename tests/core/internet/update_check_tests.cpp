@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <limits>
 
 using namespace vorteka;
 using namespace vorteka::internet;
@@ -118,6 +119,11 @@ TEST(UpdatePage, ProgressShowsPercentageOnlyWithAKnownSize)
               QStringLiteral("Bytes ricevuti :  ") + locale.toString(2048) + QStringLiteral("  di  0"));
     EXPECT_EQ(progressText(512, 2048), QStringLiteral("Bytes ricevuti :  512  di  ") + locale.toString(2048) +
                                            QStringLiteral("    [ 25% ]"));
+    // A server may announce any size: the percentage never overflows.
+    constexpr qint64 huge = std::numeric_limits<qint64>::max();
+    EXPECT_TRUE(progressText(huge / 2, huge).endsWith(QStringLiteral("[ 49% ]")));
+    EXPECT_TRUE(progressText(huge, huge).endsWith(QStringLiteral("[ 100% ]")));
+    EXPECT_TRUE(progressText(huge, 1).endsWith(QStringLiteral("[ ") + QString::number(huge) + QStringLiteral("% ]")));
     EXPECT_EQ(parseVersionPage(QStringLiteral("Versione2")).fileSize, 0);
     EXPECT_EQ(parseVersionPage(QStringLiteral("FileSizeabc<")).fileSize, 0);
 }
