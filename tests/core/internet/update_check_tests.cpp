@@ -8,8 +8,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 #include <limits>
+#include <sodium.h>
 
 using namespace vorteka;
 using namespace vorteka::internet;
@@ -123,7 +123,8 @@ TEST(UpdatePage, ProgressShowsPercentageOnlyWithAKnownSize)
     constexpr qint64 huge = std::numeric_limits<qint64>::max();
     EXPECT_TRUE(progressText(huge / 2, huge).endsWith(QStringLiteral("[ 49% ]")));
     EXPECT_TRUE(progressText(huge, huge).endsWith(QStringLiteral("[ 100% ]")));
-    EXPECT_TRUE(progressText(huge, 1).endsWith(QStringLiteral("[ ") + QString::number(huge) + QStringLiteral("% ]")));
+    EXPECT_TRUE(
+        progressText(huge, 1).endsWith(QStringLiteral("[ ") + QString::number(huge) + QStringLiteral("% ]")));
     EXPECT_EQ(parseVersionPage(QStringLiteral("Versione2")).fileSize, 0);
     EXPECT_EQ(parseVersionPage(QStringLiteral("FileSizeabc<")).fileSize, 0);
 }
