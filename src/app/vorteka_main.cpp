@@ -213,6 +213,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reportHost.calendar = calendarPage;
     reportHost.programFolder = setup.programFolder;
     reportHost.userFolder = [&controller] { return controller.cartellaUtente(); };
+    reportHost.settingsFile = [&controller] {
+        return controller.cartellaUtente() + QStringLiteral("VortEKA.ini");
+    };
     reportHost.marcaPostazione = [&controller] { return controller.marcaPostazione(); };
     reportHost.categories = editorHost.categories;
     reportHost.currentCategory = editorHost.defaultCategory;

@@ -9,6 +9,7 @@
 #include "gui/reports/TFormTabulato.h"
 #include "memo/memo_list.h"
 #include "reports/memo_report.h"
+#include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "util/clock.h"
 #include "util/prompt.h"
@@ -98,6 +99,9 @@ void ReportCommands::actGeneraTabulatoExecute()
     // program is not writable.
     in.programFolder = m_host.userFolder ? m_host.userFolder() : m_host.programFolder;
     in.graphicTexts = m_host.settings->valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
+    const QString settingsFile = m_host.settingsFile ? m_host.settingsFile() : QString();
+    if (!settingsFile.isEmpty() && m_host.prompter)
+        caricaPreferenzeReport(*m_host.settings, settingsFile, *m_host.prompter);
     if (m_host.modalOpen)
         m_host.modalOpen(true);
     {
@@ -106,6 +110,9 @@ void ReportCommands::actGeneraTabulatoExecute()
     }
     if (m_host.modalOpen)
         m_host.modalOpen(false);
+    // The window wrote its options into the settings when it closed; they reach the file now.
+    if (!settingsFile.isEmpty() && m_host.prompter)
+        salvaPreferenzeReport(*m_host.settings, settingsFile, *m_host.prompter);
 }
 
 QDate ReportCommands::selectedDay() const

@@ -31,6 +31,8 @@ struct ReportCommandsHost
     CalendarPage *calendar = nullptr;
     QString programFolder;
     std::function<QString()> userFolder; // CartellaUtente, where the day page is written
+    // The user's settings file, where the report window keeps its options; empty: kept in memory only.
+    std::function<QString()> settingsFile;
     std::function<QString()> marcaPostazione;
     std::function<QStringList()> categories; // the entries of the category combo
     std::function<QString()> currentCategory;

@@ -2,6 +2,7 @@
 #include "gui/reports/ReportCommands.h"
 
 #include "TestEnv.h"
+#include "gui/reports/TFormTabulato.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "settings/settings_model.h"
@@ -11,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 using namespace vorteka;
 using namespace vorteka::gui;
@@ -95,6 +99,32 @@ TEST(ReportCommands, DayAsHtmlWritesThePageInTheUserFolderAndOpensIt)
     EXPECT_EQ(h.opened, QStringList{page});
     EXPECT_TRUE(test::readFile(page).contains("Oggi &lt;alle&gt; undici"));
     EXPECT_TRUE(commands.actStampaGiornoHTML()->isEnabled());
+}
+
+TEST(ReportCommands, ReportWindowOptionsLiveInTheSettingsFile)
+{
+    Host h;
+    const QString ini = h.folder + QStringLiteral("/VortEKA.ini");
+    test::writeFile(ini, "[Options]\nSavePrefsOnExit=0\n[HTMLPrefs]\nHTMLTitle=Dal file\n");
+    ReportCommandsHost host = h.host(QString());
+    host.settingsFile = [ini] { return ini; };
+    ReportCommands commands(host);
+    QString shownTitle;
+    QTimer::singleShot(0, [&shownTitle] {
+        auto *form = qobject_cast<TFormTabulato *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        auto *title = form->findChild<QLineEdit *>(QStringLiteral("edTitolo"));
+        ASSERT_NE(title, nullptr);
+        shownTitle = title->text();
+        title->setText(QStringLiteral("Scelto ora"));
+        form->reject();
+    });
+    commands.actGeneraTabulatoExecute();
+    EXPECT_EQ(shownTitle, QStringLiteral("Dal file"));
+    // Written at once, whatever the exit does; the other sections are left alone.
+    const QByteArray saved = test::readFile(ini);
+    EXPECT_TRUE(saved.contains("HTMLTitle=Scelto ora")) << saved.constData();
+    EXPECT_TRUE(saved.contains("SavePrefsOnExit=0")) << saved.constData();
 }
 
 } // namespace
