@@ -317,6 +317,8 @@ bool caricaImpostazioniAvvio(SettingsModel &model, const SettingsPaths &paths, P
 bool salvaImpostazioni(const SettingsModel &model, const SettingsPaths &paths, Prompter &prompter,
                        const QString &productVersion)
 {
+    if (model.fileWritesHeld())
+        return true;
     const QString main = paths.settingsFile();
     IniFile ini;
     if (!loadForUpdate(ini, main)) {
@@ -365,6 +367,8 @@ bool salvaImpostazioniRete(const SettingsModel &model, const QString &path, Prom
 
 bool salvaPlanner(const SettingsModel &model, const QString &path, Prompter &prompter)
 {
+    if (model.fileWritesHeld())
+        return true;
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviPlanner(model, ini);
@@ -389,6 +393,8 @@ bool caricaPlanner(SettingsModel &model, const QString &path, Prompter &prompter
 
 bool salvaPreferenzeReport(const SettingsModel &model, const QString &path, Prompter &prompter)
 {
+    if (model.fileWritesHeld())
+        return true;
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviPreferenzeReport(model, ini);
@@ -412,6 +418,8 @@ bool caricaPreferenzeReport(SettingsModel &model, const QString &path, Prompter 
 
 void salvaFinestreDesktop(const SettingsModel &model, const QString &path)
 {
+    if (model.fileWritesHeld())
+        return;
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviFinestreDesktop(model, ini);
@@ -421,6 +429,8 @@ void salvaFinestreDesktop(const SettingsModel &model, const QString &path)
 
 void salvaFinestraOggi(const SettingsModel &model, const QString &path)
 {
+    if (model.fileWritesHeld())
+        return;
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviFinestraOggi(model, ini);
@@ -458,6 +468,7 @@ bool reimpostaTutto(SettingsModel &model, const SettingsPaths &paths, Prompter &
         return false;
     // The exit must not write the settings back: the restart finds no file and takes the defaults.
     model.setFlag(QStringLiteral("SavePrefsOnExit"), false);
+    model.holdFileWrites();
     QFile::remove(paths.settingsFile());
     return true;
 }

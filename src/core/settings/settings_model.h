@@ -68,6 +68,11 @@ public:
     // The line-break marker of memo messages as a byte (ReturnChar -80 is byte 176).
     unsigned char returnCharByte() const;
 
+    // After a reset to the defaults the settings file is gone and must stay gone until the
+    // program starts again: the windows that close on the way out then write nothing.
+    void holdFileWrites() { m_fileWritesHeld = true; }
+    bool fileWritesHeld() const { return m_fileWritesHeld; }
+
     // Called after every change with the definition of the key that changed.
     void setChangedCallback(std::function<void(const SettingDef &)> callback)
     {
@@ -92,6 +97,7 @@ private:
     QList<int> m_columnWidths;
     QByteArray m_toolbarState;
     std::function<void(const SettingDef &)> m_changed;
+    bool m_fileWritesHeld = false;
 };
 
 } // namespace vorteka

@@ -186,12 +186,7 @@ void MainWindow::accessoryOptionChanged(const QString &name)
 
 void MainWindow::writeDesktopSettings()
 {
-    const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
-    IniFile ini;
-    if (QFileInfo::exists(settingsFile) && !ini.load(settingsFile))
-        return;
-    scriviFinestreDesktop(m_c.settings(), ini);
-    ini.save(settingsFile);
+    salvaFinestreDesktop(m_c.settings(), m_c.cartellaUtente() + QStringLiteral("VortEKA.ini"));
 }
 
 void MainWindow::openUpdateWindow()

@@ -306,6 +306,15 @@ TEST(SettingsFile, ResetAllDeletesTheFileOnlyWhenConfirmed)
     EXPECT_FALSE(model.flag(QStringLiteral("SavePrefsOnExit")));
     EXPECT_TRUE(prompter.requests().last().text.startsWith(
         QStringLiteral("Questa funzione permette di ripristinare il software alle opzioni predefinite.")));
+
+    // The windows closing on the way to the restart write nothing back.
+    const QString file = f.paths.settingsFile();
+    EXPECT_TRUE(salvaImpostazioni(model, f.paths, prompter, kVersion));
+    EXPECT_TRUE(salvaPlanner(model, file, prompter));
+    EXPECT_TRUE(salvaPreferenzeReport(model, file, prompter));
+    salvaFinestreDesktop(model, file);
+    salvaFinestraOggi(model, file);
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST(SettingsFile, ToolbarLayoutKeepsTheDesignedOneForReset)
