@@ -1360,24 +1360,23 @@ bool AppController::ActBackupExecute()
 bool AppController::ActRestoreExecute()
 {
     const bool done = withBackupEnv([](BackupEnv &env) { return vorteka::ActRestoreExecute(env); });
-    if (done)
-        rebuildViews();
+    rebuildViews(); // also after a failed load: the Memo windows were closed
     return done;
 }
 
 bool AppController::ActOpenFileExecute(const QString &path)
 {
     const bool done = withBackupEnv([&](BackupEnv &env) { return vorteka::ActOpenFileExecute(env, path); });
-    if (done)
-        rebuildViews();
+    // Also after a failure: the Memo windows were closed, and the PostIT notes come back this way.
+    rebuildViews();
     return done;
 }
 
 bool AppController::ActMergeMemoExecute(const QString &path)
 {
     const bool done = withBackupEnv([&](BackupEnv &env) { return vorteka::ActMergeMemoExecute(env, path); });
-    if (done)
-        rebuildViews();
+    // Also after a failure or a "No": the Memo windows were closed, and the PostIT notes come back.
+    rebuildViews();
     return done;
 }
 

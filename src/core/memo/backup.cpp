@@ -66,7 +66,10 @@ bool ActRestoreExecute(BackupEnv &env)
         PromptAnswer::Yes)
         return false;
     closeAllWindows(env);
-    return NewCaricaListaAllarmi19(env.backupPath, env.list, true, false, env.file);
+    if (!NewCaricaListaAllarmi19(env.backupPath, env.list, true, false, env.file))
+        return false;
+    ++env.file.state.ModificheDB; // the restored list replaces the data file at the next save
+    return true;
 }
 
 bool BackupAutomatico(BackupEnv &env, bool backupAutomatico, bool backupGiornaliero)
@@ -112,6 +115,7 @@ bool ActOpenFileExecute(BackupEnv &env, const QString &path)
     closeAllWindows(env);
     if (!NewCaricaListaAllarmi19(path, env.list, true, false, env.file))
         return false;
+    ++env.file.state.ModificheDB; // the loaded list replaces the data file at the next save
     env.file.prompter.inform(backup_text::loaded(env.list.size()));
     return true;
 }
@@ -130,9 +134,16 @@ bool ActMergeMemoExecute(BackupEnv &env, const QString &path)
         env.file.prompter.error(backup_text::sameAsDataFileLoad());
         return false;
     }
-    closeAllWindows(env);
-    if (!NewCaricaListaAllarmi19(path, env.list, false, true, env.file))
+    // Under the write lock from the start: a list another station saved is loaded first, and the
+    // file is merged into that one.
+    if (env.file.lock && !env.file.lock->acquire())
         return false;
+    closeAllWindows(env);
+    if (!NewCaricaListaAllarmi19(path, env.list, false, true, env.file)) {
+        if (env.file.lock)
+            env.file.lock->release();
+        return false;
+    }
     if (!NewSaveFile(env.file.state.dataFilePath, env.list, env.file))
         ++env.file.state.ModificheDB; // not on disk yet: the monitor tick tries again
     return true;

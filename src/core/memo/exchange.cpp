@@ -226,12 +226,20 @@ bool ActEsportaExecute(BackupEnv &env, const QString &chosenPath)
 bool ActImportaExecute(BackupEnv &env, const QString &chosenPath)
 {
     const QString path = withMexExtension(chosenPath);
-    if (!QFileInfo::exists(path) || !LoadMemoUniversal(path, env.list, true, env.file))
+    if (!QFileInfo::exists(path))
         return false;
-    if (env.file.prompter.question(exchange_text::askSaveImported(path), PromptButtons::YesNo) ==
-        PromptAnswer::Yes)
+    // Under the write lock from the start: a list another station saved is loaded first, and the
+    // Memo are added to that one.
+    if (env.file.lock && !env.file.lock->acquire())
+        return false;
+    const bool loaded = LoadMemoUniversal(path, env.list, true, env.file);
+    if (loaded && env.file.prompter.question(exchange_text::askSaveImported(path), PromptButtons::YesNo) ==
+                      PromptAnswer::Yes)
         NewSaveFile(env.file.state.dataFilePath, env.list, env.file);
-    return true;
+    // The save releases the lock; without one it is released here.
+    if (env.file.lock)
+        env.file.lock->release();
+    return loaded;
 }
 
 namespace exchange_text {

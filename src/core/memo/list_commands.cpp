@@ -182,6 +182,9 @@ MemoRecord *ListCommands::ActCopiaMemoExecute(MemoRecord *selected)
 
 void ListCommands::ActEnableAllExecute(bool atStartUp)
 {
+    // At start-up the list was loaded a moment ago; later it may be older than the shared file.
+    if (!atStartUp && !m_s.lock.acquire())
+        return;
     const bool keepPostIts = m_s.host.noPostITDisabilitati();
     for (MemoRecord &memo : m_s.list) {
         if (PrivatoAltrui(memo, marca()))
@@ -194,10 +197,14 @@ void ListCommands::ActEnableAllExecute(bool atStartUp)
     if (!atStartUp)
         m_s.host.cercaProssimoMemo(true);
     m_s.host.saveDataFile();
+    if (!atStartUp)
+        m_s.lock.release();
 }
 
 void ListCommands::ActDeselezionaScadutiExecute()
 {
+    if (!m_s.lock.acquire())
+        return;
     for (MemoRecord &memo : m_s.list) {
         if (memo.kind == MemoKind::Scaduto && !PrivatoAltrui(memo, marca()))
             memo.enabled = false;
@@ -205,6 +212,7 @@ void ListCommands::ActDeselezionaScadutiExecute()
     m_s.view.refreshRows();
     m_s.host.cercaProssimoMemo(true);
     m_s.host.saveDataFile();
+    m_s.lock.release();
 }
 
 int ListCommands::ActDeleteOldExecute()
@@ -212,6 +220,8 @@ int ListCommands::ActDeleteOldExecute()
     if (m_s.protection.refuse(ProtectedOperation::EliminaScaduti))
         return -1;
     if (m_s.prompter.question(ListTexts::eliminaScaduti(), PromptButtons::OkCancel) != PromptAnswer::Ok)
+        return -1;
+    if (!m_s.lock.acquire())
         return -1;
     m_s.host.setRefreshTimerActive(false);
     const Moment now = m_s.clock.now();
@@ -228,6 +238,7 @@ int ListCommands::ActDeleteOldExecute()
     m_s.host.setRefreshTimerActive(true);
     m_s.host.cercaProssimoMemo(true);
     m_s.host.saveDataFile();
+    m_s.lock.release();
     return removed;
 }
 

@@ -257,7 +257,13 @@ bool SharedDatabase::acquire()
 
 bool SharedDatabase::acquireForSave()
 {
-    return lockForChange() != LockResult::Busy;
+    const bool unsaved = m_state.ModificheDB > 0;
+    const LockResult result = lockForChange();
+    // The save goes on with the list another station wrote; changes of ours that were waiting for
+    // it are gone with the old list, and the user must know.
+    if (result == LockResult::Reloaded && unsaved)
+        m_prompter.inform(staleListText());
+    return result != LockResult::Busy;
 }
 
 void SharedDatabase::release()

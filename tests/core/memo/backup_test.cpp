@@ -89,6 +89,7 @@ TEST(Backup, RestoreAsksAndReplacesTheList)
     EXPECT_EQ(f.presenter.closed, QStringList{QStringLiteral("attuale")});
     ASSERT_EQ(f.list.size(), 1);
     EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("dal backup"));
+    EXPECT_GT(f.state.ModificheDB, 0); // the next save, or the exit, writes it to the data file
 }
 
 TEST(Backup, DailyAutomaticBackupsMakeOneFilePerDay)
@@ -165,6 +166,7 @@ TEST(Backup, SaveAsLoadAndMerge)
     EXPECT_EQ(f.prompter.texts(), QStringList{backup_text::loaded(1)});
     EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("dal file"));
     EXPECT_FALSE(QFileInfo::exists(f.state.dataFilePath)); // reaches the data file with the next save
+    EXPECT_GT(f.state.ModificheDB, 0);
 
     // Merge: the loader asks, the Memo are appended, and the data file is saved at once.
     f.prompter.clear();
@@ -176,6 +178,50 @@ TEST(Backup, SaveAsLoadAndMerge)
     f.prompter.queue(PromptAnswer::No);
     EXPECT_FALSE(askMergeMemo(f.prompter));
     EXPECT_EQ(f.prompter.requests().last().caption, backup_text::mergeCaption());
+}
+
+// The shared write lock: busy or free, counting its use.
+class CountingLock : public WriteLock
+{
+public:
+    bool acquire() override
+    {
+        ++acquired;
+        held = !busy;
+        return held;
+    }
+    void release() override { held = false; }
+    bool busy = false;
+    bool held = false;
+    int acquired = 0;
+};
+
+TEST(Backup, MergeRunsUnderTheSharedLockFromTheStart)
+{
+    BackupFixture f;
+    CountingLock lock;
+    f.env.lock = &lock;
+    f.add(QStringLiteral("nostro")).window = &f;
+    const QString other = f.saved(QStringLiteral("da unire"), f.dir + QStringLiteral("/Altro.dat"));
+
+    // Busy: nothing is closed, loaded or written.
+    lock.busy = true;
+    EXPECT_FALSE(ActMergeMemoExecute(f.backup, other));
+    EXPECT_TRUE(f.presenter.closed.isEmpty());
+    EXPECT_EQ(f.list.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(f.state.dataFilePath));
+
+    // Declined: the lock is given back.
+    lock.busy = false;
+    f.prompter.queue(PromptAnswer::No);
+    EXPECT_FALSE(ActMergeMemoExecute(f.backup, other));
+    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(f.list.size(), 1);
+
+    ASSERT_TRUE(ActMergeMemoExecute(f.backup, other));
+    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(f.list.size(), 2);
+    EXPECT_EQ(readFile(f.state.dataFilePath), encodeDataFile(f.list));
 }
 
 TEST(Backup, ProtectedModeRefusesWhatChangesTheList)

@@ -195,13 +195,23 @@ TEST_F(SharedDatabaseTest, SaveOnAnOldListReloadsUnderTheLockFirst)
     b.db.GetDateFromFile();
     setMtime(dataFile, 1700000005);
 
-    // The save goes on with the list as it is on disk, quietly, and keeps the lock for the write.
+    // With nothing of ours unsaved, the save goes on with the list as it is on disk, quietly, and
+    // keeps the lock for the write.
     EXPECT_TRUE(b.db.saveLock().acquire());
     EXPECT_EQ(b.host.reloads, 1);
     EXPECT_TRUE(QFileInfo::exists(lock));
     EXPECT_TRUE(b.prompter.requests().isEmpty());
     b.db.saveLock().release();
     EXPECT_FALSE(QFileInfo::exists(lock));
+
+    // Changes of ours that were waiting for the save are gone with the old list: the user is told.
+    setMtime(dataFile, 1700000007);
+    b.state.ModificheDB = 1;
+    EXPECT_TRUE(b.db.saveLock().acquire());
+    EXPECT_EQ(b.host.reloads, 2);
+    ASSERT_EQ(b.prompter.requests().size(), 1);
+    EXPECT_EQ(b.prompter.requests().constFirst().text, SharedDatabase::staleListText());
+    b.db.saveLock().release();
 
     // A reload that fails refuses the save and leaves the synchronisation waiting.
     setMtime(dataFile, 1700000009);
