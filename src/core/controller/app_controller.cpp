@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -601,7 +602,9 @@ void AppController::tick()
     if (m_dataState.ModificheDB > 0)
         saveDataFile();
 
-    if (m_prossimo < 0 || !m_monitoring)
+    // A modal message box of the firing runs the event loop, and a search meanwhile restarts the
+    // tick: the Memo being shown must not fire a second time.
+    if (m_prossimo < 0 || !m_monitoring || m_firing)
         return;
     MemoRecord &memo = *m_list.at(m_prossimo);
     if (!memo.enabled)
@@ -613,9 +616,14 @@ void AppController::tick()
 
     setRefreshActive(false);
     try {
+        const QScopedValueRollback<bool> firing(m_firing, true);
+        const quint64 removals = m_list.removals();
+        const QString moment = memo.field(MemoField::Data);
         ShowMemo(QString(), QString(), QString(), false, memo.kind, &memo, true);
-        // A modal message box runs the event loop: the list may have been replaced meanwhile.
-        if (m_list.indexOf(&memo) >= 0)
+        // Meanwhile the list may have been reloaded (the record may be gone, or its address reused)
+        // or a catch-up may have moved the Memo on already: it moves on once, and only then.
+        if (m_list.removals() == removals && m_list.indexOf(&memo) >= 0 &&
+            memo.field(MemoField::Data) == moment)
             advanceFired(memo, now);
     } catch (const std::exception &) {
         // A failure of the firing must not stop the monitor.

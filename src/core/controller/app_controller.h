@@ -369,6 +369,7 @@ private:
     Moment m_ultimoControllo;
     QDate m_lastTickDay;
     bool m_monitoring = false;
+    bool m_firing = false; // a Memo of the tick is being shown
     bool m_refreshActive = false;
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;

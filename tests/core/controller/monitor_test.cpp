@@ -311,6 +311,38 @@ TEST_F(controller_monitor, ListReplacedDuringMessageBox)
     EXPECT_EQ(ctrl->prossimoMemo(), -1);
 }
 
+// While the message box of a firing is up, the event loop runs: a tick restarted by a search, or a
+// catch-up after a resume, must neither show the Memo again nor move it on a second time.
+TEST_F(controller_monitor, MessageBoxFiringShowsAndMovesOnOnce)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"tick", [this] { ctrl->tick(); }},
+        {"catch-up",
+         [this] {
+             clock.set(at(2026, 3, 2, 10, 31, 10));
+             ctrl->CercaProssimoMemo(true);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.set(at(2026, 3, 2, 10, 0));
+        presenter.messageBoxes.clear();
+        start();
+        option("rdTipoFinestre", 0);
+        MemoRecord *memo = add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30));
+        presenter.duringMessageBox = c.meanwhile;
+        clock.set(at(2026, 3, 2, 10, 30, 1));
+        ctrl->tick();
+        presenter.duringMessageBox = nullptr;
+        EXPECT_EQ(presenter.messageBoxes.size(), 1);
+        EXPECT_EQ(momentOf(*memo), at(2026, 3, 9, 10, 30));
+    }
+}
+
 // A whole day of ticks: every Memo fires at each of its minutes exactly once, nothing is ever
 // caught up as missed, and the next day starts with the right next Memo.
 TEST_F(controller_monitor, WholeDayFiresEachOccurrenceOnce)
