@@ -460,6 +460,8 @@ void AppController::FormClose()
                               product::version());
             salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
             Favourites::save(m_paths.sounds, m_favourites.sounds);
+            // The programs too: a program added on the options page must not vanish at the exit.
+            Favourites::save(m_paths.programs, m_favourites.programs);
         }
     }
     setRefreshActive(false);

@@ -209,15 +209,16 @@ TEST_F(controller_actions, FavouritesAreAddedAndSavedByTheRightSave)
     EXPECT_EQ(readFile(base() + QStringLiteral("VortEKA.snd")), wav.toUtf8() + "\r\n");
     EXPECT_EQ(readFile(base() + QStringLiteral("VortEKA.prg")), QByteArray("/bin/x | --y\r\n"));
 
+    // Leaving with "save on exit" keeps both lists as they are now.
     ctrl->favourites().sounds.append(wav);
-    ctrl->favourites().programs.clear();
+    ctrl->favourites().programs.append(QStringLiteral("/bin/z"));
     EXPECT_TRUE(ctrl->ActUscitaExecute());
     option("cbExitNoConfirm", true);
     ASSERT_TRUE(ctrl->FormCloseQuery());
     ctrl->FormClose();
     EXPECT_EQ(readFile(base() + QStringLiteral("VortEKA.snd")),
               (wav + QStringLiteral("\r\n")).toUtf8().repeated(2));
-    EXPECT_EQ(readFile(base() + QStringLiteral("VortEKA.prg")), QByteArray("/bin/x | --y\r\n"));
+    EXPECT_EQ(readFile(base() + QStringLiteral("VortEKA.prg")), QByteArray("/bin/x | --y\r\n/bin/z\r\n"));
 }
 
 // The play button tells when the file does not exist.
