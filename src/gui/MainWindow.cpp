@@ -288,7 +288,7 @@ void MainWindow::createActions()
                   QStringLiteral("Ripristina tutte le impostazioni predefinite")),
        [this] { resetAll(); });
     on(makeAction("ActDisconnettiUtente", QStringLiteral("&Disconnetti"),
-                  QStringLiteral("Disconnette l'utente e torna all'accesso")),
+                  QStringLiteral("Disconnette l'utente attuale")),
        [this] { m_c.ActDisconnettiUtenteExecute(); });
     on(makeAction("ActControlCenter", QStringLiteral("&Vorteka Control Center"),
                   QStringLiteral("Gestione degli utenti e degli accessi")),
