@@ -6,9 +6,12 @@
 #include "shared/lock_file.h"
 #include "util/prompt.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace vorteka {
@@ -33,16 +36,25 @@ QString ensureStationMark(SettingsModel &settings, const QString &currentAddress
         *changed = false;
     const QString key = QStringLiteral("StationMark");
     QString mark = settings.text(key);
-    // "0" marks a public memo: it can never be a station's mark.
-    if (mark.isEmpty() && !currentAddress.isEmpty() && currentAddress != QLatin1String("0")) {
-        settings.setText(key, currentAddress);
-        mark = currentAddress;
+    if (mark.isEmpty()) {
+        // "0" marks a public memo: it can never be a station's mark.
+        const bool usable = !currentAddress.isEmpty() && currentAddress != QLatin1String("0");
+        QByteArray machine = QSysInfo::machineUniqueId();
+        if (machine.isEmpty())
+            machine = QSysInfo::machineHostName().toUtf8();
+        mark = usable ? currentAddress : offlineStationMark(machine);
+        settings.setText(key, mark);
         if (changed)
             *changed = true;
     }
-    if (mark.isEmpty())
-        return currentAddress.isEmpty() ? QStringLiteral("127.0.0.1") : currentAddress;
     return mark;
+}
+
+QString offlineStationMark(const QByteArray &machineId)
+{
+    const QByteArray h = QCryptographicHash::hash(machineId, QCryptographicHash::Sha256);
+    const auto byte = [&h](int i) { return static_cast<int>(static_cast<unsigned char>(h.at(i))); };
+    return QStringLiteral("127.%1.%2.%3").arg(byte(0)).arg(byte(1)).arg(std::max(1, byte(2)));
 }
 
 SharedDatabase::SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,

@@ -50,8 +50,12 @@ struct StationIdentity
 // The station's mark for private memos (MarcaPostazione): taken from its address once, at the
 // first start, and kept in the network settings (StationMark), so that a laptop moving between
 // networks keeps its private memos. Returns the mark; `changed` tells that the network settings
-// must be saved.
+// must be saved. Without an address the mark is offlineStationMark() of this machine, kept the same
+// way: private memos made before the network is up stay this station's.
 QString ensureStationMark(SettingsModel &settings, const QString &currentAddress, bool *changed = nullptr);
+// A loopback-style address (127.x.y.z) derived from a machine's identity: the same on every start
+// of one machine, different between machines.
+QString offlineStationMark(const QByteArray &machineId);
 
 // File lock and synchronisation of a data file shared by several stations. The data file code
 // calls it through WriteLock around every save; list commands call DBBloccato/acquire before they

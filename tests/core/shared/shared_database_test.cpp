@@ -384,8 +384,6 @@ TEST(StationMark, IsTakenOnceAndKept)
 {
     SettingsModel settings;
     bool changed = false;
-    EXPECT_EQ(ensureStationMark(settings, QString(), &changed), QStringLiteral("127.0.0.1"));
-    EXPECT_FALSE(changed);
     EXPECT_EQ(ensureStationMark(settings, QStringLiteral("192.168.1.20"), &changed),
               QStringLiteral("192.168.1.20"));
     EXPECT_TRUE(changed);
@@ -393,4 +391,19 @@ TEST(StationMark, IsTakenOnceAndKept)
     EXPECT_EQ(ensureStationMark(settings, QStringLiteral("10.0.0.7"), &changed),
               QStringLiteral("192.168.1.20"));
     EXPECT_FALSE(changed);
+}
+
+TEST(StationMark, AFirstStartWithoutNetworkKeepsItsMarkToo)
+{
+    SettingsModel settings;
+    bool changed = false;
+    const QString offline = ensureStationMark(settings, QString(), &changed);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(offline.startsWith(QLatin1String("127."))) << offline.toStdString();
+    EXPECT_EQ(ensureStationMark(settings, QStringLiteral("192.168.1.20"), &changed), offline);
+    EXPECT_FALSE(changed);
+
+    // Stable for one machine, different between machines.
+    EXPECT_EQ(offlineStationMark("machine-a"), offlineStationMark("machine-a"));
+    EXPECT_NE(offlineStationMark("machine-a"), offlineStationMark("machine-b"));
 }
