@@ -51,6 +51,16 @@ std::optional<int> leadingNumber(const QString &text)
     return static_cast<int>(value);
 }
 
+// A text that begins with "#" after any number of blanks. The writer puts one more blank before
+// it, so that no line begins with "#" and the blank taken away on reading restores the text.
+bool blanksThenHash(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i < text.size() && text.at(i) == QLatin1Char('#');
+}
+
 class MemoReader
 {
 public:
@@ -94,8 +104,12 @@ public:
             line = next();
             if (!line)
                 return false;
-            // Read by position: a text that begins with "#" is a text like any other here.
-            if (!line->isEmpty())
+            // Read by position: a text that begins with "#" is a text like any other here. The
+            // writer puts a blank before such a text for the older readers.
+            if (m_layout == DataFileLayout::V19 && line->startsWith(QLatin1Char(' ')) &&
+                blanksThenHash(*line))
+                memo.field(fields[i]) = line->mid(1);
+            else if (!line->isEmpty())
                 memo.field(fields[i]) = *line;
         }
         if (m_layout == DataFileLayout::V19) {
@@ -375,8 +389,12 @@ QByteArray encodeDataFile(const MemoList &list)
         line(memo.enabled ? QStringLiteral("1") : QStringLiteral("0"));
         line(QString::number(memo.kind));
         line(memo.field(MemoField::Data));
-        for (const int field : kFields19)
-            line(memo.field(field));
+        for (const int field : kFields19) {
+            // Older readers take a line that begins with "#" for the end of the list: such a text
+            // is written after one blank, which this reader takes away again.
+            const QString &text = memo.field(field);
+            line(blanksThenHash(text) ? QLatin1Char(' ') + text : text);
+        }
         line(kClosingLine);
     }
     return out;

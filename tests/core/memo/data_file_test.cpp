@@ -107,6 +107,7 @@ TEST(DataFileWrite, FieldTextsSurviveARoundTrip)
     b.field(MemoField::Unita) = QStringLiteral("0");
     b.setMoment(39508.5, f.formats);
     f.add(QStringLiteral("###"));
+    f.add(QStringLiteral(" #blank prima")).field(MemoField::Categoria) = QStringLiteral("  #due");
 
     const QString path = freshDir() + QStringLiteral("/Memo.dat");
     f.state.dataFilePath = path;
@@ -128,6 +129,10 @@ TEST(DataFileWrite, FieldTextsSurviveARoundTrip)
     }
     // Written again, the file is the same bytes.
     EXPECT_EQ(encodeDataFile(loaded), readFile(path));
+    // Older readers end the list at a line that begins with "#": only the closing lines do.
+    const QList<QByteArray> lines = readFile(path).split('\n');
+    for (const QByteArray &l : lines)
+        EXPECT_TRUE(!l.startsWith('#') || l == "###\r") << l.constData();
 }
 
 TEST(DataFileRead, DocumentedQuirksOfTheCurrentLayout)
