@@ -226,7 +226,7 @@ QList<SettingDef> buildRegistry()
                     QStringLiteral("DDDD D MMMM YYYY - HH:MM:SS"),
                     "cmbDesktopFormato",
                     both}
-      << SettingDef{D, "FormDeskTopAlpha", T::Int, 255, "FormDeskTopAlpha", DesktopWriter, 30, 255};
+      << SettingDef{D, "FormDeskTopAlpha", T::Int, 120, "FormDeskTopAlpha", DesktopWriter, 30, 255};
 
     // Report window.
     const char *H = section::HtmlPrefs;
