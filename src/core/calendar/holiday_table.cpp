@@ -16,6 +16,8 @@ bool inTable(int day, int month)
 {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
+// Any leap year: the longest length of every month.
+constexpr int LeapYear = 2000;
 int numberOrZero(const QString &text)
 {
     bool ok = false;
@@ -98,7 +100,7 @@ void HolidayTable::markEaster(int year, bool mark)
     m_movableNames[idx(CalcLinearYearDay(monday.day, monday.month))] = QStringLiteral("Lunedì dell'Angelo");
 }
 
-int HolidayTable::loadText(const QString &text, int shownYear)
+int HolidayTable::loadText(const QString &text)
 {
     clearFreeDays();
     const QStringList lines = splitLines(text);
@@ -109,7 +111,7 @@ int HolidayTable::loadText(const QString &text, int shownYear)
             continue;
         const int day = numberOrZero(line.mid(1, 2));
         const int month = numberOrZero(line.mid(4, 2));
-        if (month < 1 || month > 12 || day < 1 || day > DaysPerMonth(shownYear, month))
+        if (month < 1 || month > 12 || day < 1 || day > DaysPerMonth(LeapYear, month))
             continue;
         m_fixed[idx(month)][idx(day)] = true;
         m_names[idx(CalcLinearYearDay(day, month))] = line.mid(7);
@@ -118,7 +120,7 @@ int HolidayTable::loadText(const QString &text, int shownYear)
     return count;
 }
 
-int HolidayTable::load(const QString &path, int shownYear, QString *error)
+int HolidayTable::load(const QString &path, QString *error)
 {
     if (!QFileInfo::exists(path))
         return 0;
@@ -127,7 +129,7 @@ int HolidayTable::load(const QString &path, int shownYear, QString *error)
         clearFreeDays();
         return 0;
     }
-    return loadText(text, shownYear);
+    return loadText(text);
 }
 
 QStringList HolidayTable::fileLines() const

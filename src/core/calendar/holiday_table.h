@@ -39,10 +39,12 @@ public:
 
     // LoadFreeDays: the number of holidays read. A missing file changes nothing and gives 0. On
     // a read failure `error` is set and what was read so far stays. The first line is skipped;
-    // a line counts when it begins with "#" and has at least 8 characters.
-    int load(const QString &path, int shownYear, QString *error = nullptr);
+    // a line counts when it begins with "#" and has at least 8 characters. 29 February is kept
+    // whatever year is shown (a common year simply has no such day to draw), so that a save made
+    // in a common year does not drop it from the file.
+    int load(const QString &path, QString *error = nullptr);
     // Parses file text already read (the same rules; the table is cleared first).
-    int loadText(const QString &text, int shownYear);
+    int loadText(const QString &text);
     // SaveFreeDays: the file lines, then an atomic write. False with `error` on failure.
     bool save(const QString &path, QString *error = nullptr) const;
     QStringList fileLines() const;

@@ -227,7 +227,7 @@ int TQVCalendar::LoadFreeDays(const QString &file)
 {
     m_updating = true;
     QString error;
-    const int count = m_holidays.load(file, m_selected.year(), &error);
+    const int count = m_holidays.load(file, &error);
     if (!error.isEmpty() && m_prompter)
         m_prompter->error(QStringLiteral("Errore nel caricamento file :\n\n") + file,
                           QStringLiteral("QVCalendar"));

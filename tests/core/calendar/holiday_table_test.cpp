@@ -20,8 +20,8 @@ TEST(HolidayFile, ReadingRules)
                             "#25 04 Festa della Liberazione\n" // LF alone
                             "#01 13 Mese tredici\r\n"
                             "#00 05 Giorno zero\r\n"
-                            "#02 06 \r\n"          // 7 characters: no name
-                            "#29 02 Bisestile\r\n" // dropped while 2026 is shown
+                            "#02 06 \r\n" // 7 characters: no name
+                            "#29 02 Bisestile\r\n"
                             "x08 12 Not an entry\r\n"
                             "#xx 12 Not a number\r\n"
                             "#08 12 Immacolata Concezione\r\n"
@@ -29,7 +29,7 @@ TEST(HolidayFile, ReadingRules)
     const QString path = writeFile(freshDir() + "/Festivi.fst", text);
     HolidayTable t;
     QString error;
-    EXPECT_EQ(t.load(path, 2026, &error), 4);
+    EXPECT_EQ(t.load(path, &error), 5);
     EXPECT_TRUE(error.isEmpty());
     QString name;
     EXPECT_FALSE(t.freeDay(1, 1, &name));
@@ -38,14 +38,13 @@ TEST(HolidayFile, ReadingRules)
     EXPECT_TRUE(t.freeDay(25, 4, &name));
     EXPECT_EQ(name, "Festa della Liberazione");
     EXPECT_FALSE(t.freeDay(2, 6));
-    EXPECT_FALSE(t.freeDay(29, 2));
     EXPECT_TRUE(t.freeDay(26, 12, &name));
     EXPECT_EQ(name, "S. Stefano");
 
-    // The same file while a leap year is shown keeps 29 February.
-    HolidayTable leap;
-    EXPECT_EQ(leap.load(path, 2024), 5);
-    EXPECT_TRUE(leap.freeDay(29, 2));
+    // 29 February is kept whatever year is shown, so a save in a common year writes it back.
+    EXPECT_TRUE(t.freeDay(29, 2, &name));
+    EXPECT_EQ(name, "Bisestile");
+    EXPECT_TRUE(t.fileLines().contains("#29 02 Bisestile"));
 
     // Linear days outside the table leave the name alone.
     name = "untouched";
@@ -57,11 +56,11 @@ TEST(HolidayFile, MissingFileKeepsTheTableAndWindows1252IsRead)
 {
     HolidayTable t;
     t.setFreeDay(15, 8, 2026, "Ferragosto", true);
-    EXPECT_EQ(t.load(freshDir() + "/none.fst", 2026), 0);
+    EXPECT_EQ(t.load(freshDir() + "/none.fst"), 0);
     EXPECT_TRUE(t.freeDay(15, 8));
 
     const QString path = writeFile(freshDir() + "/w.fst", QByteArray(";\r\n#01 11 Ognissanti \xe8\r\n"));
-    EXPECT_EQ(t.load(path, 2026), 1);
+    EXPECT_EQ(t.load(path), 1);
     EXPECT_FALSE(t.freeDay(15, 8));
     EXPECT_EQ(t.nameAt(1, 11), QString::fromUtf8("Ognissanti è"));
 }
@@ -83,7 +82,7 @@ TEST(HolidayFile, SaveWritesTheExactFormatAndReloadsTheSame)
                                          "#25 12 Natale \xc3\xa8\r\n"
                                          ";=========================================\r\n"));
     HolidayTable back;
-    EXPECT_EQ(back.load(path, 2026), 2); // the nameless line is only 7 characters long
+    EXPECT_EQ(back.load(path), 2); // the nameless line is only 7 characters long
     EXPECT_EQ(back.nameAt(25, 12), QString::fromUtf8("Natale è"));
     EXPECT_FALSE(back.isMovable(5, 4));
 }
