@@ -112,8 +112,11 @@ bool InstanceLock::isHeldElsewhere(const QString &instanceName, const QString &f
 bool LockFileInstanceGuard::tryAcquire(const QString &instanceName)
 {
     auto lock = std::make_unique<InstanceLock>(instanceName, m_folder);
-    if (!lock->tryAcquire())
+    if (!lock->tryAcquire()) {
+        m_error = lock->errorString();
         return false;
+    }
+    m_error.clear();
     m_lock = std::move(lock); // a lock held before under another name is let go
     return true;
 }

@@ -53,6 +53,9 @@ public:
     // Takes the instance lock of that name and holds it until release() or the end of the
     // guard. False when another copy holds it (or it cannot be taken at all).
     virtual bool tryAcquire(const QString &instanceName) = 0;
+    // Why the last tryAcquire failed when it was not another copy (an unusable runtime folder,
+    // say); empty when another copy holds the lock.
+    virtual QString errorString() const { return QString(); }
     virtual void release() = 0;
     virtual bool isHeldElsewhere(const QString &instanceName) const = 0;
 };
@@ -64,6 +67,7 @@ public:
         : m_folder(folder)
     {}
     bool tryAcquire(const QString &instanceName) override;
+    QString errorString() const override { return m_error; }
     void release() override { m_lock.reset(); }
     bool isHeldElsewhere(const QString &instanceName) const override
     {
@@ -72,6 +76,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_error;
     std::unique_ptr<InstanceLock> m_lock;
 };
 

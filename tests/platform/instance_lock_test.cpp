@@ -57,9 +57,16 @@ TEST(InstanceLock, GuardHoldsUntilReleased)
     ASSERT_TRUE(main.tryAcquire(QStringLiteral("Vorteka")));
     EXPECT_TRUE(control.isHeldElsewhere(QStringLiteral("Vorteka")));
     EXPECT_FALSE(control.tryAcquire(QStringLiteral("Vorteka")));
+    EXPECT_TRUE(control.errorString().isEmpty()) << "another copy runs: not an error";
     main.release();
     EXPECT_FALSE(control.isHeldElsewhere(QStringLiteral("Vorteka")));
     EXPECT_TRUE(control.tryAcquire(QStringLiteral("Vorteka")));
+
+    // A folder where no lock can be made is an error to report, not another copy.
+    const QString file = vorteka::test::writeFile(folder + QStringLiteral("/not-a-folder"), "x");
+    vorteka::platform::LockFileInstanceGuard broken(file);
+    EXPECT_FALSE(broken.tryAcquire(QStringLiteral("Vorteka")));
+    EXPECT_FALSE(broken.errorString().isEmpty());
 }
 
 TEST(InstanceLock, LookingDoesNotTakeTheLock)
