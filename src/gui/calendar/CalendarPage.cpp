@@ -515,6 +515,7 @@ void CalendarPage::CaricaGrigliaGiorno(const QDate &date)
     QString label = longDate(m_calendar->selectedDate());
     const Moment moment = now();
     const QList<int> rows = memosOnDay(m_memos, date, filter(), moment);
+    const QChar marker(static_cast<char16_t>(m_settings.returnCharByte()));
     for (int index : rows) {
         MemoRecord *memo = m_memos.at(index);
         auto *item = new QTreeWidgetItem;
@@ -523,7 +524,7 @@ void CalendarPage::CaricaGrigliaGiorno(const QDate &date)
         item->setCheckState(0, memo->enabled ? Qt::Checked : Qt::Unchecked);
         item->setText(0, memo->field(MemoField::Ora));
         item->setText(1, memo->field(MemoField::Categoria));
-        item->setText(2, singleLineMessage(memo->field(MemoField::Messaggio)));
+        item->setText(2, singleLineMessage(memo->field(MemoField::Messaggio), marker));
         item->setText(3, memo->field(MemoField::Data));
         item->setData(0, MemoRole, QVariant::fromValue(static_cast<void *>(memo)));
         updateLineTip(item);

@@ -156,7 +156,9 @@ void TFormMemoOggi::btnAggiornaClick()
     m_lvElenco->clear();
 
     const LocaleFormats formats = m_s.formats ? m_s.formats() : currentFormats();
-    m_agenda = computeAgenda(m_s.list, m_csGiorni->value(), m_s.clock.now(), m_s.marcaPostazione, formats);
+    const QChar marker(static_cast<char16_t>(m_s.settings.returnCharByte()));
+    m_agenda =
+        computeAgenda(m_s.list, m_csGiorni->value(), m_s.clock.now(), m_s.marcaPostazione, formats, marker);
     QList<QTreeWidgetItem *> items;
     items.reserve(m_agenda.lines.size());
     for (const AgendaLine &line : std::as_const(m_agenda.lines)) {

@@ -82,7 +82,8 @@ protected:
 
 TEST_F(CalendarPageTest, BoldDaysInfoPanelAndDayListSortedByTime)
 {
-    add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(15, 0), "Dentista", "Salute");
+    settings.setNumber("ReturnChar", '~'); // the day list shows the configured marker as a blank
+    add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(15, 0), "Dentista~studio", "Salute");
     add(MemoKind::Settimanale, QDate(2026, 3, 5), QTime(9, 30), "Riunione", "Lavoro");
     add(MemoKind::Giornaliero, QDate(2026, 1, 1), QTime(7, 15), "Pillola");
     page->QVCalendarChange();
@@ -100,7 +101,7 @@ TEST_F(CalendarPageTest, BoldDaysInfoPanelAndDayListSortedByTime)
     ASSERT_EQ(lv->topLevelItemCount(), 3);
     EXPECT_EQ(lv->topLevelItem(0)->text(2), "Pillola");
     EXPECT_EQ(lv->topLevelItem(1)->text(2), "Riunione");
-    EXPECT_EQ(lv->topLevelItem(2)->text(2), "Dentista");
+    EXPECT_EQ(lv->topLevelItem(2)->text(2), "Dentista studio");
     EXPECT_EQ(lv->topLevelItem(1)->toolTip(0), "ABILITATO - Settimanale - 09:30 - Lavoro");
     EXPECT_EQ(page->findChild<QLabel *>("labImpegniGiorno")->text(),
               QString::fromUtf8("Giovedì 19 Marzo 2026  (3 Memo)"));

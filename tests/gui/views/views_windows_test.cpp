@@ -50,11 +50,13 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     MemoList list;
     // Wednesday 18 March at 10:00; the weekly Memo falls on Wednesdays at 08:30.
     FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(10, 0)));
-    list.append(
-        memoAt(MemoKind::Settimanale, makeMoment(QDate(2026, 3, 4), QTime(8, 30)), QStringLiteral("Spesa")));
+    // The line-break marker is the configured one, not the default degree sign.
+    list.append(memoAt(MemoKind::Settimanale, makeMoment(QDate(2026, 3, 4), QTime(8, 30)),
+                       QStringLiteral("Spesa~pane")));
     list.append(
         memoAt(MemoKind::PostIT, makeMoment(QDate(2026, 3, 18), QTime(8, 30)), QStringLiteral("nota")));
     SettingsModel settings;
+    settings.setNumber(QStringLiteral("ReturnChar"), '~');
     const QString dir = test::freshDir();
     const QString textFile = dir + QStringLiteral("/Giornaliero.txt");
     QStringList opened;
@@ -69,7 +71,7 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     EXPECT_EQ(lv->topLevelItem(0)->text(0), QStringLiteral("Oggi"));
     EXPECT_EQ(lv->topLevelItem(1)->text(0), QStringLiteral("25/03/2026"));
     EXPECT_EQ(lv->topLevelItem(2)->text(0), QStringLiteral("01/04/2026"));
-    EXPECT_EQ(lv->topLevelItem(2)->text(5), QStringLiteral("Spesa"));
+    EXPECT_EQ(lv->topLevelItem(2)->text(5), QStringLiteral("Spesa pane"));
     EXPECT_EQ(window->windowTitle(),
               QStringLiteral("Vorteka : Scadenze dal Giorno 18/03/2026 al giorno 01/04/2026"));
 
@@ -78,7 +80,7 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     const QString text = QString::fromUtf8(test::readFile(textFile));
     EXPECT_TRUE(
         text.contains(QStringLiteral("Vorteka - Elenco impegni dal giorno 18/03/2026 al giorno 01/04/2026")));
-    EXPECT_EQ(text.count(QStringLiteral("Spesa")), 3);
+    EXPECT_EQ(text.count(QStringLiteral("Spesa pane")), 3);
 
     // Closing keeps the day count and deletes the file.
     window->close();
