@@ -689,6 +689,8 @@ void CalendarPage::ActFestiviExecute()
     }
     if (result == QDialog::Accepted) {
         m_calendar->SaveFreeDays(m_holidayFile);
+        // This dialog is the only place the Easter switch is changed: the setting follows it.
+        m_settings.setFlag(QStringLiteral("AutoCalcEaster"), m_calendar->Pasqua());
     } else if (QFileInfo::exists(m_holidayFile)) {
         m_calendar->LoadFreeDays(m_holidayFile);
     } else {

@@ -242,13 +242,16 @@ TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
         });
         d.findChild<QPushButton *>("btnCaricaFestivi")->click();
         EXPECT_TRUE(main->GetFreeDays(2, 6));
+        d.findChild<QCheckBox *>("cbSegnalaPasqua")->setChecked(false);
         return int(QDialog::Rejected);
     });
     page->ActFestiviExecute();
     EXPECT_EQ(main->holidays(), before); // Cancel: exactly what the file holds
     EXPECT_TRUE(page->actFestivi()->isEnabled());
+    EXPECT_TRUE(main->Pasqua());
+    EXPECT_TRUE(settings.flag("AutoCalcEaster"));
 
-    // OK saves the main calendar's holidays and the Easter switch.
+    // OK saves the main calendar's holidays and the Easter switch, in the settings too.
     page->setDialogRunner([&](QDialog &dialog) {
         auto &d = static_cast<TFormFestivi &>(dialog);
         d.calendar()->SetTQVCalendarDate(QDate(2026, 8, 15));
@@ -261,6 +264,7 @@ TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
     page->ActFestiviExecute();
     EXPECT_TRUE(vorteka::test::readFile(file).contains("#15 08 Ferragosto\r\n"));
     EXPECT_FALSE(main->Pasqua());
+    EXPECT_FALSE(settings.flag("AutoCalcEaster"));
 }
 
 TEST_F(CalendarPageTest, ColourOptionsReachTheCalendarAndRestoreTheDefaults)
