@@ -8,6 +8,7 @@
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormShutdown.h"
 #include "gui/calendar/CalendarPage.h"
+#include "gui/calendar/CalendarPageHost.h"
 #include "gui/editor/MemoEditor.h"
 #include "gui/postit/PostItNotes.h"
 #include "gui/reports/ReportCommands.h"
@@ -142,67 +143,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
 
     auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
     calendarPage->setClock(&clock);
-    calendarPage->setFilterProvider([&controller] {
-        CalendarFilter filter;
-        filter.marcaPostazione = controller.marcaPostazione();
-        filter.onlyPrivate = controller.view().privateFilter();
-        filter.byCategory = controller.view().categoryFilter();
-        filter.category = controller.view().category();
-        return filter;
-    });
-    gui::CalendarPageCallbacks callbacks;
-    callbacks.enabledChanged = [&controller](MemoRecord *memo, bool countsAsChange) {
-        if (memo && countsAsChange)
-            controller.commands().enabledChangedFromView(*memo);
-    };
-    // Deleting from the calendar: the page asks its own question between these two steps, so the
-    // shared lock is only looked at first and taken for the removal itself.
-    callbacks.mayDelete = [&controller] {
-        if (controller.protection().refuse(ProtectedOperation::CancellaMemo))
-            return false;
-        if (!controller.sharedDatabase().acquire())
-            return false;
-        controller.sharedDatabase().release();
-        return true;
-    };
-    callbacks.deleteMemo = [&controller](MemoRecord *memo) {
-        if (!memo || controller.list().indexOf(memo) < 0 || !controller.sharedDatabase().acquire())
-            return;
-        if (controller.list().indexOf(memo) >= 0) {
-            controller.commands().ChiudiFinestraMemo(*memo);
-            controller.list().remove(memo);
-            controller.CercaProssimoMemo(true);
-            controller.saveDataFile();
-        }
-        controller.sharedDatabase().release();
-    };
-    callbacks.editMemo = [&controller](MemoRecord *memo) {
-        controller.commands().ActModificaSelezionatoExecute(memo);
-    };
-    callbacks.newMemo = [&controller, &newMemoPreset](const QDate &day) {
-        newMemoPreset = gui::NewMemoPreset{MemoKind::Singolo, day, std::nullopt};
-        controller.commands().ActAggiungiOrarioExecute();
-        newMemoPreset = {};
-    };
-    callbacks.newMemoAt = [&controller, &newMemoPreset](const Moment &at) {
-        newMemoPreset =
-            gui::NewMemoPreset{MemoKind::Singolo, at.date(), QTime(at.time().hour(), at.time().minute())};
-        controller.commands().ActAggiungiOrarioExecute();
-        newMemoPreset = {};
-    };
-    if (!callbacks.newPostIT) {
-        callbacks.newPostIT = [&controller, &newMemoPreset] {
-            newMemoPreset = gui::NewMemoPreset{MemoKind::PostIT, std::nullopt, std::nullopt};
-            controller.commands().ActAggiungiOrarioExecute();
-            newMemoPreset = {};
-        };
-    }
-    calendarPage->setCallbacks(std::move(callbacks));
+    gui::connectCalendarPage(*calendarPage, controller, newMemoPreset);
     calendar.target = &calendarPage->lookup();
-    QObject::connect(&controller, &AppController::calendarRefreshRequested, calendarPage,
-                     [calendarPage] { calendarPage->CalendarioClick(); });
-    QObject::connect(&controller, &AppController::calendarTodayRequested, calendarPage,
-                     [calendarPage] { calendarPage->ActOggiExecute(); });
     window.setCalendarPage(calendarPage);
     gui::ReportCommandsHost reportHost;
     reportHost.window = &window;

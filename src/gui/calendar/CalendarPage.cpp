@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -62,29 +61,6 @@ QPixmap kindPicture(int kind)
     return pm;
 }
 
-// Space bar releases on the day list toggle a check box without counting as a change.
-class KeyWatcher : public QObject
-{
-public:
-    KeyWatcher(QObject *parent, bool &flag)
-        : QObject(parent)
-        , m_flag(flag)
-    {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Space)
-                m_flag = true;
-        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-            m_flag = false;
-        }
-        return false;
-    }
-
-private:
-    bool &m_flag;
-};
 } // namespace
 
 CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &prompter, QWidget *parent)
@@ -254,8 +230,6 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setColumnWidth(0, 90);
     m_list->setColumnWidth(1, 110);
-    m_list->installEventFilter(new KeyWatcher(this, m_keyToggle));
-    m_list->viewport()->installEventFilter(new KeyWatcher(this, m_keyToggle));
     auto *panImpegni = new QFrame(m_listPanel);
     panImpegni->setObjectName(QStringLiteral("AdvPanImpegniGiorno"));
     auto *panLayout = new QHBoxLayout(panImpegni);
@@ -476,6 +450,12 @@ void CalendarPage::CalendarioClick()
         m_views->currentWidget()->setFocus();
 }
 
+void CalendarPage::memoListChanged()
+{
+    QVCalendarChange();
+    CalendarioClick();
+}
+
 void CalendarPage::QVCalendarChange()
 {
     const auto bold = boldDaysOfMonth(m_memos, m_calendar->Year(), m_calendar->Month(), filter(), now());
@@ -644,8 +624,15 @@ void CalendarPage::lineCheckChanged(QTreeWidgetItem *item)
     m_filling = true;
     updateLineTip(item);
     m_filling = false;
-    if (m_cb.enabledChanged)
-        m_cb.enabledChanged(memo, !m_keyToggle);
+    // The owner's search re-sorts the list and refreshes this page, which rebuilds the day list:
+    // not while the view is still inside the change of this line.
+    QMetaObject::invokeMethod(
+        this,
+        [this, memo] {
+            if (m_cb.enabledChanged && m_memos.indexOf(memo) >= 0)
+                m_cb.enabledChanged(memo);
+        },
+        Qt::QueuedConnection);
 }
 
 void CalendarPage::showDayPopup(const QPoint &globalPos)

@@ -39,8 +39,9 @@ struct CalendarPageCallbacks
     std::function<bool()> mayDelete;
     // Closes the Memo's window, removes it, searches the next due Memo and saves; then unlocks.
     std::function<void(MemoRecord *)> deleteMemo;
-    // A check box of the day list changed the Memo's enabled state; countsAsChange for the mouse.
-    std::function<void(MemoRecord *, bool countsAsChange)> enabledChanged;
+    // A check box of the day list (mouse or space bar) changed the Memo's enabled state; called
+    // once the day list is done with the change, so the owner may refresh the page.
+    std::function<void(MemoRecord *)> enabledChanged;
     // Around the modal holiday manager (the tray stops responding while it is open).
     std::function<void(bool open)> holidayManagerOpen;
     std::function<void(const QString &topic)> help;
@@ -87,6 +88,8 @@ public:
     // The handlers, public so that the main window and tests can drive them.
     void CalendarioClick();
     void QVCalendarChange();
+    // After any change of the Memo list: the bold days again, then the day view.
+    void memoListChanged();
     void AggiornaVistaGiorno(bool forcePlanner, const QDate &date);
     void CaricaGrigliaGiorno(const QDate &date);
     void AggiornaInfoGiorno(const QDate &date);
@@ -147,7 +150,6 @@ private:
         *m_actNuovoMemo, *m_actNuovoPostIT, *m_eliminaFestivi;
     QDate m_first, m_last;
     Moment m_plannerMoment;
-    bool m_keyToggle = false;
     bool m_filling = false;
 };
 

@@ -50,7 +50,7 @@ protected:
         cb.newMemoAt = [this](const Moment &m) { newAt.append(m); };
         cb.editMemo = [this](MemoRecord *m) { edited.append(m); };
         cb.deleteMemo = [this](MemoRecord *m) { list.remove(m); };
-        cb.enabledChanged = [this](MemoRecord *, bool counts) { toggles.append(counts); };
+        cb.enabledChanged = [this](MemoRecord *m) { toggled.append(m); };
         page->setCallbacks(cb);
         page->setHolidayFile(file);
         page->resize(1100, 700);
@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<CalendarPage> page;
     QList<Moment> newAt;
     QList<MemoRecord *> edited;
-    QList<bool> toggles;
+    QList<MemoRecord *> toggled;
 };
 } // namespace
 
@@ -116,7 +116,8 @@ TEST_F(CalendarPageTest, BoldDaysInfoPanelAndDayListSortedByTime)
     const QRect check = lv->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, lv);
     vorteka::test::click(lv->viewport(), check.center());
     EXPECT_FALSE(list.at(0)->enabled);
-    EXPECT_EQ(toggles, QList<bool>({true}));
+    QCoreApplication::processEvents(); // the owner hears of it once the view is done with the line
+    EXPECT_EQ(toggled, QList<MemoRecord *>({list.at(0)}));
     EXPECT_EQ(item->toolTip(0), "Singolo - 15:00 - Salute");
 
     // Editing opens the line's Memo; the view switch keeps the selected day.
@@ -293,14 +294,14 @@ TEST_F(CalendarPageTest, DayListSpaceKeyAndDeleteWithItsRefusals)
     CalendarPageCallbacks cb;
     cb.mayDelete = [&] { return allowed; };
     cb.deleteMemo = [this](MemoRecord *m) { list.remove(m); };
-    cb.enabledChanged = [this](MemoRecord *, bool counts) { toggles.append(counts); };
+    cb.enabledChanged = [this](MemoRecord *m) { toggled.append(m); };
     page->setCallbacks(cb);
     page->show();
     page->actVisualizzaElenco()->trigger();
     QTreeWidget *lv = page->dayList();
     ASSERT_EQ(lv->topLevelItemCount(), 2);
 
-    // The space bar toggles the current line's Memo without counting a change.
+    // The space bar toggles the current line's Memo and tells the owner, as the mouse does.
     lv->setFocus();
     lv->setCurrentItem(lv->topLevelItem(0));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
@@ -308,7 +309,8 @@ TEST_F(CalendarPageTest, DayListSpaceKeyAndDeleteWithItsRefusals)
     QCoreApplication::sendEvent(lv, &press);
     QCoreApplication::sendEvent(lv, &release);
     EXPECT_FALSE(list.at(0)->enabled);
-    EXPECT_EQ(toggles, QList<bool>({false}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toggled, QList<MemoRecord *>({list.at(0)}));
 
     // Protected mode or a busy database: nothing is asked, nothing deleted.
     lv->setCurrentItem(lv->topLevelItem(1));
