@@ -8,6 +8,7 @@
 #include "gui/calendar/TQVCalendar.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
+#include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "util/date_format.h"
 #include "util/date_number.h"
@@ -721,6 +722,7 @@ void CalendarPage::ActPersonalizzaPlannerExecute()
     }
     {
         TFormOpzioniPlanner dialog(m_planner, m_settings, m_prompter, this);
+        dialog.setSettingsFile(settingsFile());
         if (m_cb.help)
             dialog.setHelp(m_cb.help);
         runDialog(dialog);
@@ -735,6 +737,8 @@ void CalendarPage::ActPersonalizzaPlannerDefaultExecute()
     defaults.captionText = false;
     m_planner->setDisplay(defaults);
     savePlannerDisplay(m_settings, defaults);
+    if (const QString path = settingsFile(); !path.isEmpty())
+        salvaPlanner(m_settings, path, m_prompter);
     CalendarioClick();
 }
 

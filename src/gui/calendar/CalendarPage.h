@@ -63,6 +63,8 @@ public:
     // "Festivi.fst" in the program's folder; loaded here when it exists.
     void setHolidayFile(const QString &path);
     QString holidayFile() const { return m_holidayFile; }
+    // The settings file: the planner options and defaults write its Planner section at once.
+    void setSettingsFile(std::function<QString()> path) { m_settingsFile = std::move(path); }
 
     TQVCalendar *calendar() const { return m_calendar; }
     PlannerWidget *planner() const { return m_planner; }
@@ -125,6 +127,7 @@ private:
     void showDayPopup(const QPoint &globalPos);
     void updateElencoAction();
     int runDialog(QDialog &dialog);
+    QString settingsFile() const { return m_settingsFile ? m_settingsFile() : QString(); }
 
     MemoList &m_memos;
     SettingsModel &m_settings;
@@ -134,6 +137,7 @@ private:
     std::function<CalendarFilter()> m_filter;
     std::function<int(QDialog &)> m_runDialog;
     QString m_holidayFile;
+    std::function<QString()> m_settingsFile;
     HolidayLookup m_lookup;
 
     TQVCalendar *m_calendar;

@@ -19,6 +19,7 @@ void connectCalendarPage(CalendarPage &page, AppController &controller, NewMemoP
         filter.category = controller.view().category();
         return filter;
     });
+    page.setSettingsFile([&controller] { return controller.paths().settings; });
 
     CalendarPageCallbacks callbacks;
     callbacks.enabledChanged = [&controller](MemoRecord *memo) {

@@ -1,6 +1,7 @@
 #include "gui/calendar/TFormOpzioniPlanner.h"
 
 #include "gui/calendar/PlannerSettings.h"
+#include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "util/prompt.h"
 
@@ -323,6 +324,7 @@ void TFormOpzioniPlanner::btnDefaultClick()
     m_main->clearItems();
     m_main->setDisplay(PlannerDisplay{});
     savePlannerDisplay(m_settings, PlannerDisplay{});
+    writePlannerSection();
     loadFromMain();
 }
 
@@ -335,7 +337,16 @@ void TFormOpzioniPlanner::btnOkClick()
     m_main->setDisplay(d);
     setPlannerGotoCurrentTime(m_settings, m_posiziona->isChecked());
     savePlannerDisplay(m_settings, d);
+    writePlannerSection();
     accept();
+}
+
+void TFormOpzioniPlanner::writePlannerSection()
+{
+    // Without this a choice confirmed here would wait for a save of all settings, and be lost
+    // when saving at exit is off.
+    if (!m_settingsFile.isEmpty())
+        salvaPlanner(m_settings, m_settingsFile, m_prompter);
 }
 
 } // namespace vorteka::gui

@@ -37,6 +37,8 @@ public:
     }
 
     PlannerWidget *preview() const { return m_preview; }
+    // The settings file whose Planner section OK and the defaults write at once (none: not written).
+    void setSettingsFile(const QString &path) { m_settingsFile = path; }
 
     // Copies the main planner's display into the preview and the controls.
     void loadFromMain();
@@ -55,6 +57,7 @@ private:
     void chooseColour(QPushButton *button, QColor PlannerDisplay::*member);
     void paintSwatch(QPushButton *button, const QColor &colour);
     void applyWorkingHours();
+    void writePlannerSection();
 
     PlannerWidget *m_main;
     SettingsModel &m_settings;
@@ -66,6 +69,7 @@ private:
     QCheckBox *m_esempio, *m_intestazione, *m_soloLavoro, *m_posiziona;
     QTimeEdit *m_start, *m_end;
     QPushButton *m_riposo, *m_lavoro, *m_oraAttuale, *m_linee;
+    QString m_settingsFile;
     bool m_loading = false;
     std::function<void(const QString &)> m_help;
     std::function<QColor(const QColor &)> m_chooseColour;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +267,22 @@ TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
     EXPECT_TRUE(vorteka::test::readFile(file).contains("#15 08 Ferragosto\r\n"));
     EXPECT_FALSE(main->Pasqua());
     EXPECT_FALSE(settings.flag("AutoCalcEaster"));
+}
+
+TEST_F(CalendarPageTest, PlannerDefaultsReachTheSettingsFileAtOnceUnlessAResetIsPending)
+{
+    QString ini = vorteka::test::freshDir() + "/VortEKA.ini";
+    page->setSettingsFile([&ini] { return ini; });
+    settings.setValue("Planner", "PlannerDisplayUnit", 15);
+    page->ActPersonalizzaPlannerDefaultExecute();
+    EXPECT_EQ(page->planner()->display().unit, 30);
+    EXPECT_TRUE(vorteka::test::readFile(ini).contains("PlannerDisplayUnit=30"));
+
+    // After a reset to the defaults the settings file stays gone until the restart.
+    settings.holdFileWrites();
+    ini = vorteka::test::freshDir() + "/VortEKA.ini";
+    page->ActPersonalizzaPlannerDefaultExecute();
+    EXPECT_FALSE(QFileInfo::exists(ini));
 }
 
 TEST_F(CalendarPageTest, ColourOptionsReachTheCalendarAndRestoreTheDefaults)

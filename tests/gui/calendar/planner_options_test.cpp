@@ -2,6 +2,8 @@
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormOpzioniPlanner.h"
 
+#include "TestEnv.h"
+#include "settings/settings_file.h"
 #include "settings/settings_model.h"
 #include "settings/settings_registry.h"
 #include "util/prompt.h"
@@ -48,6 +50,8 @@ struct PlannerOptionsTest : ::testing::Test
 TEST_F(PlannerOptionsTest, OpensOnTheMainPlannerAndOkAppliesAndSaves)
 {
     TFormOpzioniPlanner dialog(&main, settings, prompter);
+    const QString file = vorteka::test::freshDir() + "/VortEKA.ini";
+    dialog.setSettingsFile(file);
     EXPECT_EQ(child<QComboBox>(dialog, "LUComboUnita")->currentText(), "15");
     EXPECT_EQ(child<QTimeEdit>(dialog, "AdvSpinEditStart")->time(), QTime(9, 0));
     EXPECT_EQ(child<QTimeEdit>(dialog, "AdvSpinEditEnd")->time(), QTime(17, 0));
@@ -73,11 +77,17 @@ TEST_F(PlannerOptionsTest, OpensOnTheMainPlannerAndOkAppliesAndSaves)
     EXPECT_EQ(main.display().unit, 30);
     EXPECT_EQ(main.display().scale, 120);
     EXPECT_EQ(loadPlannerDisplay(settings), main.display());
+    // ... and in the settings file at once.
+    SettingsModel reread;
+    ASSERT_TRUE(caricaPlanner(reread, file, prompter));
+    EXPECT_EQ(loadPlannerDisplay(reread), main.display());
 }
 
 TEST_F(PlannerOptionsTest, ResetAsksFirstAndDefaultsRestoreEightToTwenty)
 {
     TFormOpzioniPlanner dialog(&main, settings, prompter);
+    const QString file = vorteka::test::freshDir() + "/VortEKA.ini";
+    dialog.setSettingsFile(file);
     child<QScrollBar>(dialog, "sbScala")->setValue(150);
     prompter.queue(PromptAnswer::No);
     child<QPushButton>(dialog, "btnReimposta")->click();
@@ -95,6 +105,7 @@ TEST_F(PlannerOptionsTest, ResetAsksFirstAndDefaultsRestoreEightToTwenty)
     // The stored defaults are the designed ones of the settings file.
     const SettingsModel designed;
     EXPECT_EQ(loadPlannerDisplay(settings), loadPlannerDisplay(designed));
+    EXPECT_TRUE(vorteka::test::readFile(file).contains("PlannerDisplayScale=50")); // written at once
 
     child<QPushButton>(dialog, "btnAnnulla")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
