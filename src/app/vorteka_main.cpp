@@ -23,7 +23,7 @@
 #include "platform/system_clock.h"
 #include "platform/system_info.h"
 #include "util/product.h"
-#include "util/text_file.h"
+#include "views/list_editor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -129,11 +129,6 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     editorHost.clock = &clock;
     editorHost.calendar = &calendar;
     editorHost.parent = &window;
-    editorHost.categories = [&controller] {
-        QStringList lines;
-        readTextLines(controller.paths().categories, &lines);
-        return lines;
-    };
     editorHost.defaultCategory = [&controller] {
         return controller.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
     };
@@ -159,7 +154,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         return controller.cartellaUtente() + QStringLiteral("VortEKA.ini");
     };
     reportHost.marcaPostazione = [&controller] { return controller.marcaPostazione(); };
-    reportHost.categories = editorHost.categories;
+    // The main window's category list, as the editor has it: the file, or the built-in list.
+    reportHost.categories = [&controller] { return loadCategories(controller.paths().categories); };
     reportHost.currentCategory = editorHost.defaultCategory;
     reportHost.modalOpen = [&controller, wasResponsive = false](bool open) mutable {
         if (open)

@@ -7,6 +7,7 @@
 #include "memo/memo_record.h"
 #include "settings/settings_model.h"
 #include "util/prompt.h"
+#include "views/list_editor.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -42,8 +43,7 @@ EditorContext editorContext(const MemoEditorHost &host)
     ctx.marcaPostazione = c.marcaPostazione();
     ctx.sounds = c.favourites().sounds;
     ctx.programs = c.favourites().programs;
-    if (host.categories)
-        ctx.categories = host.categories();
+    ctx.categories = host.categories ? host.categories() : loadCategories(c.paths().categories);
     if (host.defaultCategory)
         ctx.defaultCategory = host.defaultCategory();
     ctx.panBackColor = s.valueForControl(QStringLiteral("PanBackColor")).toInt();
@@ -93,7 +93,7 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
             dialog.setNewMemo(preset.kind, preset.date.value_or(now.date()),
                               preset.time.value_or(QTime(now.time().hour(), now.time().minute())));
         }
-        confirmed = dialog.exec() == QDialog::Accepted;
+        confirmed = (host.runDialog ? host.runDialog(dialog) : dialog.exec()) == QDialog::Accepted;
         // The list may have changed while the dialog was open (a reload of the shared file).
         if (memo && list.indexOf(memo) < 0)
             memo = nullptr;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace vorteka {
@@ -38,11 +39,14 @@ struct MemoEditorHost
     const Clock *clock = nullptr;
     const CalendarLookup *calendar = nullptr;
     QWidget *parent = nullptr;
-    // The main window's category list and its selected category.
+    // The main window's category list and its selected category. Without a list: the one the
+    // main window loads, the categories file or the built-in list while there is none.
     std::function<QStringList()> categories;
     std::function<QString()> defaultCategory;
     // Presets of the next new Memo; reset after each opening.
     NewMemoPreset *preset = nullptr;
+    // Shows the dialog modally (exec unless replaced, as tests do).
+    std::function<int(QDialog &)> runDialog;
 };
 
 // The editor as the controller calls it (ModificaMemo and ActAggiungiOrarioExecute, past their

@@ -362,7 +362,14 @@ void TFormModifica::setExistingMemo(int index, int number, const EditorValues &v
     m_quantity->setValue(v.quantity);
     m_unit->setCurrentIndex(v.unit);
     m_private->setChecked(v.privato);
-    m_category->setCurrentIndex(m_category->findText(v.category));
+    // A category missing from the list (an imported Memo, one since removed from the list) is
+    // offered as it is, so that confirming keeps it instead of clearing it.
+    int categoryRow = m_category->findText(v.category);
+    if (categoryRow < 0 && !v.category.isEmpty()) {
+        m_category->addItem(v.category);
+        categoryRow = m_category->count() - 1;
+    }
+    m_category->setCurrentIndex(categoryRow);
     applyMessageColour(v.colour);
     cbProgrammaChange();
     m_exeOnly->setChecked(v.exeOnly && m_exeOnly->isEnabled());
