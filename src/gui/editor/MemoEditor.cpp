@@ -107,10 +107,11 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
             } else {
                 host.prompter->error(QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
             }
-            // Sorting rebuilds the filtered view, which puts an edited PostIT back on the desktop.
-            c.commands().RiordinaMemo();
-            c.refreshCalendar();
-            c.CercaProssimoMemo(false);
+            // The search with catch-up moves a recurring Memo entered with a past start to its next
+            // occurrence and makes a past single one expired, as the confirm question announced.
+            // Its sorting rebuilds the filtered view, which puts an edited PostIT back on the
+            // desktop, and it refreshes the calendar page.
+            c.CercaProssimoMemo(true);
             c.saveDataFile();
         } else if (wasPostIt && memo && (memo->enabled || !c.noPostITDisabilitati())) {
             c.showMemo(*memo, false);

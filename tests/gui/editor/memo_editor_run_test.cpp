@@ -3,6 +3,7 @@
 
 #include "gui/editor/MemoEditor.h"
 #include "memo/memo_list.h"
+#include "util/date_number.h"
 #include "views/list_editor.h"
 
 #include <QComboBox>
@@ -25,6 +26,11 @@ protected:
         h.preset = &preset;
         h.defaultCategory = [] { return QStringLiteral("Memo"); };
         return h;
+    }
+
+    Moment momentOf(const MemoRecord *memo) const
+    {
+        return momentFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), clock.now()));
     }
 
     NewMemoPreset preset;
@@ -59,4 +65,16 @@ TEST_F(MemoEditorRun, FreshInstallOffersTheBuiltInCategoriesAndAnUnlistedOneIsKe
     h.runDialog = confirm;
     ASSERT_TRUE(runMemoEditor(h, imported));
     EXPECT_EQ(imported->field(MemoField::Categoria), QStringLiteral("Importato"));
+}
+
+TEST_F(MemoEditorRun, ConfirmingAPastRecurringMemoMovesItToItsNextOccurrence)
+{
+    start();
+    // Monday 23 February at 09:00, confirmed on Monday 2 March at 10:00.
+    MemoRecord *weekly = add(MemoKind::Settimanale, makeMoment(QDate(2026, 2, 23), QTime(9, 0)), "Riunione");
+    MemoEditorHost h = host();
+    h.runDialog = confirm;
+    ASSERT_TRUE(runMemoEditor(h, weekly));
+    EXPECT_EQ(momentOf(weekly), makeMoment(QDate(2026, 3, 9), QTime(9, 0)));
+    EXPECT_EQ(ctrl->prossimoMemo(), ctrl->list().indexOf(weekly));
 }
