@@ -115,7 +115,7 @@ TEST(KilledSave, HolidayFileHoldsTheOldOrTheNewYearWhole)
     killDuringSaves(QStringLiteral("save-holidays"), path, saveMs, readFile(path), readFile(reference));
 
     HolidayTable reread;
-    EXPECT_EQ(reread.load(path, 2024), 366);
+    EXPECT_EQ(reread.load(path), 366);
 }
 
 } // namespace
