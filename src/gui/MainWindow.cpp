@@ -30,10 +30,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -499,6 +501,22 @@ void MainWindow::createPages()
         connect(choose, &QToolButton::clicked, this, [this] { chooseFile(false); });
     if (auto *choose = findChild<QToolButton *>(QStringLiteral("btnSelectDirBK")))
         connect(choose, &QToolButton::clicked, this, [this] { chooseFile(true); });
+    if (auto *test = findChild<QPushButton *>(QStringLiteral("btnTestRete"))) {
+        connect(test, &QPushButton::clicked, this, [this, test] {
+            // The folder tried is the one of the data file shown on the page.
+            const auto *edit = findChild<QLineEdit *>(QStringLiteral("edDataFile"));
+            test->setEnabled(false);
+            btnTestReteClick(edit ? edit->text() : QString(), m_prompter);
+            test->setEnabled(true);
+        });
+    }
+    if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale"))) {
+        // The mark is kept once taken (private Memo stay this station's when the address
+        // changes): a click shows it as it is now.
+        address->setText(m_c.marcaPostazione());
+        connect(address, &QToolButton::clicked, this,
+                [this, address] { address->setText(m_c.marcaPostazione()); });
+    }
     connect(m_pager, &QTabWidget::currentChanged, this, [this](int index) {
         m_c.settings().setValueForControl(QStringLiteral("AdvOfficePager1"), index);
     });
@@ -656,6 +674,8 @@ void MainWindow::start()
 {
     m_c.FormCreate();
     m_binder->load();
+    if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale")))
+        address->setText(m_c.marcaPostazione());
     m_c.view().setDefaultColour(m_c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
     const QList<int> &widths = m_c.settings().columnWidths();
     for (int i = 0; i < widths.size() && i < MemoListModel::ColumnCount; ++i) {

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -435,6 +436,15 @@ QWidget *networkOptions()
     for (const char *name : {"cbNotifica", "cbNotificaErrori", "cbNotificaSenzaVerificaData"})
         s->addRow(check(name, sharing));
     s->addRow(caption(QStringLiteral("seMonitorAttivoSec")), spin("seMonitorAttivoSec", sharing));
+    // The station's mark for private Memo; the main window fills it and reads it again on a click.
+    auto *address = new QToolButton(sharing);
+    address->setObjectName(QStringLiteral("stIPLocale"));
+    address->setAutoRaise(true);
+    address->setToolTip(QStringLiteral("Indirizzo IP Locale, cliccare qui per aggiornare"));
+    s->addRow(QStringLiteral("Indirizzo IP Locale :"), address);
+    auto *test = new QPushButton(QStringLiteral("&Test Condivisione di Rete"), sharing);
+    test->setObjectName(QStringLiteral("btnTestRete"));
+    s->addRow(test);
     layout->addWidget(sharing);
 
     auto *backups = new QGroupBox(QStringLiteral("Backup Automatici"), page);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -266,6 +267,37 @@ TEST_F(OptionsTest, ResetToDefaultsDeletesTheSettingsAndRestartsTheProgram)
     EXPECT_EQ(ctrl->exitCode(), 1);
     // Leaving does not write the settings back.
     EXPECT_FALSE(QFile::exists(settingsFile));
+}
+
+} // namespace
+} // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+// "&Test Condivisione di Rete" tries the folder of the data file shown on the page; the address
+// beside it is the station's mark for private Memo.
+TEST_F(MainWindowTest, NetworkTestTriesTheShownDataFolderAndTheAddressIsTheStationMark)
+{
+    start();
+    const QString folder = freshDir(QStringLiteral("shared"));
+    window->findChild<QLineEdit *>(QStringLiteral("edDataFile"))
+        ->setText(folder + QStringLiteral("/Memo.dat"));
+    auto *test = window->findChild<QPushButton *>(QStringLiteral("btnTestRete"));
+    ASSERT_TRUE(test);
+    EXPECT_EQ(test->text(), QStringLiteral("&Test Condivisione di Rete"));
+    prompter.clear();
+    prompter.queue(PromptAnswer::Yes);
+    test->click();
+    ASSERT_EQ(prompter.requests().size(), 2);
+    EXPECT_TRUE(prompter.requests().first().text.contains(folder));
+    EXPECT_TRUE(prompter.requests().last().text.startsWith(QStringLiteral("Complimenti!")));
+    EXPECT_TRUE(test->isEnabled());
+
+    auto *address = window->findChild<QToolButton *>(QStringLiteral("stIPLocale"));
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->text(), QStringLiteral("192.168.1.10"));
+    EXPECT_EQ(address->toolTip(), QStringLiteral("Indirizzo IP Locale, cliccare qui per aggiornare"));
 }
 
 } // namespace
