@@ -95,6 +95,17 @@ bool optionOn(AppController &c, const char *name)
     return c.settings().valueForControl(QLatin1String(name)).toBool();
 }
 
+// A tray entry shows its command as it is now; it runs only while the tray answers the mouse.
+void mirrorCommand(QAction *entry, const QAction *command, bool responsive)
+{
+    entry->setText(command->text());
+    entry->setStatusTip(command->statusTip());
+    entry->setCheckable(command->isCheckable());
+    entry->setChecked(command->isChecked());
+    entry->setVisible(command->isVisible());
+    entry->setEnabled(responsive && command->isEnabled());
+}
+
 } // namespace
 
 MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Clock &clock, QWidget *parent)
@@ -133,9 +144,10 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
     createPages();
     createStatusBar();
     createTray();
-    addViewMenus();
+    addPostItOptionButtons();
     connectController();
     createAccessories();
+    layoutCommands();
     connectSession();
     m_designedState = saveState();
 
@@ -320,6 +332,30 @@ void MainWindow::createActions()
         updateAzzeraMemo();
     });
 
+    // The calendar page's commands, offered by the window's menus, toolbar and tray too: they
+    // appear with the page (and a new PostIT with the editor as well).
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString hint;
+    } calendarCommands[] = {
+        {"ActNuovoPostIT", QStringLiteral("&Crea Nuovo PostIT"), QStringLiteral("Crea un nuovo PostIT")},
+        {"ActFestivi", QStringLiteral("&Gestione Festività"), QStringLiteral("Gestione delle Festività")},
+        {"ActPersonalizzaPlanner", QStringLiteral("&Impostazioni Visive Planner"),
+         QStringLiteral("Imposta le Opzioni di Visualizzazione Planner")},
+        {"ActPersonalizzaPlannerDefault", QStringLiteral("Reimposta le Impostazioni Predefinite del Planner"),
+         QStringLiteral("Reimposta le Opzioni di Visualizzazione del Planner")},
+    };
+    for (const auto &command : calendarCommands) {
+        const QString name = QLatin1String(command.name);
+        on(makeAction(command.name, command.text, command.hint), [this, name] {
+            if (QAction *target = m_calendarCommands.value(name))
+                target->trigger();
+        });
+        m_actions.value(name)->setVisible(false);
+    }
+
     // The editor's commands appear with the editor.
     for (const char *name : {"ActAggiungiOrario", "ActModificaSelezionato"})
         m_actions.value(QLatin1String(name))->setVisible(false);
@@ -327,54 +363,158 @@ void MainWindow::createActions()
 
 void MainWindow::createMenus()
 {
-    auto add = [this](QMenu *menu, std::initializer_list<const char *> names) {
+    // The menus are filled by layoutCommands, once every command exists.
+    const char *const names[] = {"MenuFile", "MenuControllo", "MenuAccessori", "MenuHelp"};
+    const QString titles[] = {QStringLiteral("&File"), QStringLiteral("&Controllo"),
+                              QStringLiteral("&Accessori"), QStringLiteral("&?")};
+    for (int i = 0; i < 4; ++i) {
+        m_menus[i] = menuBar()->addMenu(titles[i]);
+        m_menus[i]->setObjectName(QLatin1String(names[i]));
+    }
+}
+
+QAction *MainWindow::sharedAction(const QString &objectName) const
+{
+    if (QAction *own = m_actions.value(objectName))
+        return own;
+    // The report and help commands belong to the window without being made by it.
+    return findChild<QAction *>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::layoutCommands()
+{
+    using Names = std::initializer_list<const char *>;
+    // A null name is a separator; a missing command leaves out its place (and an empty group).
+    const auto fill = [this](QMenu *menu, Names names) {
+        menu->clear();
+        bool separator = false;
         for (const char *name : names) {
-            if (!name)
+            if (!name) {
+                separator = !menu->actions().isEmpty();
+                continue;
+            }
+            QAction *a = sharedAction(QLatin1String(name));
+            if (!a)
+                continue;
+            if (separator)
                 menu->addSeparator();
-            else
-                menu->addAction(m_actions.value(QLatin1String(name)));
+            separator = false;
+            menu->addAction(a);
         }
     };
-    m_menus[0] = menuBar()->addMenu(QStringLiteral("&File"));
-    m_menus[0]->setObjectName(QStringLiteral("MenuFile"));
-    add(m_menus[0], {"ActSalvaImpostazioni", nullptr, "ActSaveMemoAs", "ActOpenFile", "ActOpenBackup",
-                     nullptr, "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", nullptr, "ActUscita"});
-    m_menus[1] = menuBar()->addMenu(QStringLiteral("&Controllo"));
-    m_menus[1]->setObjectName(QStringLiteral("MenuControllo"));
-    add(m_menus[1],
-        {"ActMonitoraggio", nullptr, "ActEnableAll", "ActDeselezionaScaduti", nullptr, "ActSort",
-         "ActDeleteOld", nullptr, "ActAggiungiOrario", "ActCopiaMemo", nullptr, "ActTest", nullptr,
-         "ActMostraMemo", "ActShowSelectedMemo", nullptr, "ActRidisegnaMemo", "ActCloseAllMemos"});
-    m_menus[2] = menuBar()->addMenu(QStringLiteral("&Accessori"));
-    m_menus[2]->setObjectName(QStringLiteral("MenuAccessori"));
-    add(m_menus[2], {"ActCaricaLista", nullptr, "ActBackup", "ActRestore", nullptr, "ActAzzeraMemo", nullptr,
-                     "ActSbloccaProtezione", nullptr, "ActReimpostaBarraStrumenti", "ActReimpostaTutto",
-                     nullptr, "ActDisconnettiUtente", "ActControlCenter"});
-    m_menus[3] = menuBar()->addMenu(QStringLiteral("&?"));
-    m_menus[3]->setObjectName(QStringLiteral("MenuHelp"));
-    // The help, legend, update and about windows come with their own work; until then the menu
-    // holds only what works.
-    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActMostraInterfaccia")));
-    m_menus[3]->addSeparator();
-    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActContattareAutore")));
+    fill(m_menus[0], {"ActSalvaImpostazioni", nullptr, "ActSaveMemoAs", "ActOpenFile", "ActOpenBackup",
+                      nullptr, "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", nullptr,
+                      "actGeneraTabulato", "ActStampaGiorno", "ActStampaGiornoHTML", nullptr, "ActUscita"});
+    fill(m_menus[1], {"ActMonitoraggio",
+                      nullptr,
+                      "ActEnableAll",
+                      "ActDeselezionaScaduti",
+                      nullptr,
+                      "ActSort",
+                      "ActDeleteOld",
+                      nullptr,
+                      "ActAggiungiOrario",
+                      "ActNuovoPostIT",
+                      "ActCopiaMemo",
+                      nullptr,
+                      "ActCategoriaEdit",
+                      nullptr,
+                      "ActTest",
+                      nullptr,
+                      "ActMostraMemo",
+                      "ActShowSelectedMemo",
+                      nullptr,
+                      "ActRidisegnaMemo",
+                      "ActCloseAllMemos"});
+    fill(m_menus[2], {"ActFind",
+                      nullptr,
+                      "ActMostraImpegniOggi",
+                      nullptr,
+                      "ActDatario",
+                      "ActClock",
+                      nullptr,
+                      "ActFestivi",
+                      nullptr,
+                      "ActPersonalizzaPlanner",
+                      "ActPersonalizzaPlannerDefault",
+                      nullptr,
+                      "ActCaricaLista",
+                      nullptr,
+                      "ActBackup",
+                      "ActRestore",
+                      nullptr,
+                      "ActAzzeraMemo",
+                      nullptr,
+                      "ActSbloccaProtezione",
+                      nullptr,
+                      "ActReimpostaBarraStrumenti",
+                      "ActReimpostaTutto",
+                      nullptr,
+                      "ActDisconnettiUtente",
+                      "ActControlCenter"});
+    fill(m_menus[3], {"ActLegenda", "ActHelp", nullptr, "ActVerificaAggiornamenti", "ActControllaInternet",
+                      nullptr, "ActContattareAutore", "ActInformazioni"});
+
+    // The toolbars: each command keeps its place, the ones added later go between their neighbours.
+    // A button shows its short title, the menus the full caption.
+    const auto place = [this](QToolBar *bar, const QList<std::pair<const char *, QString>> &entries) {
+        QList<QAction *> order;
+        for (const auto &[name, title] : entries) {
+            QAction *a = qstrcmp(name, "pOra") == 0 ? m_pOraAction : sharedAction(QLatin1String(name));
+            if (a && !title.isEmpty() && a != m_pOraAction) {
+                a->setToolTip(title);
+                a->setIconText(title);
+            }
+            order << a;
+        }
+        for (int i = 0; i < order.size(); ++i) {
+            if (!order.at(i) || bar->actions().contains(order.at(i)))
+                continue;
+            QAction *before = nullptr;
+            for (int j = i + 1; j < order.size() && !before; ++j) {
+                if (order.at(j) && bar->actions().contains(order.at(j)))
+                    before = order.at(j);
+            }
+            bar->insertAction(before, order.at(i));
+        }
+    };
+    place(m_mainToolbar, {{"ActSalvaImpostazioni", QStringLiteral("Salvataggio impostazioni e memo")},
+                          {"ActCaricaLista", QStringLiteral("Sincronizza con il Database")},
+                          {"ActMostraMemo", QStringLiteral("Memo più Imminente")},
+                          {"ActShowSelectedMemo", QStringLiteral("Visualizza Memo Selezionato")},
+                          {"ActMostraImpegniOggi", QStringLiteral("Impegni di un Periodo")},
+                          {"pOra", QString()},
+                          {"ActDatario", QStringLiteral("Datario sul Desktop")},
+                          {"ActFind", QStringLiteral("Ricerca di un Memo")},
+                          {"ActDeleteOld", QStringLiteral("Elimina Memo scaduti")},
+                          {"ActCloseAllMemos", QStringLiteral("Chiudi Tutti i Memo")},
+                          {"ActEnableAll", QStringLiteral("Abilita Memo")},
+                          {"ActMonitoraggio", QStringLiteral("Attiva / Disattiva Monitoraggio")},
+                          {"actGeneraTabulato", QStringLiteral("Genera Tabulato formato HTML")},
+                          {"ActAzzeraMemo", QStringLiteral("Elimina i Memo in Elenco")},
+                          {"ActInformazioni", QStringLiteral("Informazioni sul Programma")},
+                          {"ActHelp", QStringLiteral("Guida in Linea")},
+                          {"ActDeselezionaScaduti", QStringLiteral("Disattiva Memo Scaduti")},
+                          {"ActClock", QStringLiteral("Orologio Analogico")},
+                          {"ActUscita", QStringLiteral("Uscita")},
+                          {"ActStampaGiornoHTML", QStringLiteral("Tabulato HTML del Giorno")},
+                          {"ActStampaGiorno", QStringLiteral("Stampa i Memo del Giorno")},
+                          {"ActReimpostaBarraStrumenti", QStringLiteral("Ripristino Barre Strumenti")}});
+    place(m_memoToolbar, {{"ActAggiungiOrario", QString()}, {"ActNuovoPostIT", QString()}});
+    fillTrayMenu();
 }
 
 void MainWindow::createToolbars()
 {
+    // The buttons are placed by layoutCommands; the clock is the one that is not a command.
     auto *main = addToolBar(QStringLiteral("Barra Strumenti Principale"));
     main->setObjectName(QStringLiteral("BarraStrumentiPrincipale"));
-    for (const char *name :
-         {"ActSalvaImpostazioni", "ActCaricaLista", "ActMostraMemo", "ActShowSelectedMemo"})
-        main->addAction(m_actions.value(QLatin1String(name)));
+    m_mainToolbar = main;
     m_pOra = new QToolButton(main);
     m_pOra->setObjectName(QStringLiteral("pOra"));
     m_pOra->setText(QStringLiteral("00:00"));
     m_pOra->setToolTip(QStringLiteral("Ora attuale"));
-    main->addWidget(m_pOra);
-    for (const char *name :
-         {"ActDeleteOld", "ActCloseAllMemos", "ActEnableAll", "ActMonitoraggio", "ActAzzeraMemo",
-          "ActDeselezionaScaduti", "ActUscita", "ActReimpostaBarraStrumenti"})
-        main->addAction(m_actions.value(QLatin1String(name)));
+    m_pOraAction = main->addWidget(m_pOra);
     m_toolbars << main;
 
     auto *filters = addToolBar(QStringLiteral("Filtri"));
@@ -396,7 +536,7 @@ void MainWindow::createToolbars()
 
     auto *memo = addToolBar(QStringLiteral("Barra Strumenti Memo"));
     memo->setObjectName(QStringLiteral("BarraStrumentiMemo"));
-    memo->addAction(m_actions.value(QStringLiteral("ActAggiungiOrario")));
+    m_memoToolbar = memo;
     m_toolbars << memo;
 
     auto *looks = addToolBar(QStringLiteral("Barra Strumenti Interfaccia"));
@@ -533,6 +673,22 @@ void MainWindow::setCalendarPage(QWidget *page)
     if (!page)
         return;
     m_pager->insertTab(1, page, QStringLiteral("Calendario"));
+    for (const char *name :
+         {"ActNuovoPostIT", "ActFestivi", "ActPersonalizzaPlanner", "ActPersonalizzaPlannerDefault"}) {
+        if (auto *command = page->findChild<QAction *>(QLatin1String(name)))
+            m_calendarCommands.insert(QLatin1String(name), command);
+    }
+    updateCalendarCommands();
+}
+
+void MainWindow::updateCalendarCommands()
+{
+    for (const char *name :
+         {"ActNuovoPostIT", "ActFestivi", "ActPersonalizzaPlanner", "ActPersonalizzaPlannerDefault"}) {
+        const bool available = !m_calendarCommands.value(QLatin1String(name)).isNull();
+        const bool needsEditor = qstrcmp(name, "ActNuovoPostIT") == 0;
+        m_actions.value(QLatin1String(name))->setVisible(available && (!needsEditor || m_editorInstalled));
+    }
 }
 
 void MainWindow::createStatusBar()
@@ -551,24 +707,8 @@ void MainWindow::createTray()
 {
     m_trayMenu = new QMenu(this);
     m_trayMenu->setObjectName(QStringLiteral("AdvPopupMenuIcon"));
-    const char *const entries[] = {"ActMostraMemo",
-                                   nullptr,
-                                   "ActMostraInterfaccia",
-                                   nullptr,
-                                   "ActMonitoraggio",
-                                   nullptr,
-                                   "ActRidisegnaMemo",
-                                   "ActCloseAllMemos",
-                                   nullptr,
-                                   "ActAggiungiOrario",
-                                   nullptr,
-                                   "ActUscita"};
-    for (const char *name : entries) {
-        if (name)
-            m_trayMenu->addAction(m_actions.value(QLatin1String(name)));
-        else
-            m_trayMenu->addSeparator();
-    }
+    // Filled by layoutCommands; looked at again whenever the panel opens it.
+    connect(m_trayMenu, &QMenu::aboutToShow, this, &MainWindow::syncTrayEntries);
     // A tray that comes up after the program (a desktop still starting) is joined when it appears;
     // only platforms without any window system have none.
     const QString platform = QGuiApplication::platformName();
@@ -584,6 +724,74 @@ void MainWindow::createTray()
             restoreApplication();
     });
     connect(m_tray, &QSystemTrayIcon::messageClicked, this, &MainWindow::balloonEnded);
+}
+
+void MainWindow::fillTrayMenu()
+{
+    // The entries are the tray's own copies of the window's commands: the panel draws this menu
+    // outside the program's modal windows, so while the tray must not answer the mouse (start-up,
+    // the exit question, the countdown, the editor, other modal windows) its entries are disabled
+    // without touching the window's menus.
+    m_trayMenu->clear();
+    m_trayEntries.clear();
+    const char *const entries[] = {"ActInformazioni",
+                                   "ActHelp",
+                                   "ActLegenda",
+                                   nullptr,
+                                   "ActMostraImpegniOggi",
+                                   "ActMostraMemo",
+                                   nullptr,
+                                   "ActDatario",
+                                   "ActClock",
+                                   nullptr,
+                                   "ActFestivi",
+                                   nullptr,
+                                   "ActMostraInterfaccia",
+                                   nullptr,
+                                   "ActMonitoraggio",
+                                   nullptr,
+                                   "ActRidisegnaMemo",
+                                   "ActCloseAllMemos",
+                                   nullptr,
+                                   "ActAggiungiOrario",
+                                   "ActNuovoPostIT",
+                                   nullptr,
+                                   "ActUscita"};
+    bool separator = false;
+    for (const char *name : entries) {
+        if (!name) {
+            separator = !m_trayMenu->actions().isEmpty();
+            continue;
+        }
+        QAction *command = sharedAction(QLatin1String(name));
+        if (!command)
+            continue;
+        if (separator)
+            m_trayMenu->addSeparator();
+        separator = false;
+        auto *entry = new QAction(m_trayMenu);
+        m_trayMenu->addAction(entry);
+        m_trayEntries.append(std::make_pair(entry, QPointer<QAction>(command)));
+        connect(entry, &QAction::triggered, this, [this, target = QPointer<QAction>(command)] {
+            if (target && m_c.tray().responsive && target->isEnabled())
+                target->trigger();
+            syncTrayEntries();
+        });
+        connect(command, &QAction::changed, entry,
+                [entry, command, this] { mirrorCommand(entry, command, m_c.tray().responsive); });
+        mirrorCommand(entry, command, m_c.tray().responsive);
+    }
+}
+
+void MainWindow::syncTrayEntries()
+{
+    const bool responsive = m_c.tray().responsive;
+    for (const auto &[entry, command] : std::as_const(m_trayEntries)) {
+        if (command)
+            mirrorCommand(entry, command, responsive);
+        else
+            entry->setVisible(false);
+    }
 }
 
 void MainWindow::connectController()
@@ -672,6 +880,8 @@ void MainWindow::onPrepareForSleep(bool start)
 
 void MainWindow::start()
 {
+    // The report and help commands have joined the window by now.
+    layoutCommands();
     m_c.FormCreate();
     m_binder->load();
     if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale")))
@@ -753,6 +963,7 @@ void MainWindow::setEditor(std::function<bool(MemoRecord *)> editor)
     m_c.setEditor(std::move(editor));
     for (const char *name : {"ActAggiungiOrario", "ActModificaSelezionato"})
         m_actions.value(QLatin1String(name))->setVisible(m_editorInstalled);
+    updateCalendarCommands();
     refreshActionStates();
 }
 
@@ -867,6 +1078,7 @@ void MainWindow::updateTray()
         monitor->setChecked(m_c.monitoring());
     if (QAction *close = m_actions.value(QStringLiteral("ActCloseAllMemos")))
         close->setEnabled(m_c.closeAllMemosEnabled());
+    syncTrayEntries();
 }
 
 void MainWindow::blink()
@@ -1121,7 +1333,6 @@ void MainWindow::updateAzzeraMemo()
     const QString text = MemoListModel::azzeraMemoCaption(m_c.view().kindFilter());
     a->setText(text);
     a->setStatusTip(text);
-    a->setToolTip(text);
     a->setEnabled(m_c.commands().canAzzeraMemo() && m_c.actionEnabled(QStringLiteral("ActAzzeraMemo")));
     m_panMemoTotalCount->setText(m_c.view().totalCountText(m_c.formats()));
 }
@@ -1138,7 +1349,7 @@ int MainWindow::runModalWithTrayInert(QDialog &form)
 void MainWindow::contactSupport()
 {
     TFormAssistenza form(this);
-    const int result = m_dialogRunner ? m_dialogRunner(form) : form.exec();
+    const int result = runModalWithTrayInert(form);
     if (result != TFormAssistenza::ScriviEmail)
         return;
     const QUrl link = TFormAssistenza::mailLink(m_supportAddress, windowTitle());

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QAction;
 class QDialog;
@@ -64,10 +66,15 @@ public:
 
     // Installs the Memo editor: the commands that need it appear.
     void setEditor(std::function<bool(MemoRecord *)> editor);
-    // Where the calendar page goes (the page "Calendario", second in the pager).
+    // Where the calendar page goes (the page "Calendario", second in the pager). The page's
+    // commands for new PostIT notes, holidays and the planner's look are offered by the window's
+    // menus, toolbars and tray too.
     void setCalendarPage(QWidget *page);
 
     QAction *action(const QString &objectName) const;
+    // A command of the window: its own, or one another part of the program added to it (the
+    // report and help commands); null when there is none.
+    QAction *sharedAction(const QString &objectName) const;
     // The tray picture shown now (its index in the idle list, -1 while alert frames blink).
     int trayPicture() const { return m_trayPicture; }
     MemoListPage *listPage() const { return m_listPage; }
@@ -102,6 +109,12 @@ private:
     void createPages();
     void createStatusBar();
     void createTray();
+    // Puts every command in its menus, toolbars and the tray menu, in their order; run again
+    // when the calendar page or the report commands have added theirs.
+    void layoutCommands();
+    void fillTrayMenu();
+    void syncTrayEntries();
+    void updateCalendarCommands();
     void connectController();
     void connectSession();
     // Desktop accessories, update check and about box (desktop/MainWindowAccessories.cpp).
@@ -153,7 +166,7 @@ private:
     void applyCategoryFilter();
     // Agenda, search, category editor, icon legend and PostIT commands (views/MainWindowViews.cpp).
     void createViewActions();
-    void addViewMenus();
+    void addPostItOptionButtons();
     void startViews();
     void refreshPostIts();
     void showAgenda();
@@ -175,6 +188,13 @@ private:
     QMenu *m_styleMenu = nullptr;
     QToolButton *m_styleButton = nullptr;
     QList<QToolBar *> m_toolbars;
+    QToolBar *m_mainToolbar = nullptr;
+    QToolBar *m_memoToolbar = nullptr;
+    QAction *m_pOraAction = nullptr;
+    // The calendar page's commands that the window's own commands of the same name run.
+    QHash<QString, QPointer<QAction>> m_calendarCommands;
+    // The tray menu's entries and the window's commands they stand for.
+    QList<std::pair<QAction *, QPointer<QAction>>> m_trayEntries;
     QByteArray m_designedState;
     QTabWidget *m_pager = nullptr;
     MemoListPage *m_listPage = nullptr;

@@ -42,14 +42,6 @@ const QStringList DateControls = {
     QStringLiteral("panDesktopFondo"),       QStringLiteral("cbDesktopOmbra"),
     QStringLiteral("cbDesktopTrasparente")};
 
-void setClockActionText(QAction *a, bool shown)
-{
-    a->setText(shown ? QStringLiteral("Nascondi l'&Orologio Analogico")
-                     : QStringLiteral("Visualizza l'&Orologio Analogico"));
-    a->setToolTip(shown ? QStringLiteral("Nascondi l'Orologio Analogico")
-                        : QStringLiteral("Visualizza l'Orologio Analogico"));
-}
-
 } // namespace
 
 void MainWindow::createAccessories()
@@ -93,15 +85,6 @@ void MainWindow::createAccessories()
                        QStringLiteral("Informazioni sul programma")),
             &QAction::triggered, this, [this] { showAbout(); });
 
-    m_menus[2]->addSeparator();
-    m_menus[2]->addAction(datario);
-    m_menus[2]->addAction(clock);
-    m_menus[3]->addSeparator();
-    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActVerificaAggiornamenti")));
-    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActControllaInternet")));
-    m_menus[3]->addSeparator();
-    m_menus[3]->addAction(m_actions.value(QStringLiteral("ActInformazioni")));
-
     connect(m_accessories, &DesktopAccessories::dateShownChanged, this, [this](bool) {
         m_binder->loadControl(QStringLiteral("cbFormDesktop"));
         accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
@@ -118,7 +101,7 @@ void MainWindow::createAccessories()
             a->trigger();
     });
     connect(m_accessories, &DesktopAccessories::newPostItRequested, this, [this] {
-        if (QAction *a = m_actions.value(QStringLiteral("ActNuovoPostIT")))
+        if (QAction *a = m_actions.value(QStringLiteral("ActNuovoPostIT")); a && a->isVisible())
             a->trigger();
     });
     connect(&m_c, &AppController::updateCheckRequested, this, &MainWindow::openUpdateWindow,
@@ -154,10 +137,8 @@ void MainWindow::accessoryOptionChanged(const QString &name)
         m_actions.value(QStringLiteral("ActDatario"))->setChecked(s.valueForControl(name).toBool());
     } else if (name == QLatin1String("cbFormClock")) {
         m_accessories->cbFormClockClick();
-        const bool shown = s.valueForControl(name).toBool();
-        QAction *a = m_actions.value(QStringLiteral("ActClock"));
-        a->setChecked(shown);
-        setClockActionText(a, shown);
+        // A check item: its caption stays, the check shows whether the clock is up.
+        m_actions.value(QStringLiteral("ActClock"))->setChecked(s.valueForControl(name).toBool());
     } else if (DateControls.contains(name)) {
         m_accessories->ActAggiornaDatarioExecute();
     } else if (name == QLatin1String("FormDeskTopAlpha") || name == QLatin1String("FormClockAlpha")) {
@@ -203,10 +184,7 @@ void MainWindow::openUpdateWindow()
             QDesktopServices::openUrl(QUrl(address));
     };
     TFormWebCheck window(o, m_prompter, this);
-    if (m_dialogRunner)
-        m_dialogRunner(window);
-    else
-        window.exec();
+    runModalWithTrayInert(window);
     if (window.pageEvaluated())
         m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDate"),
                                 dateNumberFromMoment(makeMoment(m_clock.now().date())));

@@ -41,7 +41,7 @@ ReportCommands::ReportCommands(ReportCommandsHost host, QObject *parent)
     m_html =
         make("ActStampaGiornoHTML", QStringLiteral("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
              QStringLiteral("Tabulato HTML del Giorno"));
-    m_help = make("ActHelp", QStringLiteral("&Guida in Linea"), QStringLiteral("Guida in Linea"));
+    m_help = make("ActHelp", QStringLiteral("Mostra la Guida all'&Uso"), QStringLiteral("Guida in Linea"));
     m_help->setShortcut(QKeySequence::HelpContents);
     m_help->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_genera, &QAction::triggered, this, &ReportCommands::actGeneraTabulatoExecute);

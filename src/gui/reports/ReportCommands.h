@@ -42,8 +42,8 @@ struct ReportCommandsHost
 };
 
 // The commands "&Genera Tabulato Elenco MEMO", "&Stampa Tabulato con i Memo del Giorno
-// Selezionato", "Genera Tabulato &HTML con i Memo del Giorno Selezionato" and "Guida in Linea" (F1),
-// added to the main window's menus.
+// Selezionato", "Genera Tabulato &HTML con i Memo del Giorno Selezionato" and "Mostra la Guida all'&Uso"
+// (F1), added to the main window's menus.
 class ReportCommands : public QObject
 {
     Q_OBJECT

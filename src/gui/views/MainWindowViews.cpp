@@ -50,34 +50,8 @@ void MainWindow::createViewActions()
        [this] { m_c.ActTestPostITExecute(); });
 }
 
-void MainWindow::addViewMenus()
+void MainWindow::addPostItOptionButtons()
 {
-    QAction *agenda = m_actions.value(QStringLiteral("ActMostraImpegniOggi"));
-    QAction *find = m_actions.value(QStringLiteral("ActFind"));
-    QAction *legenda = m_actions.value(QStringLiteral("ActLegenda"));
-    // "&Controllo": "&Gestisci Elenco Categorie" in a group of its own before the sample.
-    QAction *test = m_actions.value(QStringLiteral("ActTest"));
-    if (m_menus[1]->actions().contains(test)) {
-        m_menus[1]->insertAction(test, m_actions.value(QStringLiteral("ActCategoriaEdit")));
-        m_menus[1]->insertSeparator(test);
-    } else {
-        m_menus[1]->addAction(m_actions.value(QStringLiteral("ActCategoriaEdit")));
-    }
-    // "&Accessori" opens with "Trova un &Memo" | "&Visualizza gli Impegni di un Periodo" |.
-    QAction *firstTool = m_menus[2]->actions().value(0);
-    m_menus[2]->insertAction(firstTool, find);
-    m_menus[2]->insertSeparator(firstTool);
-    m_menus[2]->insertAction(firstTool, agenda);
-    m_menus[2]->insertSeparator(firstTool);
-    m_menus[3]->insertAction(m_menus[3]->actions().value(0), legenda);
-    if (m_trayMenu) {
-        // "&Mostra Legenda" | "&Visualizza gli Impegni di un Periodo", "&Mostra il Memo più Imminente" ...
-        QAction *first = m_trayMenu->actions().value(0);
-        m_trayMenu->insertAction(first, legenda);
-        m_trayMenu->insertSeparator(first);
-        m_trayMenu->insertAction(first, agenda);
-    }
-
     // "Aggiorna PostIT" and "&Visualizza un Esempio" on the "PostIT" options page.
     if (auto *page = findChild<QWidget *>(QStringLiteral("tabPostIT")); page && page->layout()) {
         auto *row = new QHBoxLayout;
@@ -158,7 +132,7 @@ void MainWindow::editCategories()
         current << m_comboCategoria->itemText(i);
     writeTextFile(file, current);
     TFormLista form(file, QStringLiteral("Categorie"), 20, false, m_prompter, this);
-    if ((m_dialogRunner ? m_dialogRunner(form) : form.exec()) != QDialog::Accepted)
+    if (runModalWithTrayInert(form) != QDialog::Accepted)
         return;
     const QStringList items = form.items();
     // An emptied list is not written: the file keeps the previous list for the next start.

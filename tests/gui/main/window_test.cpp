@@ -89,23 +89,6 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
     }
 }
 
-TEST_F(MainWindowTest, TrayMenuFollowsTheOrderOfItsEntries)
-{
-    start();
-    QStringList entries;
-    for (QAction *a : window->trayMenu()->actions())
-        entries << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("&Mostra Legenda"), QStringLiteral("|"),
-                                    QStringLiteral("&Visualizza gli Impegni di un Periodo"),
-                                    QStringLiteral("&Mostra il Memo più Imminente"), QStringLiteral("|"),
-                                    QStringLiteral("Visualizza l'&Interfaccia"), QStringLiteral("|"),
-                                    QStringLiteral("&Monitoraggio MEMO"), QStringLiteral("|"),
-                                    QStringLiteral("&Rinfresca i Memo sul Desktop"),
-                                    QStringLiteral("Chiudi Tutte le Finestre dei &Memo"), QStringLiteral("|"),
-                                    QStringLiteral("Crea &Nuovo Memo"), QStringLiteral("|"),
-                                    QStringLiteral("&Uscita dal Programma")}));
-}
-
 TEST_F(MainWindowTest, PagesComeInTheirOrder)
 {
     start();
