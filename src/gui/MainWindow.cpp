@@ -35,9 +35,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTableView>
@@ -105,6 +107,57 @@ void mirrorCommand(QAction *entry, const QAction *command, bool responsive)
     entry->setVisible(command->isVisible());
     entry->setEnabled(responsive && command->isEnabled());
 }
+
+// The menu bar draws an entry with a picture as the picture alone; with this style it shows the
+// picture before the text.
+class MenuBarPictures : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (type != CT_MenuBarItem || !item || item->icon.isNull())
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+        const QSize contents(extent + Gap + text.width(), qMax(extent, text.height()));
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element != CE_MenuBarItem || !item || item->icon.isNull()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem bare = *item; // the background and the highlight
+        bare.icon = QIcon();
+        bare.text.clear();
+        QProxyStyle::drawControl(element, &bare, painter, widget);
+        const bool enabled = item->state & State_Enabled;
+        const bool active = (item->state & State_Selected) && (item->state & State_Sunken);
+        const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+        const QRect r = item->rect;
+        const int x = r.x() + (r.width() - (extent + Gap + text.width())) / 2;
+        const QPixmap picture =
+            item->icon.pixmap(QSize(extent, extent), painter->device()->devicePixelRatio(),
+                              enabled ? QIcon::Normal : QIcon::Disabled);
+        drawItemPixmap(painter, QRect(x, r.y(), extent, r.height()), Qt::AlignCenter, picture);
+        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        if (!styleHint(SH_UnderlineShortcut, item, widget))
+            alignment |= Qt::TextHideMnemonic;
+        drawItemText(painter, QRect(x + extent + Gap, r.y(), text.width(), r.height()), alignment,
+                     item->palette, enabled, item->text,
+                     active ? QPalette::HighlightedText : QPalette::ButtonText);
+    }
+
+private:
+    static constexpr int Gap = 4;
+};
 
 } // namespace
 
@@ -371,6 +424,9 @@ void MainWindow::createMenus()
         m_menus[i] = menuBar()->addMenu(titles[i]);
         m_menus[i]->setObjectName(QLatin1String(names[i]));
     }
+    auto *style = new MenuBarPictures;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
 }
 
 QAction *MainWindow::sharedAction(const QString &objectName) const
@@ -1250,9 +1306,13 @@ void MainWindow::applyPreviews()
 
 void MainWindow::applyMenuIcons()
 {
-    // The menu bar keeps its texts (a picture there would take the text's place): the option
-    // shows or hides the pictures of the menus' entries.
-    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !optionOn(m_c, "cbIconeMenu"));
+    // The four top entries of the menu bar get a picture beside their text, or none.
+    const bool on = optionOn(m_c, "cbIconeMenu");
+    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirOpenIcon, QStyle::SP_ComputerIcon,
+                                               QStyle::SP_FileDialogDetailedView,
+                                               QStyle::SP_DialogHelpButton};
+    for (int i = 0; i < 4; ++i)
+        m_menus[i]->menuAction()->setIcon(on ? style()->standardIcon(pictures[i]) : QIcon());
     menuBar()->update();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/reports/ReportCommands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -264,6 +265,39 @@ TEST_F(CommandsTest, MenusAndToolbarsHoldTheirCommandsInOrder)
                                               "Stampa i Memo del Giorno",
                                               "Ripristino Barre Strumenti"})
                                      .join(u'\n'));
+}
+
+TEST_F(CommandsTest, MenuIconsSitBesideTheTopEntriesText)
+{
+    start();
+    window->resize(1400, 700);
+    window->show();
+    settle();
+    auto *option = window->findChild<QCheckBox *>(QStringLiteral("cbIconeMenu"));
+    ASSERT_TRUE(option);
+    const QList<QAction *> menus = window->menuBar()->actions();
+    const auto widths = [&] {
+        QList<int> out;
+        for (QAction *m : menus)
+            out << window->menuBar()->actionGeometry(m).width();
+        return out;
+    };
+    option->setChecked(false);
+    const QList<int> plain = widths();
+    option->setChecked(true);
+    const QList<int> pictured = widths();
+    for (int i = 0; i < menus.size(); ++i) {
+        SCOPED_TRACE(menus.at(i)->text().toStdString());
+        EXPECT_FALSE(menus.at(i)->icon().isNull());
+        // The picture comes in addition to the text, not in its place.
+        EXPECT_GT(pictured.at(i), plain.at(i) + 8);
+        for (QAction *entry : menus.at(i)->menu()->actions())
+            EXPECT_TRUE(entry->icon().isNull()) << entry->text().toStdString();
+    }
+    option->setChecked(false);
+    for (QAction *m : menus)
+        EXPECT_TRUE(m->icon().isNull());
+    EXPECT_EQ(widths(), plain);
 }
 
 } // namespace
