@@ -1410,6 +1410,11 @@ void MainWindow::contactSupport()
 {
     TFormAssistenza form(this);
     const int result = runModalWithTrayInert(form);
+    if (result == TFormAssistenza::ConsultaGuida) {
+        if (QAction *help = sharedAction(QStringLiteral("ActHelp")))
+            help->trigger();
+        return;
+    }
     if (result != TFormAssistenza::ScriviEmail)
         return;
     const QUrl link = TFormAssistenza::mailLink(m_supportAddress, windowTitle());

@@ -39,12 +39,16 @@ TFormAssistenza::TFormAssistenza(QWidget *parent)
     row->addStretch();
     auto *write = new QPushButton(QStringLiteral("&Scrivi Email"), this);
     write->setObjectName(QStringLiteral("btnScriviEmail"));
+    auto *guide = new QPushButton(QStringLiteral("&Consulta la Guida in linea"), this);
+    guide->setObjectName(QStringLiteral("btnConsultaGuida"));
     auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     row->addWidget(write);
+    row->addWidget(guide);
     row->addWidget(cancel);
     layout->addLayout(row);
     connect(write, &QPushButton::clicked, this, &QDialog::accept);
+    connect(guide, &QPushButton::clicked, this, [this] { done(ConsultaGuida); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -6,12 +6,12 @@
 namespace vorteka::gui {
 
 // The support window: asks the user to read the guide first and to describe the problem well,
-// then offers to write an e-mail to the support address.
+// then offers to write an e-mail to the support address or to open the guide.
 class TFormAssistenza : public QDialog
 {
     Q_OBJECT
 public:
-    enum Result { Annulla = QDialog::Rejected, ScriviEmail = QDialog::Accepted };
+    enum Result { Annulla = QDialog::Rejected, ScriviEmail = QDialog::Accepted, ConsultaGuida = 2 };
 
     explicit TFormAssistenza(QWidget *parent = nullptr);
 

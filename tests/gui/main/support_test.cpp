@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -45,6 +46,33 @@ TEST_F(MainWindowTest, SupportWindowWritesAnEmailOnlyWhenAsked)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QUrlQuery(opened.first()).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Supporto ") + window->windowTitle());
+}
+
+} // namespace
+} // namespace vorteka::test
+
+namespace vorteka::test {
+namespace {
+
+// "&Consulta la Guida in linea" closes the window and opens the guide as the help command does.
+TEST_F(MainWindowTest, SupportWindowOpensTheGuideWhenAsked)
+{
+    start();
+    auto *help = new QAction(window.get()); // as the help command joins the window
+    help->setObjectName(QStringLiteral("ActHelp"));
+    int guides = 0;
+    QObject::connect(help, &QAction::triggered, [&guides] { ++guides; });
+    QList<QUrl> mails;
+    window->setUrlOpener([&mails](const QUrl &url) { mails << url; });
+    window->setDialogRunner([](QDialog &dialog) {
+        auto *guide = dialog.findChild<QPushButton *>(QStringLiteral("btnConsultaGuida"));
+        EXPECT_EQ(guide->text(), QStringLiteral("&Consulta la Guida in linea"));
+        guide->click();
+        return dialog.result();
+    });
+    window->action(QStringLiteral("ActContattareAutore"))->trigger();
+    EXPECT_EQ(guides, 1);
+    EXPECT_TRUE(mails.isEmpty());
 }
 
 } // namespace
