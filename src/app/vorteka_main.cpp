@@ -22,6 +22,7 @@
 #include "platform/sound.h"
 #include "platform/system_clock.h"
 #include "platform/system_info.h"
+#include "platform/termination_signals.h"
 #include "util/product.h"
 #include "views/list_editor.h"
 
@@ -177,9 +178,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         const MemoRecord *memo = cli::addMemo(
             controller.list(), *request, clock.now(), controller.formats(), controller.marcaPostazione(),
             marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
-        controller.commands().RiordinaMemo();
-        controller.refreshCalendar();
-        controller.CercaProssimoMemo(false);
+        // As the editor does: sorted, caught up and searched again.
+        controller.CercaProssimoMemo(true);
         const bool saved = controller.saveDataFile();
         controller.sharedDatabase().release();
         return memo && saved ? 1 : 2;
@@ -194,6 +194,13 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     QObject::connect(window.pager(), &QTabWidget::currentChanged, calendarPage, [&window, calendarPage] {
         if (window.pager()->currentWidget() == calendarPage)
             calendarPage->QVCalendarChange();
+    });
+    // A logout or shutdown without a session manager ends the program with SIGTERM or SIGHUP: it
+    // leaves as at the end of a session, saving what is pending.
+    platform::TerminationSignals termination;
+    QObject::connect(&termination, &platform::TerminationSignals::received, &window, [&controller, &window] {
+        controller.endSession();
+        window.close();
     });
     QApplication::exec();
     server.close();
@@ -232,6 +239,13 @@ int main(int argc, char *argv[])
     const QString instance = vorteka::nomeIstanza(app.arguments().mid(1));
     vorteka::platform::LockFileInstanceGuard guard;
     if (!guard.tryAcquire(instance)) {
+        if (!guard.errorString().isEmpty()) {
+            QMessageBox box(QMessageBox::Critical, instance,
+                            QStringLiteral("Impossibile avviare Vorteka:\n\n") + guard.errorString(),
+                            QMessageBox::Ok);
+            box.exec();
+            return 1;
+        }
         // Another copy runs: it is asked to show itself; when nobody answers, the user is told.
         if (vorteka::platform::broadcastCommand(vorteka::platform::CMD_MOSTRA) == 0) {
             QMessageBox box(QMessageBox::NoIcon, instance, vorteka::ControllerTexts::giaInEsecuzione(),

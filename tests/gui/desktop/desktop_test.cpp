@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QThread>
 
@@ -210,6 +211,31 @@ TEST(CommandChannel, SecondProcessIsShownHiddenAndClosed)
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 1); // a forced exit
     EXPECT_FALSE(platform::InstanceLock::isHeldElsewhere(instance));
+}
+
+// A session ended without a session manager sends SIGTERM: the program leaves as at the end of a
+// session, writing its settings on the way out, instead of dying with them unsaved.
+TEST(CommandChannel, TerminationSignalLeavesAsAtTheEndOfASession)
+{
+    REQUIRE_DESKTOP();
+    const QString program = QStringLiteral(VORTEKA_BINARY_DIR "/src/app/vorteka");
+    const QString instance = QStringLiteral("DesktopTestTerm");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Vorteka/");
+    QFile::remove(folder + QStringLiteral("Memo.dat"));
+    QProcess running;
+    running.start(program, {QStringLiteral("/N") + instance});
+    ASSERT_TRUE(running.waitForStarted());
+    // Start-up has settled once the first start has written its data file.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(folder + QStringLiteral("Memo.dat")); }));
+    const QString settings = folder + QStringLiteral("VortEKA.ini");
+    QFile::remove(settings);
+
+    running.terminate();
+    ASSERT_TRUE(running.waitForFinished(15000));
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running.exitCode(), 1); // a forced exit, no question asked
+    EXPECT_TRUE(QFileInfo::exists(settings)) << settings.toStdString();
 }
 
 } // namespace
