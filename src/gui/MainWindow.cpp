@@ -918,10 +918,11 @@ void MainWindow::connectSession()
         }
     });
     // Sleep and resume through logind.
-    QDBusConnection::systemBus().connect(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
-        SLOT(onPrepareForSleep(bool)));
+    if (QDBusConnection::systemBus().connect(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+            SLOT(onPrepareForSleep(bool))))
+        m_sleepDelay.take();
 }
 
 void MainWindow::onPrepareForSleep(bool start)
@@ -929,7 +930,9 @@ void MainWindow::onPrepareForSleep(bool start)
     if (start) {
         storeLayout();
         m_c.suspend();
+        m_sleepDelay.release(); // saved: the system may sleep now
     } else {
+        m_sleepDelay.take();
         m_c.resume();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memo/backup.h"
+#include "platform/sleep_delay.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -229,6 +230,7 @@ private:
     bool m_closing = false;
     bool m_editorInstalled = false;
     QString m_restartProgram;
+    platform::SleepDelay m_sleepDelay; // the system waits for the save before it sleeps
     QString m_backupPath;
     QString m_supportAddress = QStringLiteral("supporto@vorteka.it");
     std::function<int(QDialog &)> m_dialogRunner;

@@ -422,6 +422,7 @@ bool AppController::FormCloseQuery()
         return false;
     }
     m_tray.responsive = false;
+    emit trayChanged();
     m_richiestaUscita = false;
     if (m_settings.valueForControl(QStringLiteral("cbExitNoConfirm")).toBool() || m_uscitaForzata)
         return true;

@@ -185,9 +185,14 @@ void MainWindow::openUpdateWindow()
     };
     TFormWebCheck window(o, m_prompter, this);
     runModalWithTrayInert(window);
-    if (window.pageEvaluated())
+    if (window.pageEvaluated()) {
         m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDate"),
                                 dateNumberFromMoment(makeMoment(m_clock.now().date())));
+        // Written now, not at the exit: the reminder must not come back after an abnormal end or
+        // with "save on exit" off.
+        salvaImpostazioni(m_c.settings(), SettingsPaths{m_c.cartellaBase(), m_c.cartellaUtente()}, m_prompter,
+                          product::version());
+    }
     // The installer takes over: the program ends without asking.
     if (window.installerStarted())
         m_c.ActUscitaExecute();
