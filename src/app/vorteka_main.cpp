@@ -151,9 +151,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reportHost.calendar = calendarPage;
     reportHost.programFolder = setup.programFolder;
     reportHost.userFolder = [&controller] { return controller.cartellaUtente(); };
-    reportHost.settingsFile = [&controller] {
-        return controller.cartellaUtente() + QStringLiteral("VortEKA.ini");
-    };
+    reportHost.settingsFile = [&controller] { return controller.paths().settings; };
     reportHost.marcaPostazione = [&controller] { return controller.marcaPostazione(); };
     // The main window's category list, as the editor has it: the file, or the built-in list.
     reportHost.categories = [&controller] { return loadCategories(controller.paths().categories); };

@@ -437,26 +437,32 @@ QAction *MainWindow::sharedAction(const QString &objectName) const
     return findChild<QAction *>(objectName, Qt::FindDirectChildrenOnly);
 }
 
+void MainWindow::addGrouped(QMenu *menu, std::initializer_list<const char *> names,
+                            const std::function<void(QAction *command)> &add)
+{
+    // A null name is a separator; a missing command leaves out its place (and an empty group).
+    bool separator = false;
+    for (const char *name : names) {
+        if (!name) {
+            separator = !menu->actions().isEmpty();
+            continue;
+        }
+        QAction *command = sharedAction(QLatin1String(name));
+        if (!command)
+            continue;
+        if (separator)
+            menu->addSeparator();
+        separator = false;
+        add(command);
+    }
+}
+
 void MainWindow::layoutCommands()
 {
     using Names = std::initializer_list<const char *>;
-    // A null name is a separator; a missing command leaves out its place (and an empty group).
     const auto fill = [this](QMenu *menu, Names names) {
         menu->clear();
-        bool separator = false;
-        for (const char *name : names) {
-            if (!name) {
-                separator = !menu->actions().isEmpty();
-                continue;
-            }
-            QAction *a = sharedAction(QLatin1String(name));
-            if (!a)
-                continue;
-            if (separator)
-                menu->addSeparator();
-            separator = false;
-            menu->addAction(a);
-        }
+        addGrouped(menu, names, [menu](QAction *command) { menu->addAction(command); });
     };
     fill(m_menus[0], {"ActSalvaImpostazioni", nullptr, "ActSaveMemoAs", "ActOpenFile", "ActOpenBackup",
                       nullptr, "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", nullptr,
@@ -790,41 +796,30 @@ void MainWindow::fillTrayMenu()
     // without touching the window's menus.
     m_trayMenu->clear();
     m_trayEntries.clear();
-    const char *const entries[] = {"ActInformazioni",
-                                   "ActHelp",
-                                   "ActLegenda",
-                                   nullptr,
-                                   "ActMostraImpegniOggi",
-                                   "ActMostraMemo",
-                                   nullptr,
-                                   "ActDatario",
-                                   "ActClock",
-                                   nullptr,
-                                   "ActFestivi",
-                                   nullptr,
-                                   "ActMostraInterfaccia",
-                                   nullptr,
-                                   "ActMonitoraggio",
-                                   nullptr,
-                                   "ActRidisegnaMemo",
-                                   "ActCloseAllMemos",
-                                   nullptr,
-                                   "ActAggiungiOrario",
-                                   "ActNuovoPostIT",
-                                   nullptr,
-                                   "ActUscita"};
-    bool separator = false;
-    for (const char *name : entries) {
-        if (!name) {
-            separator = !m_trayMenu->actions().isEmpty();
-            continue;
-        }
-        QAction *command = sharedAction(QLatin1String(name));
-        if (!command)
-            continue;
-        if (separator)
-            m_trayMenu->addSeparator();
-        separator = false;
+    const std::initializer_list<const char *> entries = {"ActInformazioni",
+                                                         "ActHelp",
+                                                         "ActLegenda",
+                                                         nullptr,
+                                                         "ActMostraImpegniOggi",
+                                                         "ActMostraMemo",
+                                                         nullptr,
+                                                         "ActDatario",
+                                                         "ActClock",
+                                                         nullptr,
+                                                         "ActFestivi",
+                                                         nullptr,
+                                                         "ActMostraInterfaccia",
+                                                         nullptr,
+                                                         "ActMonitoraggio",
+                                                         nullptr,
+                                                         "ActRidisegnaMemo",
+                                                         "ActCloseAllMemos",
+                                                         nullptr,
+                                                         "ActAggiungiOrario",
+                                                         "ActNuovoPostIT",
+                                                         nullptr,
+                                                         "ActUscita"};
+    addGrouped(m_trayMenu, entries, [this](QAction *command) {
         auto *entry = new QAction(m_trayMenu);
         m_trayMenu->addAction(entry);
         m_trayEntries.append(std::make_pair(entry, QPointer<QAction>(command)));
@@ -836,7 +831,7 @@ void MainWindow::fillTrayMenu()
         connect(command, &QAction::changed, entry,
                 [entry, command, this] { mirrorCommand(entry, command, m_c.tray().responsive); });
         mirrorCommand(entry, command, m_c.tray().responsive);
-    }
+    });
 }
 
 void MainWindow::syncTrayEntries()

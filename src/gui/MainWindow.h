@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class QAction;
@@ -113,6 +114,9 @@ private:
     // Puts every command in its menus, toolbars and the tray menu, in their order; run again
     // when the calendar page or the report commands have added theirs.
     void layoutCommands();
+    // Adds the named commands through `add`, a null name standing for a separator between groups.
+    void addGrouped(QMenu *menu, std::initializer_list<const char *> names,
+                    const std::function<void(QAction *command)> &add);
     void fillTrayMenu();
     void syncTrayEntries();
     void updateCalendarCommands();
