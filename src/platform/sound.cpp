@@ -4,9 +4,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void initBuiltInSounds()
@@ -35,11 +38,17 @@ bool QtSoundBackend::hasAudioOutput() const
 
 void QtSoundBackend::stop()
 {
-    if (!m_effect)
-        return;
-    m_effect->stop();
-    m_effect->deleteLater();
-    m_effect = nullptr;
+    const QList<QSoundEffect *> effects = std::exchange(m_effects, {});
+    for (QSoundEffect *effect : effects) {
+        effect->stop();
+        effect->deleteLater();
+    }
+}
+
+void QtSoundBackend::release(QSoundEffect *effect)
+{
+    if (m_effects.removeOne(effect))
+        effect->deleteLater();
 }
 
 bool QtSoundBackend::playFile(const QString &path, PlayMode mode)
@@ -63,48 +72,67 @@ bool QtSoundBackend::playResource(int number, PlayMode mode)
 
 bool QtSoundBackend::play(const QString &source, PlayMode mode)
 {
-    stop(); // a new sound cuts the one still playing
+    // Alerts that fall due together each play their sound: the sound server mixes them, so a new
+    // asynchronous sound no longer cuts the one before into silence. A synchronous sound (a test
+    // of one file) still plays alone.
+    if (mode == PlayMode::Sync)
+        stop();
     m_error.clear();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         m_error = QStringLiteral("no audio output");
         return false;
     }
+    // A bound on what plays at once; the oldest sound gives way.
+    constexpr int kMaxPlaying = 16;
+    while (m_effects.size() >= kMaxPlaying) {
+        QSoundEffect *oldest = m_effects.takeFirst();
+        oldest->stop();
+        oldest->deleteLater();
+    }
     auto *effect = new QSoundEffect(device, this);
-    m_effect = effect;
+    m_effects.append(effect);
     effect->setSource(QUrl(source));
 
     auto startWhenLoaded = [this, effect] {
-        if (effect->status() == QSoundEffect::Ready && !effect->isPlaying())
+        if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) {
             effect->play();
-        else if (effect->status() == QSoundEffect::Error)
+        } else if (effect->status() == QSoundEffect::Error) {
             m_error = QStringLiteral("cannot play ") + effect->source().toString();
+            release(effect);
+        }
     };
     connect(effect, &QSoundEffect::statusChanged, effect, startWhenLoaded);
+    // A finished sound frees its stream at once.
+    connect(effect, &QSoundEffect::playingChanged, effect, [this, effect] {
+        if (!effect->isPlaying() && effect->status() == QSoundEffect::Ready)
+            release(effect);
+    });
     if (effect->status() == QSoundEffect::Ready)
         effect->play();
     if (effect->status() == QSoundEffect::Error) {
         m_error = QStringLiteral("cannot play ") + source;
-        stop();
+        release(effect);
         return false;
     }
     if (mode == PlayMode::Async)
         return true;
 
     // Synchronous: wait for the end of this sound, a failure, or the time limit.
+    QPointer<QSoundEffect> watched(effect);
     QEventLoop loop;
     bool started = effect->isPlaying();
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (effect->isPlaying())
+        if (watched && watched->isPlaying())
             started = true;
         else if (started)
             loop.quit();
     });
     connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect->status() == QSoundEffect::Error)
+        if (watched && watched->status() == QSoundEffect::Error)
             loop.quit();
     });
     connect(effect, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -114,8 +142,10 @@ bool QtSoundBackend::play(const QString &source, PlayMode mode)
     const bool ok = m_error.isEmpty() && started;
     if (!ok && m_error.isEmpty())
         m_error = limit.isActive() ? QStringLiteral("playback did not start") : QStringLiteral("timed out");
-    if (m_effect == effect)
-        stop();
+    if (watched && m_effects.contains(watched.data())) {
+        watched->stop();
+        release(watched.data());
+    }
     return ok;
 }
 

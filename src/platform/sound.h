@@ -11,7 +11,7 @@ class QSoundEffect;
 namespace vorteka::platform {
 
 enum class PlayMode {
-    Async, // returns at once; a new sound cuts the one playing
+    Async, // returns at once; plays along with the sounds still playing (several alerts at once)
     Sync,  // returns when the sound has ended (or after the backend's time limit)
 };
 
@@ -54,7 +54,9 @@ public:
 private:
     bool play(const QString &source, PlayMode mode);
 
-    QSoundEffect *m_effect = nullptr;
+    void release(QSoundEffect *effect);
+
+    QList<QSoundEffect *> m_effects; // playing or loading
     QString m_error;
     int m_syncTimeoutMs = 30000;
 };

@@ -42,7 +42,8 @@ std::optional<int> kindFromText(const QString &text)
 
 QString validate(const MemoAddRequest &r)
 {
-    if (!r.date.isValid())
+    // Years a date text can show; outside them a moment could not be read back.
+    if (!r.date.isValid() || r.date.year() < 100 || r.date.year() > 9999)
         return QStringLiteral("data non valida (AAAA-MM-GG)");
     if (!r.time.isValid())
         return QStringLiteral("orario non valido (HH:MM)");

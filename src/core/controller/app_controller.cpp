@@ -9,6 +9,7 @@
 #include "util/date_number.h"
 #include "util/product.h"
 #include "util/prompt.h"
+#include "util/text_file.h"
 #include "util/text_utils.h"
 
 #include <QDebug>
@@ -138,6 +139,9 @@ qint64 minuteOfMs(qint64 ms)
 {
     return ms - (((ms % 60000) + 60000) % 60000);
 }
+
+// How late a tick may come, beyond its interval, for the program to count as there all along.
+constexpr qint64 kTickGraceMs = 30000;
 
 } // namespace
 
@@ -573,9 +577,14 @@ void AppController::tick()
     dropLostMemos();
     const Moment now = m_s.clock.now();
 
-    // Memo whose minute passed without a tick are shown before anything can catch them up.
-    if (m_monitoring)
-        showMissed(now);
+    // A modal message box of a firing runs the event loop, and with it this tick: the Memo being
+    // shown, and those after it in the same minute, are left to the firing that is under way.
+    if (m_firing) {
+        refreshTexts(now);
+        return;
+    }
+    if (searchIsStale())
+        CercaProssimoMemo(false);
 
     const LocaleFormats current = m_formatsSource();
     if (!sameDisplayFormats(current, m_formats)) {
@@ -584,6 +593,12 @@ void AppController::tick()
         AggiornaFormatiData();
     }
     refreshTexts(now);
+
+    // The minute's Memo fire before anything of the new day: the day-change work runs a catch-up
+    // and may enable every Memo, and neither may change what was due at 00:00.
+    const bool fired = m_monitoring && fireDue(now);
+    m_lastTickAt = now;
+    m_ledger.prune(msFromMoment(now));
 
     // The day is compared with the last tick's, not with the last search's: a search just after
     // midnight must not hide the change of day.
@@ -596,42 +611,101 @@ void AppController::tick()
                           now.date());
         CercaProssimoMemo(true);
         AggiornaIconaTray(0);
+    } else if (fired) {
+        CercaProssimoMemo(true);
     } else if (searchIsStale()) {
         CercaProssimoMemo(false);
     }
     m_ultimoControllo = now;
-    m_lastTickDay = now.date();
 
     if (m_dataState.ModificheDB > 0)
         saveDataFile();
+}
 
-    // A modal message box of the firing runs the event loop, and a search meanwhile restarts the
-    // tick: the Memo being shown must not fire a second time.
-    if (m_prossimo < 0 || !m_monitoring || m_firing)
-        return;
-    MemoRecord &memo = *m_list.at(m_prossimo);
-    if (!memo.enabled)
-        return;
-    const qint64 due = msFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
-    // Fires during the minute of its moment.
-    if (minuteOfMs(due) != minuteOfMs(msFromMoment(now)))
-        return;
+qint64 AppController::liveWindowStart(const Moment &now) const
+{
+    // Ticks a few seconds apart mean the program was there all along: a Memo whose minute ended
+    // just before this tick (added in its last second, or a tick delayed by a busy moment) still
+    // fires live. A longer gap (sleep, a stopped program) or a clock put back does not count.
+    const qint64 nowMs = msFromMoment(now);
+    const qint64 gap = nowMs - msFromMoment(m_lastTickAt);
+    const qint64 normalGap = std::max(m_refreshIntervalMs, 1000) + kTickGraceMs;
+    if (m_lastTickAt.isValid() && gap >= 0 && gap <= normalGap)
+        return minuteOfMs(msFromMoment(m_lastTickAt));
+    return minuteOfMs(nowMs);
+}
+
+Moment AppController::searchMoment(const Moment &now) const
+{
+    // While monitoring, a search never expires or moves a Memo the tick has not looked at yet:
+    // past is judged from the minute of the last tick, so whatever became due since is still
+    // fired (or shown as missed) by the next tick.
+    if (m_monitoring && m_lastTickAt.isValid() && m_lastTickAt < now)
+        return m_lastTickAt;
+    return now;
+}
+
+bool AppController::dueForShowing(const MemoRecord &memo, const QString &marca) const
+{
+    return memo.enabled && memo.kind != MemoKind::Scaduto && memo.kind != MemoKind::PostIT &&
+           !PrivatoAltrui(memo, marca);
+}
+
+bool AppController::fireDue(const Moment &now)
+{
+    if (m_prossimo < 0)
+        return false;
+    const qint64 nowMinute = minuteOfMs(msFromMoment(now));
+    const qint64 liveFrom = liveWindowStart(now);
+    const QString marca = marcaPostazione();
+
+    // The list is sorted: everything due up to this minute follows the next due Memo, up to the
+    // first that is still ahead. Those whose minute came while the program could not show them
+    // are shown once, not live; those of the minutes the program was there for fire, all of them.
+    struct Due
+    {
+        MemoRecord *memo;
+        QString moment;
+        bool live;
+    };
+    std::vector<Due> batch;
+    for (int i = m_prossimo; i < m_list.size(); ++i) {
+        MemoRecord *memo = m_list.at(i);
+        const qint64 minute = minuteOfMs(msFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now)));
+        if (minute > nowMinute)
+            break;
+        if (!dueForShowing(*memo, marca))
+            continue;
+        const QString key = FiringLedger::keyOf(*memo);
+        if (m_ledger.contains(minute, key))
+            continue;
+        m_ledger.record(minute, key);
+        batch.push_back({memo, memo->field(MemoField::Data), minute >= liveFrom});
+    }
+    if (batch.empty())
+        return false;
 
     setRefreshActive(false);
-    try {
-        const QScopedValueRollback<bool> firing(m_firing, true);
-        const quint64 removals = m_list.removals();
-        const QString moment = memo.field(MemoField::Data);
-        ShowMemo(QString(), QString(), QString(), false, memo.kind, &memo, true);
-        // Meanwhile the list may have been reloaded (the record may be gone, or its address reused)
-        // or a catch-up may have moved the Memo on already: it moves on once, and only then.
-        if (m_list.removals() == removals && m_list.indexOf(&memo) >= 0 &&
-            memo.field(MemoField::Data) == moment)
-            advanceFired(memo, now);
-    } catch (const std::exception &) {
-        // A failure of the firing must not stop the monitor.
+    const QScopedValueRollback<bool> firing(m_firing, true);
+    const UnshownBatch unshown(*this);
+    const quint64 removals = m_list.removals();
+    // A modal message box runs the event loop: skip what was removed or changed meanwhile.
+    auto gone = [&](const MemoRecord *memo) {
+        return m_list.removals() != removals && m_list.indexOf(memo) < 0;
+    };
+    for (const Due &due : batch) {
+        if (gone(due.memo) || due.memo->field(MemoField::Data) != due.moment)
+            continue;
+        try {
+            ShowMemo(QString(), QString(), QString(), false, due.memo->kind, due.memo, due.live);
+            // It moves on once, and only if nothing else moved it meanwhile.
+            if (!gone(due.memo) && due.memo->field(MemoField::Data) == due.moment)
+                advanceFired(*due.memo, now);
+        } catch (const std::exception &) {
+            // A failure of one firing must not stop the others, nor the monitor.
+        }
     }
-    CercaProssimoMemo(true);
+    return true;
 }
 
 void AppController::advanceFired(MemoRecord &memo, const Moment &)
@@ -646,46 +720,6 @@ void AppController::advanceFired(MemoRecord &memo, const Moment &)
         memo.setMoment(next, m_formats);
 }
 
-void AppController::showMissed(const Moment &now)
-{
-    if (m_prossimo < 0 || searchIsStale())
-        return;
-    const qint64 minuteStart = minuteOfMs(msFromMoment(now));
-    const QString marca = marcaPostazione();
-    // The list is sorted: the Memo missed since the search follow the next due one, up to the
-    // first that is still ahead. Each is shown once, not live, and moved on as a firing would.
-    std::vector<MemoRecord *> missed;
-    for (int i = m_prossimo; i < m_list.size(); ++i) {
-        MemoRecord *memo = m_list.at(i);
-        const double due = LeggiDataMemo(memo->field(MemoField::Data), now);
-        if (msFromDateNumber(due) >= minuteStart)
-            break;
-        if (!memo->enabled || memo->kind == MemoKind::Scaduto || memo->kind == MemoKind::PostIT ||
-            PrivatoAltrui(*memo, marca))
-            continue;
-        missed.push_back(memo);
-    }
-    if (missed.empty())
-        return;
-    setRefreshActive(false);
-    const quint64 removals = m_list.removals();
-    // A modal message box runs the event loop: skip what was removed meanwhile.
-    auto gone = [&](const MemoRecord *memo) {
-        return m_list.removals() != removals && m_list.indexOf(memo) < 0;
-    };
-    for (MemoRecord *memo : missed) {
-        if (gone(memo))
-            continue;
-        try {
-            ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
-            if (!gone(memo))
-                advanceFired(*memo, now);
-        } catch (const std::exception &) {
-        }
-    }
-    CercaProssimoMemo(true);
-}
-
 int AppController::CercaProssimoMemo(bool riordina)
 {
     const Moment now = m_s.clock.now();
@@ -695,11 +729,12 @@ int AppController::CercaProssimoMemo(bool riordina)
     dropLostMemos();
     setRefreshActive(false);
     try {
+        const Moment past = searchMoment(now);
         if (riordina) {
-            AllineaMemoScaduti(m_list, now, m_formats);
+            AllineaMemoScaduti(m_list, past, m_formats);
             m_commands->RiordinaMemo();
         }
-        m_prossimo = nextDueIndex(m_list, now, marcaPostazione());
+        m_prossimo = nextDueIndex(m_list, past, marcaPostazione());
     } catch (const std::exception &) {
         m_prossimo = -1;
     }
@@ -740,7 +775,9 @@ void AppController::ActMonitoraggioExecute()
 {
     if (!m_monitoring) {
         m_monitoring = true;
-        // Memo passed while monitoring was off are caught up without being shown.
+        // Memo passed while monitoring was off are caught up without being shown: the monitor
+        // starts from this minute.
+        m_lastTickAt = m_s.clock.now();
         CercaProssimoMemo(true);
         m_status.monitorHint = QStringLiteral("Disattiva il Monitoraggio Allarmi");
         AggiornaIconaTray(0);
@@ -811,6 +848,7 @@ void AppController::MostraMemoScaduti()
     const Moment now = m_s.clock.now();
     const QString marca = marcaPostazione();
     const bool hideDisabled = noPostITDisabilitati();
+    const UnshownBatch unshown(*this);
     try {
         // Positions, not iterators: showing a Memo never changes the list, but stay safe.
         for (int i = 0; i < m_list.size(); ++i) {
@@ -898,10 +936,17 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
         raiseWindow(*memo);
         return;
     }
-    const int limit = m_settings.number(QStringLiteral("MaxMemoInVideo"));
-    if (m_memoInVideo > limit) {
-        qInfo().noquote() << QStringLiteral("ShowMemo : TOO MUCH MEMO IN VIDEO : ") << limit
-                          << QStringLiteral(" - EXIT");
+    if (memo && waitingSessionOf(*memo))
+        return; // already waiting for a window
+    const bool full = m_memoInVideo > m_settings.number(QStringLiteral("MaxMemoInVideo"));
+    if (full && !live) {
+        // Not one Memo is dropped: what cannot have a window is listed in one summary window.
+        if (memo)
+            m_unshown.append(unshownLine(*memo));
+        else
+            m_unshown.append(singleLineMessage(testo));
+        if (m_unshownDepth == 0)
+            flushUnshown();
         return;
     }
     if (memo) {
@@ -913,19 +958,80 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     if (m_settings.valueForControl(QStringLiteral("rdTipoFinestre")).toInt() == 1) {
         auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
                                                       tipo == MemoKind::Festivo, m_memoInVideo);
-        AlertSession *raw = session.get();
-        m_alerts.push_back(std::move(session));
-        if (memo)
-            memo->window = raw;
-        ++m_memoInVideo;
-        m_s.presenter.openAlert(*raw);
-        AggiornaIconaTray(+1);
+        if (full) {
+            // A live alert keeps its window, its sound and its shutdown: it opens as soon as
+            // another window closes, in the order the Memo fell due.
+            if (m_waitingAlerts.empty())
+                qInfo().noquote() << QStringLiteral("ShowMemo : TOO MUCH MEMO IN VIDEO : the next ones wait");
+            m_waitingAlerts.push_back(std::move(session));
+            return;
+        }
+        openSession(std::move(session));
     } else {
         SuonaFile(suono, SoundMode::Async);
         m_s.presenter.showMessageBox(
             displayMessage(testo, QChar(static_cast<char16_t>(m_settings.returnCharByte()))),
             product::titoloProgramma());
     }
+}
+
+void AppController::openSession(std::unique_ptr<AlertSession> session)
+{
+    AlertSession *raw = session.get();
+    m_alerts.push_back(std::move(session));
+    if (MemoRecord *memo = raw->memo())
+        memo->window = raw;
+    ++m_memoInVideo;
+    m_s.presenter.openAlert(*raw);
+    AggiornaIconaTray(+1);
+}
+
+void AppController::openWaitingAlerts()
+{
+    while (!m_waitingAlerts.empty() && !m_closingAll &&
+           m_memoInVideo <= m_settings.number(QStringLiteral("MaxMemoInVideo"))) {
+        std::unique_ptr<AlertSession> next = std::move(m_waitingAlerts.front());
+        m_waitingAlerts.pop_front();
+        openSession(std::move(next));
+    }
+}
+
+AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
+{
+    for (const auto &s : m_waitingAlerts) {
+        if (s->memo() == &memo)
+            return s.get();
+    }
+    return nullptr;
+}
+
+QString AppController::unshownLine(const MemoRecord &memo) const
+{
+    return memo.caption + QLatin1Char(' ') + memo.field(MemoField::Ora) + QStringLiteral("  ") +
+           singleLineMessage(memo.field(MemoField::Messaggio),
+                             QChar(static_cast<char16_t>(m_settings.returnCharByte())));
+}
+
+void AppController::flushUnshown()
+{
+    if (m_unshown.isEmpty())
+        return;
+    qInfo().noquote() << QStringLiteral("ShowMemo : TOO MUCH MEMO IN VIDEO : %1 Memo listed in one window")
+                             .arg(m_unshown.size());
+    const QStringList lines = std::exchange(m_unshown, {});
+    m_s.presenter.showUnshownMemos(lines);
+}
+
+AppController::UnshownBatch::UnshownBatch(AppController &c)
+    : m_c(c)
+{
+    ++m_c.m_unshownDepth;
+}
+
+AppController::UnshownBatch::~UnshownBatch()
+{
+    if (--m_c.m_unshownDepth == 0)
+        m_c.flushUnshown();
 }
 
 std::vector<AlertSession *> AppController::alertSessions() const
@@ -960,6 +1066,11 @@ void AppController::raiseWindow(MemoRecord &memo)
 
 void AppController::closeWindow(MemoRecord &memo, bool animated)
 {
+    // A window that never opened goes without a trace: the Memo is being edited or deleted.
+    auto waiting = std::find_if(m_waitingAlerts.begin(), m_waitingAlerts.end(),
+                                [&](const auto &s) { return s->memo() == &memo; });
+    if (waiting != m_waitingAlerts.end())
+        m_waitingAlerts.erase(waiting);
     if (AlertSession *session = sessionOf(memo))
         session->closeByProgram(animated);
     else if (memo.hasWindow())
@@ -982,6 +1093,7 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     m_s.presenter.closeAlert(session, animated);
     --m_memoInVideo;
     AggiornaIconaTray(-1);
+    openWaitingAlerts();
     // Counted before a shutdown request, so that the exit that follows saves it.
     if (session.saveFile())
         ++m_dataState.ModificheDB;
@@ -1005,6 +1117,10 @@ void AppController::dropLostMemos()
         return;
     m_removalsSeenBySessions = m_list.removals();
     // A Memo removed without closing its window first: the window lives on without it.
+    for (const auto &session : m_waitingAlerts) {
+        if (session->memo() && m_list.indexOf(session->memo()) < 0)
+            session->forgetMemo();
+    }
     for (const auto &session : m_alerts) {
         if (session->memo() && m_list.indexOf(session->memo()) < 0)
             session->forgetMemo();
@@ -1072,6 +1188,8 @@ void AppController::ActCloseAllMemosExecute()
         m_alerts.front()->closeByProgram(false);
     m_closingAll = false;
     m_closeAllEnabled = true;
+    // Alerts still waiting for a window have not been seen yet: they open now.
+    openWaitingAlerts();
 }
 
 void AppController::ActRidisegnaMemoExecute()
@@ -1137,6 +1255,10 @@ bool AppController::SpegniComputer()
 
 void AppController::richiestaSpegnimento()
 {
+    // Shutdown Memo closing together give one countdown: a request during it joins it.
+    if (m_countdownRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_countdownRunning, true);
     const int timeout = m_settings.number(QStringLiteral("ShutDownTimeOut"));
     if (timeout <= 0) {
         if (SpegniComputer())
@@ -1250,8 +1372,10 @@ void AppController::resume()
 {
     purgeClosedAlerts();
     const Moment now = m_s.clock.now();
-    if (m_monitoring)
-        showMissed(now);
+    if (m_monitoring && !m_firing && !searchIsStale()) {
+        fireDue(now);
+        m_lastTickAt = now;
+    }
     if (m_settings.valueForControl(QStringLiteral("cbShowOldMemo")).toBool())
         MostraMemoScaduti();
     CercaProssimoMemo(true);

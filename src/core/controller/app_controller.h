@@ -2,6 +2,7 @@
 
 #include "controller/alert_session.h"
 #include "controller/favourites.h"
+#include "controller/firing_ledger.h"
 #include "controller/services.h"
 #include "controller/startup_options.h"
 #include "memo/backup.h"
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -313,8 +315,28 @@ signals:
 private:
     void setRefreshActive(bool active);
     void refreshTexts(const Moment &now);
-    void showMissed(const Moment &now);
+    bool fireDue(const Moment &now);
+    qint64 liveWindowStart(const Moment &now) const;
+    Moment searchMoment(const Moment &now) const;
+    bool dueForShowing(const MemoRecord &memo, const QString &marca) const;
     void advanceFired(MemoRecord &memo, const Moment &now);
+    void openSession(std::unique_ptr<AlertSession> session);
+    void openWaitingAlerts();
+    AlertSession *waitingSessionOf(const MemoRecord &memo) const;
+    QString unshownLine(const MemoRecord &memo) const;
+    void flushUnshown();
+    // Collects the Memo that cannot have a window while it lives; one summary window at its end.
+    class UnshownBatch
+    {
+    public:
+        explicit UnshownBatch(AppController &c);
+        ~UnshownBatch();
+        UnshownBatch(const UnshownBatch &) = delete;
+        UnshownBatch &operator=(const UnshownBatch &) = delete;
+
+    private:
+        AppController &m_c;
+    };
     bool searchIsStale() const;
     AlertOptions alertOptions() const;
     void purgeClosedAlerts();
@@ -369,7 +391,9 @@ private:
     Moment m_ultimoControllo;
     QDate m_lastTickDay;
     bool m_monitoring = false;
-    bool m_firing = false; // a Memo of the tick is being shown
+    bool m_firing = false; // the Memo of a tick are being shown
+    Moment m_lastTickAt;   // the last tick that looked at the due Memo (invalid before the first)
+    FiringLedger m_ledger;
     bool m_refreshActive = false;
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
@@ -380,6 +404,10 @@ private:
     // Alerts.
     std::vector<std::unique_ptr<AlertSession>> m_alerts;
     std::vector<std::unique_ptr<AlertSession>> m_closedAlerts;
+    std::deque<std::unique_ptr<AlertSession>> m_waitingAlerts; // live alerts beyond the window limit
+    QStringList m_unshown;                                     // Memo beyond it, for the summary
+    int m_unshownDepth = 0;
+    bool m_countdownRunning = false;
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
     int m_alertDepth = 0;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace vorteka {
@@ -108,6 +109,9 @@ public:
     virtual void redrawAlert(AlertSession &) {}
     // The plain message box used instead of alert windows; returns when it is dismissed.
     virtual void showMessageBox(const QString &text, const QString &caption) = 0;
+    // Memo that fell due while every window the limit allows was open: one line each, listed in
+    // one summary window (reused while it is open) so that none goes unseen.
+    virtual void showUnshownMemos(const QStringList &lines) = 0;
 
     // PostIT notes. With a Memo the note sets memo.window while it is open and tells the controller
     // (noteOpened/noteClosed, which count it among the windows on screen); without one it is the

@@ -194,8 +194,10 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
         const QString section = itemSection(n);
         MemoRecord memo = fresh;
         // Missing sections import as the documented defaults: disabled, kind 20, 30/12/1899.
+        // An unreadable or absurd number (infinite, 1e300, the year 20000) imports as 0, never as
+        // itself: no such number is ever written back.
         memo.setMoment(
-            textToNumber(file.text(section, QStringLiteral("DATA"), QStringLiteral("0"))).value_or(0.0),
+            parseDateNumber(file.text(section, QStringLiteral("DATA"), QStringLiteral("0"))).value_or(0.0),
             env.formats);
         memo.enabled = file.integer(section, QStringLiteral("CHECKED"), 0) != 0;
         memo.kind = kindFromFile(file.integer(section, QStringLiteral("IMAGEINDEX"), MemoKind::Sconosciuto));

@@ -169,9 +169,10 @@ MemoRecord newMemoRecord(const Moment &now, const LocaleFormats &formats)
 std::optional<double> parseDateNumber(const QString &text)
 {
     const std::optional<double> value = textToNumber(text);
-    // A number the calendar cannot hold is as unreadable as garbage: it must not turn into a
-    // moment thousands of years away, nor into NaN that breaks the ordering of the list.
-    if (!value || !dateNumberInRange(*value))
+    // A number outside the years a date text can show (infinite, NaN, 1e300, before the year 100
+    // or after 9999) is as unreadable as garbage: it must not turn into a moment thousands of
+    // years away, nor into NaN that breaks the ordering of the list.
+    if (!value || !isMemoDateNumber(*value))
         return std::nullopt;
     return value;
 }

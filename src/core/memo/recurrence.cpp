@@ -192,8 +192,11 @@ double firstOccurrenceFrom(const MemoRecord &memo, double dateNumber, qint64 thr
 
 qint64 pastThresholdMs(const Moment &now)
 {
+    // A Memo is due during its whole minute: only the start of the current minute counts, never
+    // its seconds or milliseconds, or a search early in the minute would expire or move on a Memo
+    // before the tick of that minute could fire it.
     const QTime t = now.time();
-    return msFromMoment(makeMoment(now.date(), QTime(t.hour(), t.minute(), 0, t.msec())));
+    return msFromMoment(makeMoment(now.date(), QTime(t.hour(), t.minute())));
 }
 
 bool MemoPassato(double dateNumber, const Moment &now)

@@ -37,9 +37,10 @@ double stepOccurrence(const MemoRecord &memo, double dateNumber, qint64 steps);
 // period, or when `dateNumber` is not before the threshold, `dateNumber` itself.
 double firstOccurrenceFrom(const MemoRecord &memo, double dateNumber, qint64 thresholdMs);
 
-// The instant before which a moment is past: now with its seconds set to 0 (milliseconds kept).
+// The instant before which a moment is past: the start of the current minute. A moment is past
+// only once its minute has ended.
 qint64 pastThresholdMs(const Moment &now);
-// MemoPassato: the moment is earlier than now-with-zero-seconds by at least one millisecond.
+// MemoPassato: the moment lies before the start of the current minute.
 bool MemoPassato(double dateNumber, const Moment &now);
 
 // AllineaMemoScaduti: the catch-up over the whole list. A past single Memo becomes "Scaduto"; a

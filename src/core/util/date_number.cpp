@@ -18,6 +18,12 @@ bool dateNumberInRange(double number)
     return std::isfinite(number) && std::fabs(number) <= kMaxDateNumber;
 }
 
+bool isMemoDateNumber(double number)
+{
+    // Negative numbers keep their day towards zero: -657434.5 is still 01/01/0100.
+    return std::isfinite(number) && number > kFirstMemoDateNumber - 1.0 && number < kEndMemoDateNumber;
+}
+
 qint64 msFromDateNumber(double number)
 {
     if (!dateNumberInRange(number))

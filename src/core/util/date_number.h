@@ -21,6 +21,12 @@ constexpr double kMaxDateNumber = 1.0e11;
 // True when the number is finite and within +-kMaxDateNumber.
 bool dateNumberInRange(double number);
 
+// The moments a Memo may hold: from 1 January 100 to 31 December 9999, the years the date texts
+// can be written with. Anything else read from a file or typed in is unreadable.
+constexpr double kFirstMemoDateNumber = -657434.0;     // 01/01/0100 00:00
+constexpr double kEndMemoDateNumber = 2958465.0 + 1.0; // the day after 31/12/9999
+bool isMemoDateNumber(double number);
+
 // Milliseconds since 30/12/1899 00:00 on the naive wall clock. Out of range gives 0.
 qint64 msFromDateNumber(double number);
 // The date-time number of a count of milliseconds since 30/12/1899 00:00.

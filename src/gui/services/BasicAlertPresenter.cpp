@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -175,6 +176,40 @@ void BasicAlertPresenter::showMessageBox(const QString &text, const QString &cap
                     readable(text), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+void BasicAlertPresenter::showUnshownMemos(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // One window, kept while it is open: later Memo are added to its list.
+    if (!m_unshown) {
+        auto *dialog = new QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        dialog->setObjectName(QStringLiteral("FormMemoNonVisualizzati"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Memo non visualizzati"));
+        auto *layout = new QVBoxLayout(dialog);
+        auto *label = new QLabel(dialog);
+        label->setObjectName(QStringLiteral("labConteggio"));
+        label->setWordWrap(true);
+        auto *list = new QListWidget(dialog);
+        list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
+        auto *close = new QPushButton(QStringLiteral("&Chiudi"), dialog);
+        QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+        layout->addWidget(label);
+        layout->addWidget(list, 1);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        dialog->resize(520, 360);
+        m_unshown = dialog;
+    }
+    auto *list = m_unshown->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
+    list->addItems(lines);
+    m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
+        ->setText(QStringLiteral("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
+                                 "schermo erano già aperte tutte le finestre consentite:")
+                      .arg(list->count()));
+    m_unshown->show();
+    m_unshown->raise();
 }
 
 void BasicAlertPresenter::setPostItNotes(PostItNotes *notes)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QDialog;
 class QWidget;
 
 namespace vorteka::gui {
@@ -41,6 +42,7 @@ public:
     void raiseAlert(AlertSession &session) override;
     void redrawAlert(AlertSession &session) override;
     void showMessageBox(const QString &text, const QString &caption) override;
+    void showUnshownMemos(const QStringList &lines) override;
     void showPostIt(MemoRecord *memo, const QString &text) override;
     void raisePostIt(MemoRecord &memo) override;
     void closePostIt(MemoRecord &memo, bool animated) override;
@@ -52,6 +54,7 @@ public:
 private:
     QHash<AlertSession *, QPointer<QWidget>> m_alerts;
     QHash<MemoRecord *, QPointer<QWidget>> m_notes;
+    QPointer<QDialog> m_unshown;
     QPointer<PostItNotes> m_postIts;
     std::function<void()> m_noteOpened;
     std::function<void()> m_noteClosed;

@@ -165,9 +165,9 @@ TEST_F(controller_alert, OpenWindowIsRaisedAndPostItGoesToItsNote)
     EXPECT_EQ(presenter.opened, 2);
 }
 
-// With the default limit of 15, sixteen windows open and the seventeenth is refused; a refused
-// Memo fired by the monitor still moves on.
-TEST_F(controller_alert, SeventeenthWindowIsRefused)
+// With the default limit of 15, sixteen windows open; a Memo fired beyond them moves on at once and
+// waits for a window.
+TEST_F(controller_alert, SeventeenthWindowWaitsForAClose)
 {
     start();
     for (int i = 0; i < 16; ++i)
@@ -175,13 +175,18 @@ TEST_F(controller_alert, SeventeenthWindowIsRefused)
     EXPECT_EQ(presenter.opened, 16);
     EXPECT_EQ(ctrl->memoInVideo(), 16);
     MemoRecord *memo = add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30));
-    clock.set(at(2026, 3, 2, 10, 30, 1));
+    clock.set(at(2026, 3, 2, 10, 30, 1, 250));
     ctrl->tick();
     EXPECT_EQ(presenter.opened, 16);
     EXPECT_EQ(momentOf(*memo), at(2026, 3, 9, 10, 30));
+    // The fired Memo takes the first window that frees, live; a sample beyond the limit is listed.
     presenter.open.first()->cmdChiudi();
+    EXPECT_EQ(presenter.opened, 17);
+    EXPECT_EQ(presenter.history.last().memo, memo);
+    EXPECT_TRUE(presenter.history.last().live);
     ctrl->ActTestExecute();
     EXPECT_EQ(presenter.opened, 17);
+    EXPECT_EQ(presenter.unshown.size(), 1);
 }
 
 // The window's text: date, two blanks, time, an empty line, the message with its stored line

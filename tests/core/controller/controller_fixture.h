@@ -32,9 +32,9 @@ inline const LocaleFormats &italian()
     return formats;
 }
 
-inline Moment at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+inline Moment at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
-    return makeMoment(QDate(y, mo, d), QTime(h, mi, s));
+    return makeMoment(QDate(y, mo, d), QTime(h, mi, s, ms));
 }
 
 inline Moment momentOf(const MemoRecord &memo)
@@ -142,6 +142,9 @@ struct FakePresenter : AlertPresenter
         open.removeAll(&session);
     }
     void raiseAlert(AlertSession &) override { ++raised; }
+    // Every summary of Memo that could not have a window.
+    QList<QStringList> unshown;
+    void showUnshownMemos(const QStringList &lines) override { unshown.append(lines); }
     // Runs while a (modal) message box is up: the event loop keeps going then.
     std::function<void()> duringMessageBox;
     void showMessageBox(const QString &text, const QString &) override
@@ -232,6 +235,18 @@ protected:
     {
         while (clock.now() < until) {
             clock.advanceSecs(step);
+            ctrl->tick();
+        }
+    }
+
+    // Ticks as a real timer does: a few seconds apart, never on a whole second, each gap a little
+    // different, until the clock reaches `until`.
+    void runIrregular(const Moment &until)
+    {
+        static constexpr qint64 steps[] = {2917, 3041, 1187, 2963, 3388, 2201};
+        std::size_t i = 0;
+        while (clock.now() < until) {
+            clock.advanceMs(steps[i++ % std::size(steps)]);
             ctrl->tick();
         }
     }

@@ -71,21 +71,20 @@ TEST_F(controller_monitor, SlowestTickStillFires)
     EXPECT_EQ(showings(memo), 0);
 }
 
-// Two Memo in one minute, the first fired at the minute's end: the other is caught up at the next
-// tick, shown once; neither appears again.
-TEST_F(controller_monitor, TwoMemoInOneMinuteEachAppearOnce)
+// Two Memo in one minute, its only tick at the minute's end: both fire in that tick, live; neither
+// appears again.
+TEST_F(controller_monitor, TwoMemoInOneMinuteBothFireOnce)
 {
     start();
     MemoRecord *first = add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30), QStringLiteral("first"));
     MemoRecord *second = add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30), QStringLiteral("second"));
-    clock.set(at(2026, 3, 2, 10, 30, 58));
+    clock.set(at(2026, 3, 2, 10, 30, 58, 640));
     ctrl->tick();
     EXPECT_EQ(firings(first), 1);
-    EXPECT_EQ(firings(second) + showings(second), 0);
+    EXPECT_EQ(firings(second), 1);
 
     runUntil(at(2026, 3, 2, 10, 40));
-    EXPECT_EQ(firings(first) + showings(first), 1);
-    EXPECT_EQ(firings(second) + showings(second), 1);
+    EXPECT_EQ(presenter.history.size(), 2);
     EXPECT_EQ(momentOf(*first), at(2026, 3, 9, 10, 30));
     EXPECT_EQ(momentOf(*second), at(2026, 3, 9, 10, 30));
 }
@@ -100,9 +99,9 @@ TEST_F(controller_monitor, MissedMinuteIsShownOnceNotLive)
     weekly->field(MemoField::Programma) = QStringLiteral("/usr/bin/true");
     MemoRecord *single = add(MemoKind::Singolo, at(2026, 3, 2, 10, 45), QStringLiteral("b"));
     MemoRecord *later = add(MemoKind::Singolo, at(2026, 3, 2, 12, 0), QStringLiteral("c"));
-    clock.set(at(2026, 3, 2, 10, 29, 58));
+    clock.set(at(2026, 3, 2, 10, 29, 58, 312));
     ctrl->tick();
-    clock.set(at(2026, 3, 2, 11, 15, 2)); // the machine slept
+    clock.set(at(2026, 3, 2, 11, 15, 2, 731)); // the machine slept
     ctrl->tick();
 
     EXPECT_EQ(showings(weekly), 1);

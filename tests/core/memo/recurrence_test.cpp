@@ -140,7 +140,8 @@ TEST(Recurrence, MemoPassatoUsesTheStartOfTheCurrentMinute)
         {at(2026, 6, 1, 10, 29, 59, 999), false},
         {at(2026, 6, 1, 10, 30, 0, 0), false}, // its own minute, at zero milliseconds
         {at(2026, 6, 1, 10, 30, 45, 0), false},
-        {at(2026, 6, 1, 10, 30, 45, 1), true}, // its own minute with milliseconds: past
+        {at(2026, 6, 1, 10, 30, 45, 1), false}, // its own minute with milliseconds
+        {at(2026, 6, 1, 10, 30, 59, 999), false},
         {at(2026, 6, 1, 10, 31, 0, 0), true},
         {at(2025, 6, 1, 10, 31, 0, 0), false},
     };
@@ -187,7 +188,7 @@ TEST(CatchUp, LongPausesCostNothingAndLandExactly)
         MemoRecord memo;
         Moment expected;
     } cases[] = {
-        {"every minute, ten years", customMemo(at(2016, 3, 18, 9, 0), "1", "0"), at(2026, 3, 18, 9, 1)},
+        {"every minute, ten years", customMemo(at(2016, 3, 18, 9, 0), "1", "0"), at(2026, 3, 18, 9, 0)},
         {"every 7 minutes", customMemo(at(2016, 3, 18, 9, 0), "7", "0"), at(2026, 3, 18, 9, 3)},
         {"every 5 hours", customMemo(at(1990, 1, 1, 0, 0), "5", "1"), at(2026, 3, 18, 10, 0)},
         {"daily from 1899", memoAt(MemoKind::Giornaliero, at(1899, 12, 30, 6, 15)), at(2026, 3, 19, 6, 15)},
