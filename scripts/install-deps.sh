@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-utils xdg-utils openbox tint2 dbus-x11 pulseaudio pulseaudio-utils
   gstreamer1.0-plugins-base poppler-utils
   gstreamer1.0-plugins-good fonts-dejavu-core
+  # a moved wall clock for the midnight test of the real program
+  faketime
 )
 
 missing=()

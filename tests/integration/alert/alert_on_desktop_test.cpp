@@ -1,6 +1,11 @@
 // The main program on a real desktop: a Memo added with "vorteka-cli add" while it runs pops up
 // its alert window at its minute and plays its sound. Runs only inside the private desktop
 // session (scripts/desktop-session.sh), which provides Xvfb, a window manager and a null sink.
+#include "memo/data_file.h"
+#include "memo/memo_list.h"
+#include "memo/memo_record.h"
+#include "util/locale_formats.h"
+
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +13,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 using vorteka::test::freshDir;
+using vorteka::test::writeFile;
 
 namespace {
 
@@ -100,5 +112,172 @@ TEST(AlertOnDesktop, MemoAddedThroughTheRunningProgramPopsUpAtItsMinute)
     EXPECT_TRUE(shown) << windowTree().toStdString();
     if (audio) {
         EXPECT_TRUE(played) << "no sound reached the sound server";
+    }
+}
+
+// The running program and the tool on one data file: adds that name the program's file with
+// --data (started together with adds to another file) go through the program, so none is lost to
+// its next save; the other file is written directly.
+TEST(AlertOnDesktop, AddsNamingTheProgramsDataFileGoThroughIt)
+{
+    if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
+        GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
+    const QString home = freshDir(QStringLiteral("desktop-home"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(kApp, {});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    auto stop = qScopeGuard([&app] {
+        if (app.state() == QProcess::NotRunning)
+            return;
+        app.kill();
+        app.waitForFinished(2000);
+    });
+    QThread::msleep(4000);
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    const QString own = home + QStringLiteral("/Documents/Vorteka/Memo.dat");
+    const QString other = freshDir(QStringLiteral("other-file")) + QStringLiteral("/Altro.dat");
+    std::vector<std::unique_ptr<QProcess>> adds;
+    for (int i = 0; i < 12; ++i) {
+        auto cli = std::make_unique<QProcess>();
+        cli->setProcessEnvironment(env);
+        cli->start(kCli, {QStringLiteral("--data"), i % 2 ? other : own, QStringLiteral("add"),
+                          QStringLiteral("--date"), QStringLiteral("2031-06-07"), QStringLiteral("--time"),
+                          QStringLiteral("11:00"), QStringLiteral("--message"),
+                          QStringLiteral("aggiunto %1").arg(i)});
+        adds.push_back(std::move(cli));
+    }
+    for (int i = 0; i < 12; ++i) {
+        QProcess &cli = *adds[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << i << ": " << cli.readAllStandardError().toStdString();
+        EXPECT_EQ(cli.readAllStandardOutput().contains("programma in esecuzione"), i % 2 == 0) << i;
+    }
+    const QString otherList =
+        output(kCli, {QStringLiteral("--data"), other, QStringLiteral("list"), QStringLiteral("--json")});
+    for (int i = 1; i < 12; i += 2)
+        EXPECT_TRUE(otherList.contains(QStringLiteral("aggiunto %1").arg(i))) << otherList.toStdString();
+
+    // The program ends as at the end of a session, saving its list.
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(15000));
+    QProcess list;
+    list.setProcessEnvironment(env);
+    list.start(kCli, {QStringLiteral("--data"), own, QStringLiteral("list"), QStringLiteral("--json")});
+    ASSERT_TRUE(list.waitForFinished(10000));
+    const QString ownList = QString::fromUtf8(list.readAllStandardOutput());
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(ownList.contains(QStringLiteral("aggiunto %1\"").arg(i)), i % 2 == 0)
+            << i << ownList.toStdString();
+}
+
+// Midnight on a real desktop, the clock moved with faketime: three Memo due at 00:00 (two single,
+// one daily) open three alert windows at midnight, and each plays its sound.
+TEST(AlertOnDesktop, ThreeMemoDueAtMidnightOpenThreeWindows)
+{
+    if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
+        GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
+    const QString faketime = QStringLiteral("/usr/bin/faketime");
+    if (!QFileInfo::exists(faketime))
+        GTEST_SKIP() << "faketime is not installed";
+    const bool audio = qEnvironmentVariable("VORTEKA_TEST_AUDIO") == QLatin1String("1");
+
+    const QString home = freshDir(QStringLiteral("midnight-home"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    // Only the wall clock moves: the program's timers keep their real pace.
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+
+    // The program starts at 23:59:43.5 of a day that is no holiday.
+    const QDate day(2027, 3, 9);
+    const QDateTime start(day, QTime(23, 59, 43, 500));
+    const qint64 offset = QDateTime::currentDateTime().secsTo(start);
+    const QDateTime midnight(day.addDays(1), QTime(0, 0));
+
+    const vorteka::LocaleFormats formats = vorteka::LocaleFormats::fromLocale(QLocale(QLocale::Italian));
+    vorteka::MemoList list;
+    for (const auto &[kind, text] : {std::pair{vorteka::MemoKind::Singolo, "primo singolo"},
+                                     std::pair{vorteka::MemoKind::Singolo, "secondo singolo"},
+                                     std::pair{vorteka::MemoKind::Giornaliero, "giornaliero"}}) {
+        vorteka::MemoRecord memo = vorteka::newMemoRecord(vorteka::makeMoment(day, QTime(9, 0)), formats);
+        memo.kind = kind;
+        memo.enabled = true;
+        memo.field(vorteka::MemoField::Messaggio) = QString::fromUtf8(text);
+        memo.setMoment(vorteka::makeMoment(midnight.date(), midnight.time()), formats);
+        list.append(std::move(memo));
+    }
+    writeFile(home + QStringLiteral("/Documents/Vorteka/Memo.dat"), vorteka::encodeDataFile(list));
+
+    // Every stream the sound server opens is reported as it appears.
+    QProcess pulse;
+    if (audio) {
+        // Line-buffered: a pipe would otherwise hold the events until the end.
+        pulse.start(QStringLiteral("stdbuf"),
+                    {QStringLiteral("-oL"), QStringLiteral("pactl"), QStringLiteral("subscribe")});
+        pulse.waitForStarted(5000);
+    }
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(faketime,
+              {QStringLiteral("-f"), QStringLiteral("%1%2").arg(offset >= 0 ? "+" : "").arg(offset), kApp});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    auto stop = qScopeGuard([&app, &pulse] {
+        app.terminate();
+        if (!app.waitForFinished(5000))
+            app.kill();
+        app.waitForFinished(2000);
+        pulse.kill();
+        pulse.waitForFinished(2000);
+    });
+
+    auto windows = [](const QString &tree, const char *title) {
+        return tree.count(QStringLiteral("\"%1\": (\"vorteka\"").arg(QLatin1String(title)));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    QString tree;
+    bool early = false;
+    // 16 s to midnight on the program's clock, then a little more for the tick and the windows.
+    while (timer.elapsed() < 45000) {
+        tree = windowTree();
+        const int shown = windows(tree, "Singolo") + windows(tree, "Giornaliero");
+        if (timer.elapsed() < 12000 && shown > 0)
+            early = true;
+        if (windows(tree, "Singolo") >= 2 && windows(tree, "Giornaliero") >= 1)
+            break;
+        QThread::msleep(200);
+    }
+    EXPECT_FALSE(early) << "shown before midnight";
+    EXPECT_EQ(windows(tree, "Singolo"), 2) << tree.toStdString();
+    EXPECT_EQ(windows(tree, "Giornaliero"), 1) << tree.toStdString();
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    if (audio) {
+        QThread::msleep(1500);
+        // Read once it has ended: without an event loop the pipe is drained only by waiting.
+        pulse.terminate();
+        pulse.waitForFinished(3000);
+        const QString events = QString::fromUtf8(pulse.readAllStandardOutput());
+        // Each window's sound plays to its end, together with the others: none cuts another off.
+        int playing = 0;
+        int most = 0;
+        for (const QString &line : events.split(QLatin1Char('\n'))) {
+            if (line.contains(QStringLiteral("'new' on sink-input")))
+                most = std::max(most, ++playing);
+            else if (line.contains(QStringLiteral("'remove' on sink-input")))
+                --playing;
+        }
+        EXPECT_EQ(most, 3) << events.toStdString();
     }
 }
