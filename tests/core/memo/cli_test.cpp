@@ -35,14 +35,23 @@ struct CliRun
     QByteArray err;
 };
 
-CliRun runCli(const QStringList &args)
+// `fakeNow` (optional) sets the tool's wall clock through faketime ("2026-03-02 10:30:30").
+CliRun runCli(const QStringList &args, const QString &fakeNow = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!fakeNow.isEmpty()) {
+        env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral("/usr/bin/faketime"),
+                      QStringList{QStringLiteral("-f"), QLatin1Char('@') + fakeNow, kBinary} + args);
+    }
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.start(kBinary, args);
+    if (fakeNow.isEmpty()) {
+        process.setProcessEnvironment(env);
+        process.start(kBinary, args);
+    }
     CliRun run;
     if (!process.waitForFinished(30000)) {
         ADD_FAILURE() << "vorteka-cli did not finish: " << process.errorString().toStdString();
@@ -356,4 +365,59 @@ TEST(Cli, ExportImportConvertAndBackup)
     ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
     EXPECT_EQ(readFile(dir + QStringLiteral("/Memo.bck")), original);
     EXPECT_EQ(backup.out.trimmed(), (dir + QStringLiteral("/Memo.bck")).toUtf8());
+}
+
+// At second 30 of a Memo's minute the Memo is still due in it: "list" does not expire or move it,
+// "next" names it, the agenda shows it today at its time.
+TEST(Cli, MemoOfTheCurrentMinuteIsStillDue)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/faketime")))
+        GTEST_SKIP() << "faketime is not installed";
+    baseFolder();
+    vorteka::test::StoreFixture f;
+    const Moment minute = makeMoment(QDate(2026, 3, 2), QTime(10, 30));
+    for (const auto &[message, kind] :
+         {std::pair{"adesso", MemoKind::Singolo}, std::pair{"ogni giorno", MemoKind::Giornaliero}}) {
+        MemoRecord &m = f.add(QLatin1String(message), kind);
+        m.setMoment(minute, f.formats);
+    }
+    const QString data = writeFile(freshDir() + QStringLiteral("/Memo.dat"), encodeDataFile(f.list));
+    const QString atSecond30 = QStringLiteral("2026-03-02 10:30:30");
+
+    const CliRun list = runCli(
+        {QStringLiteral("--data"), data, QStringLiteral("list"), QStringLiteral("--json")}, atSecond30);
+    ASSERT_EQ(list.code, 0) << list.err.toStdString();
+    const QJsonArray memos = json(list).array();
+    ASSERT_EQ(memos.size(), 2);
+    for (const QJsonValue &value : memos) {
+        const QJsonObject memo = value.toObject();
+        EXPECT_NE(memo.value(QStringLiteral("kind")).toInt(), MemoKind::Scaduto);
+        EXPECT_NEAR(memo.value(QStringLiteral("fields"))
+                        .toArray()
+                        .at(MemoField::Data)
+                        .toString()
+                        .replace(QLatin1Char(','), QLatin1Char('.'))
+                        .toDouble(),
+                    dateNumberFromMoment(minute), 1e-9);
+    }
+
+    const CliRun next = runCli(
+        {QStringLiteral("--data"), data, QStringLiteral("next"), QStringLiteral("--json")}, atSecond30);
+    ASSERT_EQ(next.code, 0) << next.err.toStdString();
+    // The time as the locale writes it, with or without seconds.
+    const QString nextText = json(next).object().value(QStringLiteral("text")).toString();
+    EXPECT_TRUE(nextText.startsWith(QStringLiteral("Prossimo Memo : Oggi alle 10:30")))
+        << nextText.toStdString();
+
+    const CliRun agenda = runCli(
+        {QStringLiteral("--data"), data, QStringLiteral("agenda"), QStringLiteral("--json")}, atSecond30);
+    ASSERT_EQ(agenda.code, 0) << agenda.err.toStdString();
+    QStringList seen;
+    for (const QJsonValue &line : json(agenda).array()) {
+        if (line.toObject().value(QStringLiteral("time")).toString().startsWith(QLatin1String("10:30")))
+            seen << line.toObject().value(QStringLiteral("message")).toString();
+    }
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("adesso"), QStringLiteral("ogni giorno")}))
+        << agenda.out.toStdString();
 }
