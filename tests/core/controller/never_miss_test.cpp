@@ -267,3 +267,21 @@ TEST_F(controller_never_miss, AbsurdMomentsNeverFireAtEveryTick)
     for (const QString &text : absurd)
         EXPECT_FALSE(saved.contains("\r\n" + text.toLatin1() + "\r\n")) << text.toStdString();
 }
+
+// A reload in the minute brings back the state from before the firing (firing itself does not
+// save): the Memo is not fired a second time.
+TEST_F(controller_never_miss, ReloadInItsMinuteDoesNotFireAgain)
+{
+    start();
+    clock.set(at(2026, 3, 2, 10, 29, 51, 606));
+    MemoRecord *memo = addWithProgram(MemoKind::Settimanale, at(2026, 3, 2, 10, 30), QStringLiteral("w"));
+    ctrl->addPendingChange();
+    runIrregular(at(2026, 3, 2, 10, 30, 10, 0));
+    ASSERT_EQ(firings(memo), 1);
+    ASSERT_TRUE(ctrl->reloadDataFile());
+    ASSERT_EQ(ctrl->list().size(), 1);
+    EXPECT_EQ(momentOf(*ctrl->list().at(0)), at(2026, 3, 2, 10, 30));
+    runIrregular(at(2026, 3, 2, 10, 32));
+    EXPECT_EQ(programs.commands, QStringList{QStringLiteral("/bin/w")});
+    EXPECT_EQ(presenter.history.size(), 1);
+}

@@ -99,6 +99,23 @@ TEST(Exchange, MissingItemsAndUnreadableValuesTakeTheDefaults)
     EXPECT_EQ(f.list[2].field(MemoField::Ora), QStringLiteral("12:00"));
 }
 
+// Moments no calendar holds (infinite, NaN, 1e300, before the year 100, after 9999) import as the
+// default 0, never as themselves.
+TEST(Exchange, AbsurdMomentsImportAsZero)
+{
+    ExchangeFixture f;
+    const QString path = f.dir + QStringLiteral("/assurdo.mex");
+    const QList<QByteArray> absurd = {"inf", "-inf", "nan", "1e300", "-700000", "3000000,5"};
+    QByteArray text = "[info]\r\ntotaldata=" + QByteArray::number(absurd.size()) + "\r\n";
+    for (int i = 0; i < absurd.size(); ++i)
+        text += "[ITEM" + QByteArray::number(i) + "]\r\nIMAGEINDEX=1\r\nDATA=" + absurd.at(i) + "\r\n";
+    writeFile(path, text);
+    ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
+    ASSERT_EQ(f.list.size(), absurd.size());
+    for (int i = 0; i < absurd.size(); ++i)
+        EXPECT_EQ(f.list[i].field(MemoField::Data), QStringLiteral("0")) << absurd.at(i).toStdString();
+}
+
 TEST(Exchange, ImportRefusalsAddNothing)
 {
     ExchangeFixture f;
