@@ -4,6 +4,9 @@
 #include "gui/services/BasicAlertPresenter.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace vorteka::test {
@@ -42,6 +45,31 @@ TEST(BasicAlertPresenter, SampleWindowOpensAndClosesThroughItsSession)
     EXPECT_EQ(presenter.openAlertCount(), 0);
     EXPECT_EQ(ctrl.finestreAperte(), 0);
     EXPECT_FALSE(ctrl.tray().blinking);
+}
+
+// Memo that could not have a window gather in one summary window while it is open; a count says
+// how many there are.
+TEST(BasicAlertPresenter, UnshownMemoGatherInOneWindow)
+{
+    gui::BasicAlertPresenter presenter;
+    presenter.showUnshownMemos(
+        {QStringLiteral("01/03/2026 08:00  uno"), QStringLiteral("01/03/2026 08:01  due")});
+    presenter.showUnshownMemos({QStringLiteral("01/03/2026 08:02  tre")});
+    QList<QDialog *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("FormMemoNonVisualizzati") && w->isVisible())
+            windows << qobject_cast<QDialog *>(w);
+    }
+    ASSERT_EQ(windows.size(), 1);
+    auto *list = windows.first()->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("01/03/2026 08:02  tre"));
+    EXPECT_TRUE(windows.first()
+                    ->findChild<QLabel *>(QStringLiteral("labConteggio"))
+                    ->text()
+                    .startsWith(QStringLiteral("3 Memo")));
+    windows.first()->close();
 }
 
 } // namespace
