@@ -988,7 +988,7 @@ void MainWindow::afterStartup()
     IniFile ini;
     if (QFileInfo::exists(settingsFile) && ini.load(settingsFile) &&
         salvaBarreStrumentiPredefinite(ini, m_designedState, product::version()))
-        ini.save(settingsFile);
+        ini.save(settingsFile, nullptr, FileAccess::Private);
     m_favourites->reload();
     loadCategories();
     updateFileControls();

@@ -1,6 +1,7 @@
 #include "controller/startup_options.h"
 
 #include "memo/data_file.h"
+#include "util/atomic_file.h"
 
 #include <QDir>
 
@@ -73,7 +74,7 @@ QString cartellaBase(const QString &documentsFolder)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     folder += QStringLiteral("Vorteka/");
-    QDir().mkpath(folder);
+    createPrivateFolders(folder);
     return folder;
 }
 

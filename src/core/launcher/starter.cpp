@@ -2,6 +2,7 @@
 
 #include "settings/settings_file.h"
 #include "shared/user_session.h"
+#include "util/atomic_file.h"
 #include "util/ini_file.h"
 #include "util/prompt.h"
 
@@ -130,7 +131,7 @@ StarterLogin::Choice StarterLogin::conferma(const QString &typedName, const QStr
         m_prompter.error(QString::fromUtf8(kStarterNomeNonValido), kCaption);
         return {};
     }
-    if (!QDir().mkpath(m_paths.baseFolder + user.name)) {
+    if (!createPrivateFolders(m_paths.baseFolder + user.name)) {
         m_prompter.error(QStringLiteral("Non è possibile creare la cartella\n\n") + m_paths.baseFolder +
                              user.name,
                          kCaption);

@@ -17,10 +17,14 @@ bool UserAdmin::load()
 
 bool UserAdmin::save(QString *error) const
 {
-    if (writeUsers(m_path, m_users))
+    QString reason;
+    if (writeUsers(m_path, m_users, &reason))
         return true;
-    if (error)
+    if (error) {
         *error = QStringLiteral("Non è possibile salvare il file\n\n") + m_path;
+        if (!reason.isEmpty())
+            *error += QStringLiteral("\n\n") + reason;
+    }
     return false;
 }
 

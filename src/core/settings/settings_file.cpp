@@ -1,5 +1,6 @@
 #include "settings/settings_file.h"
 
+#include "util/atomic_file.h"
 #include "util/ini_file.h"
 #include "util/prompt.h"
 
@@ -136,6 +137,24 @@ QString settingsWriteError(const QString &path)
     return QStringLiteral("Non è possibile salvare il file delle impostazioni:\n\n") + path +
            QStringLiteral("\n\nVerificare che la cartella : ") + folderWithSeparator(path) +
            QStringLiteral("\n\nsia accessibile in scrittura da questo user di Windows.");
+}
+
+// Settings are the user's own: written for the user alone. A save refused because the name is a
+// symbolic link it must not follow is told as such: the usual "check the folder" text would send
+// the user the wrong way. No message when prompter is null.
+bool saveOwn(const IniFile &ini, const QString &path, Prompter *prompter, const QString &usualError)
+{
+    QString refused;
+    if (saveTargetOf(path, &refused).isEmpty()) {
+        if (prompter)
+            prompter->error(refused.isEmpty() ? usualError : refused);
+        return false;
+    }
+    if (ini.save(path, nullptr, FileAccess::Private))
+        return true;
+    if (prompter)
+        prompter->error(usualError);
+    return false;
 }
 
 QString readError(const QString &path)
@@ -328,10 +347,8 @@ bool salvaImpostazioni(const SettingsModel &model, const SettingsPaths &paths, P
     scriviImpostazioni(model, ini);
     scriviPlanner(model, ini);
     scriviBarreStrumenti(model, ini, productVersion);
-    if (!ini.save(main)) {
-        prompter.error(settingsWriteError(main));
+    if (!saveOwn(ini, main, &prompter, settingsWriteError(main)))
         return false;
-    }
     // The starter reads the start delay from the base folder: keep it there too.
     const QString starter = paths.starterSettingsFile();
     if (!sameFile(starter, main) &&
@@ -358,8 +375,7 @@ bool salvaImpostazioniRete(const SettingsModel &model, const QString &path, Prom
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviImpostazioniRete(model, ini);
-        if (ini.save(path))
-            return true;
+        return saveOwn(ini, path, &prompter, QStringLiteral("Non è possibile salvare il file\n\n") + path);
     }
     prompter.error(QStringLiteral("Non è possibile salvare il file\n\n") + path);
     return false;
@@ -370,12 +386,13 @@ bool salvaPlanner(const SettingsModel &model, const QString &path, Prompter &pro
     if (model.fileWritesHeld())
         return true;
     IniFile ini;
+    const QString failed =
+        QStringLiteral("Non è possibile salvare le impostazioni PLANNER nel file\n\n") + path;
     if (loadForUpdate(ini, path)) {
         scriviPlanner(model, ini);
-        if (ini.save(path))
-            return true;
+        return saveOwn(ini, path, &prompter, failed);
     }
-    prompter.error(QStringLiteral("Non è possibile salvare le impostazioni PLANNER nel file\n\n") + path);
+    prompter.error(failed);
     return false;
 }
 
@@ -398,8 +415,7 @@ bool salvaPreferenzeReport(const SettingsModel &model, const QString &path, Prom
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviPreferenzeReport(model, ini);
-        if (ini.save(path))
-            return true;
+        return saveOwn(ini, path, &prompter, QStringLiteral("Non è possibile salvare il file\n\n") + path);
     }
     prompter.error(QStringLiteral("Non è possibile salvare il file\n\n") + path);
     return false;
@@ -423,7 +439,7 @@ void salvaFinestreDesktop(const SettingsModel &model, const QString &path)
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviFinestreDesktop(model, ini);
-        ini.save(path);
+        saveOwn(ini, path, nullptr, QString());
     }
 }
 
@@ -434,7 +450,7 @@ void salvaFinestraOggi(const SettingsModel &model, const QString &path)
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviFinestraOggi(model, ini);
-        ini.save(path);
+        saveOwn(ini, path, nullptr, QString());
     }
 }
 
@@ -444,7 +460,7 @@ bool scriviRitardoAvvio(int seconds, const QString &starterSettingsFile)
     if (!loadForUpdate(ini, starterSettingsFile))
         return false;
     ini.writeInteger(sec(section::Options), QStringLiteral("StartDelay"), seconds);
-    return ini.save(starterSettingsFile);
+    return saveOwn(ini, starterSettingsFile, nullptr, QString());
 }
 
 int leggiRitardoAvvio(const QString &starterSettingsFile)
@@ -490,11 +506,7 @@ bool reimpostaBarreStrumenti(SettingsModel &model, const QString &settingsFile, 
     model.setToolbarState(
         QByteArray::fromBase64(ini.readString(toolbarDefaultSection(productVersion), key).toLatin1()));
     scriviBarreStrumenti(model, ini, productVersion);
-    if (!ini.save(settingsFile)) {
-        prompter.error(settingsWriteError(settingsFile));
-        return false;
-    }
-    return true;
+    return saveOwn(ini, settingsFile, &prompter, settingsWriteError(settingsFile));
 }
 
 } // namespace vorteka

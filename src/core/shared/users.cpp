@@ -63,7 +63,7 @@ bool readUsers(const QString &path, QList<UserAccount> *users)
     return true;
 }
 
-bool writeUsers(const QString &path, const QList<UserAccount> &users)
+bool writeUsers(const QString &path, const QList<UserAccount> &users, QString *error)
 {
     IniFile ini;
     ini.writeInteger(kCentrale, QStringLiteral("Users"), static_cast<int>(users.size()));
@@ -73,7 +73,7 @@ bool writeUsers(const QString &path, const QList<UserAccount> &users)
         ini.writeString(kList, QStringLiteral("Pwd") + n, users[i].storedPassword);
         ini.writeInteger(kList, QStringLiteral("Type") + n, users[i].isProtected ? 1 : 0);
     }
-    return ini.save(path);
+    return ini.save(path, error, FileAccess::Private);
 }
 
 bool isValidUserName(const QString &name)

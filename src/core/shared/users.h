@@ -24,8 +24,9 @@ struct UserAccount
 // Reads the users in file order ("Centrale"/"Users", then "Users List"/"User"i, "Pwd"i, "Type"i).
 // A missing or unreadable file lists no user (false for unreadable).
 bool readUsers(const QString &path, QList<UserAccount> *users);
-// Writes the whole users file.
-bool writeUsers(const QString &path, const QList<UserAccount> &users);
+// Writes the whole users file, readable by the user alone (it holds the password hashes). False
+// with the reason in `error` (when given) when it could not be written.
+bool writeUsers(const QString &path, const QList<UserAccount> &users, QString *error = nullptr);
 
 // A user name is also the name of the user's folder inside CartellaBase: it must be one plain
 // folder name (not empty, no separators, not "." or "..", no control characters, no blanks at

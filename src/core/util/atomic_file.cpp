@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,19 +49,6 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// The final target of a path that is a symbolic link (so the link stays a link), else the path.
-QString resolveTarget(const QString &path)
-{
-    QString target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            return target;
-        target = info.symLinkTarget();
-    }
-    return target;
-}
-
 // Temporary files of saves that were killed half-way (power loss, SIGKILL) would pile up beside
 // the file. Only old ones are removed: on a shared folder a young one may be another station's
 // save in progress.
@@ -78,13 +67,125 @@ void removeStaleTemporaries(const QFileInfo &target)
     }
 }
 
+QString linkOfOtherUserText(const QString &path)
+{
+    return QStringLiteral("Il file %1 è un collegamento simbolico creato da un altro utente: per sicurezza "
+                          "il programma non lo segue e il file non è stato scritto.")
+        .arg(path);
+}
+
+QString linkOutsideText(const QString &path, const QString &target)
+{
+    return QStringLiteral("Il file %1 è un collegamento simbolico verso %2, che si trova in una cartella "
+                          "che non appartiene a questo utente: per sicurezza il programma non lo segue e "
+                          "il file non è stato scritto.")
+        .arg(path, target);
+}
+
+QString refuse(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return QString();
+}
+
+QString refuseErrno(QString *error, int code)
+{
+    if (error)
+        *error = errnoText(code);
+    return QString();
+}
+
 } // namespace
 
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+QString symbolicLinkRefusedText(const QString &path)
+{
+    return QStringLiteral("Il file %1 è un collegamento simbolico: per sicurezza il programma non lo segue "
+                          "e non crea il file.")
+        .arg(path);
+}
+
+QString saveTargetOf(const QString &path, QString *error)
+{
+    if (path.isEmpty())
+        return refuseErrno(error, ENOENT);
+    const uid_t me = ::geteuid();
+    QString current = QFileInfo(path).absoluteFilePath();
+    // Resolved here, one link at a time, because the kernel's protection of links in shared
+    // sticky folders only covers links it follows itself.
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray name = QFile::encodeName(current);
+        struct stat entry
+        {
+        };
+        if (::lstat(name.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return current;
+        if (entry.st_uid != me)
+            return refuse(error, linkOfOtherUserText(path));
+        QByteArray buffer(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(name.constData(), buffer.data(), static_cast<size_t>(buffer.size()));
+        if (n < 0)
+            return refuseErrno(error, errno);
+        if (n >= buffer.size())
+            return refuseErrno(error, ENAMETOOLONG);
+        buffer.truncate(n);
+        QString target = QFile::decodeName(buffer);
+        if (!target.startsWith(QLatin1Char('/')))
+            target = QFileInfo(current).absolutePath() + QLatin1Char('/') + target;
+        const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash == 0 ? QStringLiteral("/") : target.left(slash);
+        const QString leaf = target.mid(slash + 1);
+        // The folder as the kernel sees it: ".." after a link inside the target means what the
+        // system makes of it, not what a textual clean-up would.
+        char *real = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+        if (!real)
+            return refuseErrno(error, errno);
+        const QByteArray realFolder(real);
+        std::free(real);
+        struct stat owner
+        {
+        };
+        if (::stat(realFolder.constData(), &owner) != 0)
+            return refuseErrno(error, errno);
+        if (owner.st_uid != me)
+            return refuse(error, linkOutsideText(path, target));
+        current = QFile::decodeName(realFolder == "/" ? QByteArray() : realFolder) + QLatin1Char('/') + leaf;
+    }
+    return refuseErrno(error, ELOOP);
+}
+
+bool createPrivateFolders(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder;
+    for (const QString &part : parts) {
+        folder += QLatin1Char('/') + part;
+        const QByteArray name = QFile::encodeName(folder);
+        const bool last = folder.size() == clean.size();
+        if (::mkdir(name.constData(), last ? 0700 : 0777) == 0) {
+            // The umask may take bits away, never add them: the mode is set exactly.
+            if (last && ::chmod(name.constData(), 0700) != 0)
+                return false;
+            continue;
+        }
+        if (errno != EEXIST && !QFileInfo(folder).isDir())
+            return false;
+    }
+    return QFileInfo(clean).isDir();
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, FileAccess access)
 {
     if (path.isEmpty())
         return fail(error, ENOENT);
-    const QString target = resolveTarget(path);
+    QString refused;
+    const QString target = saveTargetOf(path, &refused);
+    if (target.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
     const QFileInfo info(target);
     const QByteArray finalName = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -100,7 +201,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tempName = folder + "/." + QFile::encodeName(info.fileName()) + ".tmp-" +
                    QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    access == FileAccess::Private ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return fail(error, errno);
     }
@@ -114,8 +216,17 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     };
     if (!writeAll(fd, data.constData(), data.size()))
         return abandon(errno);
-    if (hadOld && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return abandon(errno);
+    if (access == FileAccess::Private) {
+        if (::fchmod(fd, 0600) != 0)
+            return abandon(errno);
+    } else if (hadOld) {
+        // In a folder shared by a group, the other members must still read and write the file.
+        if (old.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Not a member of that group: the folder's own rules give the new file its group.
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return abandon(errno);
+    }
     if (::fsync(fd) != 0)
         return abandon(errno);
     if (::close(fd) != 0) {

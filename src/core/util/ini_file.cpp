@@ -107,13 +107,13 @@ bool IniFile::load(const QString &path, QString *error)
     return true;
 }
 
-bool IniFile::save(const QString &path, QString *error) const
+bool IniFile::save(const QString &path, QString *error, FileAccess access) const
 {
     QStringList lines;
     lines.reserve(m_lines.size());
     for (const Line &line : m_lines)
         lines.append(line.text);
-    return writeTextFile(path, lines, error);
+    return writeFileAtomically(path, encodeLines(lines), error, access);
 }
 
 void IniFile::parse(const QString &text)

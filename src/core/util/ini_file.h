@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/atomic_file.h"
 #include "util/locale_formats.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ public:
     // exists but cannot be read gives false and the error text.
     bool load(const QString &path, QString *error = nullptr);
     // Writes the whole file (UTF-8, CR LF) through the atomic writer.
-    bool save(const QString &path, QString *error = nullptr) const;
+    bool save(const QString &path, QString *error = nullptr, FileAccess access = FileAccess::Shared) const;
 
     // Replaces the content with the given text / gives the text as saved (lines joined by CR LF).
     void parse(const QString &text);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -160,15 +162,21 @@ TEST_F(StarterTest, LoginChecksNameAndPasswordAndStartsInTheUsersFolder)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "/" + c.password);
         prompter.clear();
+        const mode_t oldMask = ::umask(022);
         const StarterLogin::Choice choice =
             login.conferma(QString::fromUtf8(c.name), QString::fromUtf8(c.password));
+        ::umask(oldMask);
         EXPECT_EQ(choice.accepted, c.message == nullptr);
         if (c.message) {
             EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(c.message)});
         } else {
             EXPECT_TRUE(prompter.texts().isEmpty());
             EXPECT_EQ(choice.arguments, c.arguments);
-            EXPECT_TRUE(QFileInfo(paths.baseFolder + QString::fromUtf8(c.name)).isDir());
+            const QFileInfo folder(paths.baseFolder + QString::fromUtf8(c.name));
+            EXPECT_TRUE(folder.isDir());
+            // The user's settings live there: the folder is the user's alone.
+            EXPECT_EQ(folder.permissions() & 0x0777,
+                      QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
         }
     }
 }

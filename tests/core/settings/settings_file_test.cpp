@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -285,6 +287,33 @@ TEST(SettingsFile, SavingKeepsTheSectionsOfOtherWindowsAndReportsFailures)
                   broken.settingsFile() + QStringLiteral("\n\nVerificare che la cartella : ") +
                   broken.userFolder +
                   QStringLiteral("\n\nsia accessibile in scrittura da questo user di Windows."));
+}
+
+TEST(SettingsFile, SettingsFilesAreTheUsersAloneWhateverTheUmask)
+{
+    Folders f(true);
+    ScriptedPrompter prompter;
+    const SettingsModel model = designedFor(f.paths);
+    // A file an earlier version left readable by everyone is closed on its next save.
+    test::writeFile(f.paths.networkFile(), "[Rete]\r\n");
+    ASSERT_TRUE(QFile::setPermissions(f.paths.networkFile(), QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                                 QFileDevice::ReadGroup |
+                                                                 QFileDevice::ReadOther));
+    const mode_t oldMask = ::umask(022);
+    const bool saved = salvaImpostazioni(model, f.paths, prompter, kVersion) &&
+                       salvaImpostazioniRete(model, f.paths.networkFile(), prompter) &&
+                       salvaPlanner(model, f.paths.settingsFile(), prompter);
+    ::umask(oldMask);
+    ASSERT_TRUE(saved) << prompter.texts().join(QLatin1Char('\n')).toStdString();
+    for (const QString &file :
+         {f.paths.settingsFile(), f.paths.starterSettingsFile(), f.paths.networkFile()}) {
+        SCOPED_TRACE(file.toStdString());
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
 }
 
 TEST(SettingsFile, ResetAllDeletesTheFileOnlyWhenConfirmed)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 #include <QDir>
 
 using namespace vorteka;
@@ -94,7 +98,12 @@ TEST_F(Passwords, UsersFileRoundTripAndDamagedCounts)
     const QList<UserAccount> users{
         {QStringLiteral("Anna"), hashPassword(QStringLiteral("pw"), false).value_or(QString()), false},
         {QStringLiteral("Bruno"), QString(), true}};
-    ASSERT_TRUE(writeUsers(path, users));
+    // The password hashes are the user's alone, whatever the umask says.
+    const mode_t oldMask = ::umask(022);
+    const bool written = writeUsers(path, users);
+    ::umask(oldMask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QFileInfo(path).permissions() & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
     QList<UserAccount> back;
     ASSERT_TRUE(readUsers(path, &back));
     EXPECT_EQ(back, users);
