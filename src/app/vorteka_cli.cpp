@@ -12,8 +12,10 @@
 #include "platform/instance_lock.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "shared/approved_commands.h"
 #include "shared/lock_file.h"
 #include "shared/shared_database.h"
+#include "util/file_lock.h"
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
@@ -101,7 +103,8 @@ QString usage()
         "  --help        mostra questo aiuto\n"
         "  --version     mostra la versione\n\n"
         "Stato di uscita: 0 riuscito, 1 errore d'uso, 2 file non leggibile o non scrivibile,\n"
-        "3 database condiviso occupato da un'altra postazione (add).\n"
+        "3 file dati occupato: da un'altra postazione (database condiviso), da un altro programma che lo\n"
+        "  sta scrivendo, o dal programma in esecuzione (import, convert).\n"
         "Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.\n");
 }
 
@@ -227,6 +230,7 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
 struct Context
 {
     SettingsModel settings;
+    QString userFolder; // the user's own folder, with its final "/"
     QString dataFile;
     QString backupFile;
     QString mark;
@@ -257,6 +261,7 @@ void settle(Context &c, const Options &o)
         user = base + o.userDir + QLatin1Char('/');
 
     c.settings.setUserFolder(user);
+    c.userFolder = user;
     SettingsPaths paths{base, user};
     caricaImpostazioniAvvio(c.settings, paths, c.prompter, product::version());
 
@@ -275,6 +280,41 @@ void settle(Context &c, const Options &o)
     if (!markerText.isEmpty())
         c.marker = markerText.at(0);
     c.mark = cli::stationMark(c.settings.text(QStringLiteral("StationMark")));
+}
+
+// How long a write waits for another writer of the same file before it gives up with status 3.
+int writerWaitMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VORTEKA_CLI_LOCK_WAIT_MS", &ok);
+    return ok && ms >= 0 ? ms : 5000;
+}
+
+// Every write holds the writers' lock of its file from the read to the rename, so that writers
+// started together (this tool, the running program) take turns instead of overwriting each
+// other's Memo. Nothing when the lock is held (or cannot be had here at all); else the exit
+// status, the user told why.
+std::optional<int> lockForWrite(FileWriteLock &lock, const QString &path)
+{
+    if (lock.lock(writerWaitMs()) != FileWriteLock::Result::Busy)
+        return std::nullopt;
+    return fail(ExitBusy, QStringLiteral("il file ") + path +
+                              QStringLiteral(" è in uso da un altro programma che lo sta scrivendo; "
+                                             "nulla è stato scritto, riprovare tra poco"));
+}
+
+// Whether a running program uses `path` as its data file: it is asked over the command channel,
+// and the paths are compared there, on disk.
+bool runningProgramUses(const QString &path)
+{
+    return platform::sendMemo(cli::encodeDataFileProbe(canonicalDataFilePath(path))) == cli::kMemoOwnFile;
+}
+
+int refuseRunningProgramFile(const QString &path)
+{
+    return fail(ExitBusy, QStringLiteral("il file ") + path +
+                              QStringLiteral(" è il file dati del programma in esecuzione, che lo riscrive a "
+                                             "ogni salvataggio: usare il comando dal programma"));
 }
 
 // Reads a data file of any layout without writing anything.
@@ -382,19 +422,24 @@ int runAdd(Context &c, const Options &o)
         return fail(ExitUsage, error);
 
     // A running program adds it itself: its list in memory is the newest, and a file written
-    // here would be overwritten by its next save.
-    if (o.dataFile.isEmpty() && o.userDir.isEmpty()) {
-        const int answer = platform::sendMemo(cli::encodeMemoAdd(*request));
+    // here would be overwritten by its next save. With --data or --dir the file is named: the
+    // program takes the Memo only when that is its own data file (compared on disk, there).
+    {
+        cli::MemoAddRequest sent = *request;
+        if (!o.dataFile.isEmpty() || !o.userDir.isEmpty())
+            sent.dataFile = canonicalDataFilePath(c.dataFile);
+        const int answer = platform::sendMemo(cli::encodeMemoAdd(sent));
         if (answer == 1) {
             writeOut("Memo aggiunto al programma in esecuzione\n");
             return ExitOk;
         }
-        if (answer != 0)
+        if (answer != 0 && answer != cli::kMemoOtherFile)
             return fail(ExitFile, QStringLiteral("il programma in esecuzione non ha aggiunto il Memo"));
-        if (platform::InstanceLock::isHeldElsewhere(product::name()))
+        if (answer == 0 && platform::InstanceLock::isHeldElsewhere(product::name()))
             return fail(ExitFile,
                         QStringLiteral("il programma è in esecuzione ma non risponde: Memo non aggiunto"));
     }
+    QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
 
     // Sharing on: the write lock of the data file, or the busy text of its holder.
     const bool sharing = c.settings.valueForControl(QStringLiteral("cbNotifica")).toBool();
@@ -402,14 +447,16 @@ int runAdd(Context &c, const Options &o)
     bool locked = false;
     if (sharing) {
         const QString host = QHostInfo::localHostName();
+        QString lockError;
         if (!ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(), QStringLiteral("Aggiunta Memo"),
-                              c.formats)) {
+                              c.formats, &lockError)) {
             QStringList lines;
-            if (LeggiFileBlocco(lockPath, &lines)) {
+            if (lockError.isEmpty() && LeggiFileBlocco(lockPath, &lines)) {
                 writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
                 return ExitBusy;
             }
-            return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath);
+            return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath +
+                                      (lockError.isEmpty() ? QString() : QStringLiteral(": ") + lockError));
         }
         locked = true;
     }
@@ -417,6 +464,9 @@ int runAdd(Context &c, const Options &o)
         if (locked)
             RimuoviFileBlocco(lockPath);
     });
+    FileWriteLock writer(c.dataFile);
+    if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
+        return *busy;
 
     DataFileEnv env = c.env();
     MemoList list;
@@ -427,13 +477,24 @@ int runAdd(Context &c, const Options &o)
             return code;
         if (!contents->complete)
             return fail(ExitFile, QStringLiteral("il file danneggiato non viene riscritto: ") + c.dataFile);
-        list = std::move(contents->memos);
-    } else {
-        QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
+        if (contents->layout == DataFileLayout::V19 || contents->layout == DataFileLayout::Empty) {
+            list = std::move(contents->memos);
+        } else {
+            // An older layout: converted as the program's load converts it, with its safety copies.
+            NewCaricaListaAllarmi19(c.dataFile, list, true, false, env);
+            if (list.size() != contents->memos.size())
+                return fail(ExitFile, QStringLiteral("impossibile convertire ") + c.dataFile);
+        }
     }
     const int defaultColour = c.settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
-    if (!cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour))
+    const MemoRecord *added =
+        cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
+    if (!added)
         return fail(ExitFile, QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+    // The user's own command: its program runs at its minute without a question.
+    const QStringList trusted = ApprovedCommands::entriesOf(*added);
+    if (!trusted.isEmpty())
+        ApprovedCommands(c.userFolder + QLatin1String(kApprovedCommandsFile)).addAll(trusted);
     list.RiordinaMemo();
     if (!NewSaveFile(c.dataFile, list, env))
         return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
@@ -467,6 +528,17 @@ int run(const Options &o)
         if (!contents->complete && sameFilePath(in, out))
             return fail(ExitFile,
                         QStringLiteral("il file danneggiato non viene riscritto su se stesso: ") + in);
+        if (QFileInfo::exists(out) && runningProgramUses(out))
+            return refuseRunningProgramFile(out);
+        FileWriteLock writer(out);
+        if (const std::optional<int> busy = lockForWrite(writer, out))
+            return *busy;
+        if (sameFilePath(in, out)) {
+            // Read again under the lock: a write made meanwhile is not dropped.
+            contents = readOnly(c, in, &code);
+            if (!contents)
+                return code;
+        }
         DataFileEnv env = c.env();
         if (!NewSaveFile(out, contents->memos, env))
             return fail(ExitFile, QStringLiteral("impossibile scrivere ") + out);
@@ -478,14 +550,18 @@ int run(const Options &o)
         const QString mex = withMexExtension(o.arguments.at(0));
         if (!QFileInfo(mex).isFile())
             return fail(ExitFile, QStringLiteral("file non trovato: ") + mex);
+        if (runningProgramUses(c.dataFile))
+            return refuseRunningProgramFile(c.dataFile);
+        QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
+        FileWriteLock writer(c.dataFile);
+        if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
+            return *busy;
         DataFileEnv env = c.env();
         MemoList list;
         if (QFileInfo::exists(c.dataFile)) {
             if (!QFileInfo(c.dataFile).isReadable())
                 return fail(ExitFile, QStringLiteral("impossibile leggere ") + c.dataFile);
             NewCaricaListaAllarmi19(c.dataFile, list, true, false, env);
-        } else {
-            QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
         }
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};

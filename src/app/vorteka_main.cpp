@@ -23,6 +23,7 @@
 #include "platform/system_clock.h"
 #include "platform/system_info.h"
 #include "platform/termination_signals.h"
+#include "shared/shared_database.h"
 #include "util/product.h"
 #include "views/list_editor.h"
 
@@ -165,12 +166,18 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reports.install();
     platform::CommandServer server(
         [&controller](quint32 command) { return controller.handleCommand(command); });
-    // "vorteka-cli add": the Memo is added as the editor adds a new one. 1 added, 2 refused.
+    // "vorteka-cli add": the Memo is added as the editor adds a new one. 1 added, 2 refused; a
+    // request naming another data file than ours is left to the tool (it writes that file itself).
     server.setMemoHandler([&controller, &clock](const QByteArray &payload) {
+        if (const std::optional<int> answer = cli::answerForDataFile(payload, controller.paths().dataFile))
+            return *answer;
         const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
         if (!request || controller.protection().refuse(ProtectedOperation::NuovoMemo))
             return 2;
-        if (!controller.sharedDatabase().acquire())
+        // One more hold when a command of ours holds the lock already (the editor open): the save
+        // below gives back only this one. A list just reloaded from disk is fine: the new Memo
+        // is added to it.
+        if (controller.sharedDatabase().lockForChange() == SharedDatabase::LockResult::Busy)
             return 2;
         const QChar marker(static_cast<char16_t>(controller.settings().returnCharByte()));
         const MemoRecord *memo = cli::addMemo(

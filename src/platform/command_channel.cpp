@@ -338,18 +338,21 @@ int broadcastCommand(quint32 command, const QString &folder, int timeoutMs)
     return exchange(encodeCommandFrame(command), socketPaths(folder), timeoutMs, false);
 }
 
-int sendMemo(const QByteArray &payload, const QString &folder, int timeoutMs)
+int sendMemo(const QByteArray &payload, const QString &folder, int timeoutMs, int notMine)
 {
     const QByteArray request = encodeMemoFrame(payload);
     if (request.isEmpty())
         return 0;
     // One receiver at a time: the Memo must be added once, by one program.
+    int result = 0;
     for (const QString &path : socketPaths(folder)) {
         const int answer = exchange(request, {path}, timeoutMs, true);
-        if (answer != 0)
+        if (answer == notMine)
+            result = notMine;
+        else if (answer != 0)
             return answer;
     }
-    return 0;
+    return result;
 }
 
 } // namespace vorteka::platform

@@ -110,8 +110,10 @@ public:
 int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 3000);
 
 // Hands a Memo to ONE running main program: the receivers are asked one after the other until
-// one answers something other than 0, and that answer is returned (0: nobody took it).
-int sendMemo(const QByteArray &payload, const QString &folder = QString(), int timeoutMs = 5000);
+// one answers something other than 0 or `notMine`, and that answer is returned; `notMine` when
+// every receiver that answered said so (a program of another data file), 0 when nobody answered.
+int sendMemo(const QByteArray &payload, const QString &folder = QString(), int timeoutMs = 5000,
+             int notMine = 3);
 
 class LocalCommandSender : public CommandSender
 {

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMultiMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
 
 using namespace vorteka;
 
@@ -139,12 +144,47 @@ TEST(TwoStations, SoakOfRandomChangesLosesAndDoublesNothing)
                             QString::number(seed + static_cast<quint32>(i))});
         ASSERT_TRUE(processes[i].waitForStarted(5000));
     }
+    // Meanwhile the command-line tool adds Memo of its own to the shared file, through the same
+    // lock file; a busy database refuses it with status 3, and then nothing of it may appear.
+    QSet<QString> added;
+    {
+        QRandomGenerator pace(seed + 2);
+        const QString base = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(QStringLiteral("Vorteka"));
+        test::writeFile(base + QStringLiteral("/VortekaNET.ini"), "[Options]\r\nFileNotify=1\r\n");
+        int serial = 0;
+        int refusals = 0;
+        const auto stationsRunning = [&processes] {
+            bool running = false;
+            for (QProcess &p : processes)
+                running = !p.waitForFinished(0) && p.state() != QProcess::NotRunning ? true : running;
+            return running;
+        };
+        while (stationsRunning()) {
+            const QString token = QStringLiteral("cli-%1").arg(++serial);
+            QProcess cli;
+            cli.start(QStringLiteral(VORTEKA_BINARY_DIR "/src/app/vorteka-cli"),
+                      {QStringLiteral("--data"), dataFile, QStringLiteral("add"), QStringLiteral("--date"),
+                       QStringLiteral("2031-04-05"), QStringLiteral("--time"), QStringLiteral("10:20"),
+                       QStringLiteral("--message"), token});
+            ASSERT_TRUE(cli.waitForFinished(30000));
+            if (cli.exitCode() == 0)
+                added.insert(token);
+            else if (cli.exitCode() == 3)
+                ++refusals;
+            else
+                ADD_FAILURE() << token.toStdString() << ": " << cli.readAllStandardError().toStdString();
+            QThread::msleep(pace.bounded(7, 61));
+        }
+        EXPECT_FALSE(added.isEmpty()) << "no add of the tool got through in " << serial << " tries";
+        std::printf("tool adds: %lld written, %d refused as busy\n", static_cast<long long>(added.size()),
+                    refusals);
+    }
     for (QProcess &p : processes) {
-        ASSERT_TRUE(p.waitForFinished(kSeconds * 1000 + 30000));
+        ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(kSeconds * 1000 + 30000));
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     }
 
-    QSet<QString> added;
     QSet<QString> deleted;
     QMultiMap<QString, QString> editsOf;
     for (int i = 0; i < 2; ++i) {

@@ -7,6 +7,7 @@
 
 #include "TestEnv.h"
 #include "memo/data_file.h"
+#include "util/file_lock.h"
 #include "util/prompt.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,11 @@ void killDuringSaves(const QString &mode, const QString &path, qint64 saveMs, co
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(5000));
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the child stopped saving by itself";
+
+        // The writers' lock went with the killed writer: the next writer goes on at once.
+        FileWriteLock next(path);
+        ASSERT_EQ(next.lock(0), FileWriteLock::Result::Locked) << "a killed writer left the lock held";
+        next.unlock();
 
         const QByteArray bytes = readFile(path);
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes)

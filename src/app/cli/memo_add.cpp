@@ -1,5 +1,6 @@
 #include "cli/memo_add.h"
 
+#include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/locale_formats.h"
@@ -88,6 +89,8 @@ QByteArray encodeMemoAdd(const MemoAddRequest &r)
         o.insert(QStringLiteral("colour"), *r.colour);
     o.insert(QStringLiteral("quantity"), r.quantity);
     o.insert(QStringLiteral("unit"), r.unit);
+    if (!r.dataFile.isEmpty())
+        o.insert(QStringLiteral("dataFile"), r.dataFile);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -116,6 +119,7 @@ std::optional<MemoAddRequest> decodeMemoAdd(const QByteArray &payload, QString *
         r.colour = o.value(QStringLiteral("colour")).toInt(-1);
     r.quantity = o.value(QStringLiteral("quantity")).toInt(1);
     r.unit = o.value(QStringLiteral("unit")).toInt(0);
+    r.dataFile = o.value(QStringLiteral("dataFile")).toString();
     const QString problem = validate(r);
     if (!problem.isEmpty()) {
         if (error)
@@ -123,6 +127,25 @@ std::optional<MemoAddRequest> decodeMemoAdd(const QByteArray &payload, QString *
         return std::nullopt;
     }
     return r;
+}
+
+QByteArray encodeDataFileProbe(const QString &dataFile)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("probe"), true);
+    o.insert(QStringLiteral("dataFile"), dataFile);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<int> answerForDataFile(const QByteArray &payload, const QString &ownDataFile)
+{
+    const QJsonObject o = QJsonDocument::fromJson(payload).object();
+    const QString named = o.value(QStringLiteral("dataFile")).toString();
+    if (!named.isEmpty() && !sameFileOnDisk(named, ownDataFile))
+        return kMemoOtherFile;
+    if (o.value(QStringLiteral("probe")).toBool())
+        return kMemoOwnFile;
+    return std::nullopt;
 }
 
 MemoRecord *addMemo(MemoList &list, const MemoAddRequest &r, const Moment &now, const LocaleFormats &formats,

@@ -33,7 +33,23 @@ struct MemoAddRequest
     std::optional<int> colour; // Windows colour; none: the Memo window background
     int quantity = 1;
     int unit = 0;
+    // The data file the Memo is meant for (canonical path); empty: whatever file the running
+    // program uses. A program whose data file is another one answers kMemoOtherFile.
+    QString dataFile;
 };
+
+// What a running program answers to a Memo request besides 1 (added) and 2 (refused): the
+// request names another data file than the program's; the request only asked whether the named
+// file is the program's, and it is.
+inline constexpr int kMemoOtherFile = 3;
+inline constexpr int kMemoOwnFile = 4;
+
+// The question "is this your data file?".
+QByteArray encodeDataFileProbe(const QString &dataFile);
+// What a running program whose data file is `ownDataFile` answers before it looks at the Memo:
+// kMemoOtherFile when the request names another file (compared on disk), kMemoOwnFile to the
+// question when it names ours; nothing when the request is a Memo for this program.
+std::optional<int> answerForDataFile(const QByteArray &payload, const QString &ownDataFile);
 
 // The kind by its Italian name ("Settimanale", any case) or its number; only the kinds the editor
 // offers.

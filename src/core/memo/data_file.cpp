@@ -3,6 +3,7 @@
 #include "memo/store_interfaces.h"
 #include "util/atomic_file.h"
 #include "util/date_number.h"
+#include "util/file_lock.h"
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
@@ -13,7 +14,11 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorteka {
 
@@ -286,6 +291,23 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
     if (contents->layout != DataFileLayout::V19) {
         if (!convert) // rewritten a moment ago, yet not in version 19: leave it alone
             return false;
+        // The conversion rewrites the file: read it again under the writers' lock, so that a
+        // write made meanwhile by another program is converted too, not dropped.
+        FileWriteLock writer(path);
+        if (writer.lock(env.writerWaitMs) == FileWriteLock::Result::Busy) {
+            env.prompter.error(datafile_text::fileInUse(path));
+            return false;
+        }
+        if (writer.held()) {
+            const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
+            contents = readDataFile(path, env.readOptions());
+            if (!contents)
+                return false;
+            if (contents->layout == DataFileLayout::V19 || contents->layout == DataFileLayout::Empty) {
+                writer.unlock();
+                return load(path, list, clear, ask, env, false);
+            }
+        }
         const QString copyPath = replaceExtension(path, QStringLiteral("_14.bck"));
         env.prompter.inform(datafile_text::conversion19(copyPath));
         makeSafetyCopy(path, copyPath, env);
@@ -413,6 +435,35 @@ bool sameFilePath(const QString &a, const QString &b)
            QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+QString canonicalDataFilePath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString file = info.canonicalFilePath();
+    if (!file.isEmpty())
+        return file;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                            : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool sameFileOnDisk(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat sa
+    {
+    };
+    struct stat sb
+    {
+    };
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return canonicalDataFilePath(a) == canonicalDataFilePath(b);
+}
+
 QString replaceExtension(const QString &path, const QString &extension)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -421,6 +472,25 @@ QString replaceExtension(const QString &path, const QString &extension)
         return path.left(dot) + extension;
     return path + extension;
 }
+
+namespace {
+
+// A file whose owner made it read-only (no write permission bit left, or none for us): a save
+// must not replace it behind the owner's back, as the rename over it would.
+bool writeProtected(const QString &path)
+{
+    struct stat st
+    {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(name.constData(), W_OK) != 0 && errno == EACCES;
+}
+
+} // namespace
 
 bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
 {
@@ -431,8 +501,23 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
     bool saved = false;
     {
         const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
+        // A failed save of the data file is reported once: the monitor tick retries it every few
+        // seconds, and the user needs one message, not a stream of them. Saves the user asks for
+        // elsewhere (backups, copies) are always reported.
+        const bool dataFile =
+            sameFilePath(path, env.state.dataFilePath) || sameFilePath(path, env.state.recoveryPath);
+        const bool reported = dataFile && sameFilePath(path, env.state.failingSavePath);
         QString error;
-        saved = writeFileAtomically(path, encodeDataFile(list), &error);
+        QString problem;
+        // Inside the shared lock: one writer at a time on this machine as well.
+        FileWriteLock writer(path);
+        if (writer.lock(env.writerWaitMs) == FileWriteLock::Result::Busy)
+            problem = datafile_text::fileInUse(path);
+        else if (writeProtected(path))
+            problem = datafile_text::readOnlyFile(path);
+        else
+            saved = writeFileAtomically(path, encodeDataFile(list), &error);
+        writer.unlock();
         if (saved) {
             getDateFromFile(env.state, path);
             if (sameFilePath(path, env.state.dataFilePath))
@@ -440,14 +525,14 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
             if (sameFilePath(path, env.state.failingSavePath))
                 env.state.failingSavePath.clear();
         } else {
-            // A failed save of the data file is reported once: the monitor tick retries it every few
-            // seconds, and the user needs one message, not a stream of them. Saves the user asks
-            // for elsewhere (backups, copies) are always reported.
-            const bool dataFile = sameFilePath(path, env.state.dataFilePath);
-            if (!dataFile || !sameFilePath(path, env.state.failingSavePath)) {
-                env.prompter.error(datafile_text::saveFailed(path));
-                if (env.notificaErrori && !error.isEmpty())
-                    env.prompter.error(error);
+            if (!reported) {
+                if (!problem.isEmpty()) {
+                    env.prompter.error(problem);
+                } else {
+                    env.prompter.error(datafile_text::saveFailed(path));
+                    if (env.notificaErrori && !error.isEmpty())
+                        env.prompter.error(error);
+                }
             }
             if (dataFile)
                 env.state.failingSavePath = path;
@@ -456,6 +541,15 @@ bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env)
     if (env.lock)
         env.lock->release();
     return saved;
+}
+
+QString recoveryPathFor(const QString &dataFile, const Moment &now)
+{
+    const QFileInfo info(dataFile);
+    const QString extension =
+        info.suffix().isEmpty() ? QStringLiteral(".dat") : QLatin1Char('.') + info.suffix();
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+           NomeConData(QString(), QStringLiteral("_recupero"), extension, true, true, now);
 }
 
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env)
@@ -519,6 +613,37 @@ QString saveFailed(const QString &path)
 QString databaseBusy()
 {
     return QStringLiteral("Salvataggio modifiche non possibile, database occupato!");
+}
+
+QString fileInUse(const QString &path)
+{
+    return QStringLiteral("Salvataggio modifiche non possibile: il file dei Memo :\n\n") + path +
+           QStringLiteral("\n\nè in uso da un altro programma (ad esempio vorteka-cli).\n\n"
+                          "Le modifiche restano in attesa e saranno salvate appena possibile.");
+}
+
+QString readOnlyFile(const QString &path)
+{
+    return QStringLiteral("Salvataggio modifiche non possibile: il file dei Memo :\n\n") + path +
+           QStringLiteral("\n\nè protetto in scrittura (sola lettura).\n\n"
+                          "Le modifiche restano in attesa: rimuovere la protezione dal file per salvarle.");
+}
+
+QString openFailed(const QString &path, const QString &reason, const QString &recoveryPath)
+{
+    return QStringLiteral("Impossibile aprire il file dei Memo :\n\n") + path + QStringLiteral("\n\n") +
+           reason +
+           QStringLiteral("\n\nL'elenco dei Memo resta in memoria: i Memo creati o modificati saranno "
+                          "salvati nel file di recupero :\n\n") +
+           recoveryPath + QStringLiteral("\n\nfinché il file dei Memo non sarà di nuovo utilizzabile.");
+}
+
+QString recoveryEnded(const QString &path, const QString &recoveryPath)
+{
+    return QStringLiteral("Il file dei Memo :\n\n") + path +
+           QStringLiteral("\n\nè di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all'elenco, "
+                          "che vi viene salvato.\n\nIl file di recupero :\n\n") +
+           recoveryPath + QStringLiteral("\n\nnon serve più e può essere eliminato.");
 }
 
 QString damagedKept(const QString &path, const QString &copyPath)

@@ -73,6 +73,8 @@ struct DataFileState
     QDateTime DataFileMemo;          // GetDateFromFile: the data file's time after our last load/save
     QString failingSavePath;         // the data file's save failed and was reported; not repeated
                                      // until a save succeeds
+    QString recoveryPath;            // the data file could not be opened at start-up: the list is
+                                     // saved here until the data file can be used again
 };
 
 // What saves and loads need besides a path and a list. Nothing here is global.
@@ -85,20 +87,33 @@ struct DataFileEnv
     WriteLock *lock = nullptr; // the shared write lock; none when sharing is off
     int panBackColor = DefaultPanBackColor;
     bool notificaErrori = false; // cbNotificaErrori: also show the system's text of errors
+    int writerWaitMs = 4000;     // how long a save waits for another writer of the same file
 
     DataFileReadOptions readOptions() const;
 };
 
 // Same file? Paths are compared after making them absolute and clean.
 bool sameFilePath(const QString &a, const QString &b);
+// The same file on disk: the same device and inode when both exist (whatever links or spellings
+// lead there), else the same canonical folder and name.
+bool sameFileOnDisk(const QString &a, const QString &b);
+// The path a file is known by between programs: canonical folder and name (the folder need not
+// hold the file yet).
+QString canonicalDataFilePath(const QString &path);
 // The path with its extension replaced (or added), as the Windows ChangeFileExt: "x/Memo.dat",
 // ".bck" -> "x/Memo.bck".
 QString replaceExtension(const QString &path, const QString &extension);
 
 // NewSaveFile: writes the whole list to `path` in version 19, atomically: a failed save leaves the
 // previous file as it was and is reported. A save of the data file clears ModificheDB only when
-// it reached the disk. True when written.
+// it reached the disk. The writers' OS lock of `path` (util/file_lock.h) is held for the write,
+// inside the shared write lock; a write-protected file is refused, never replaced. True when
+// written.
 bool NewSaveFile(const QString &path, const MemoList &list, DataFileEnv &env);
+
+// The recovery file of a data file that cannot be opened: "Memo_recupero_<date>_<time>.dat" beside
+// it.
+QString recoveryPathFor(const QString &dataFile, const Moment &now);
 
 // NewCaricaListaAllarmi19: loads a data file into the list (emptied first with `clear`, else the
 // Memo are appended; with `ask` and without `clear` the user confirms first). Older layouts are
@@ -118,6 +133,10 @@ QString askLoad(int count);
 QString loadCaption();
 QString saveFailed(const QString &path);
 QString databaseBusy();
+QString fileInUse(const QString &path);
+QString readOnlyFile(const QString &path);
+QString openFailed(const QString &path, const QString &reason, const QString &recoveryPath);
+QString recoveryEnded(const QString &path, const QString &recoveryPath);
 QString damagedKept(const QString &path, const QString &copyPath);
 QString damagedNotKept(const QString &path, const QString &copyPath, const QString &error);
 } // namespace datafile_text

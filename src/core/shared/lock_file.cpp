@@ -1,10 +1,16 @@
 #include "shared/lock_file.h"
 
+#include "util/atomic_file.h"
 #include "util/date_format.h"
 #include "util/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vorteka {
 
@@ -57,19 +63,45 @@ QStringList splitLockLines(const QString &text)
 }
 
 bool ScriviFileBlocco(const QString &lockPath, const QString &stationName, const Moment &now,
-                      const QString &computerName, const QString &operation, const LocaleFormats &formats)
+                      const QString &computerName, const QString &operation, const LocaleFormats &formats,
+                      QString *error)
 {
+    if (error)
+        error->clear();
     const QByteArray content = QStringList{stationName, lockMomentText(now, formats), computerName, operation}
                                    .join(QLatin1Char('\n'))
                                    .toUtf8();
-    QFile file(lockPath);
-    // NewOnly is O_CREAT|O_EXCL: of two stations creating it at once, exactly one succeeds.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // O_CREAT|O_EXCL: of two stations creating it at once, exactly one succeeds. Neither follows
+    // a symbolic link at the name (O_NOFOLLOW says so outright).
+    const int fd = ::open(QFile::encodeName(lockPath).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int code = errno;
+        if (error && code != EEXIST)
+            *error = QString::fromLocal8Bit(std::strerror(code));
+        // A link planted at the lock's name is no holder to wait for: say what is there.
+        if (error && code == EEXIST && QFileInfo(lockPath).isSymLink())
+            *error = symbolicLinkRefusedText(lockPath);
         return false;
-    const bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    if (!written) {
-        file.remove();
+    }
+    qsizetype done = 0;
+    int code = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code != 0) {
+        ::unlink(QFile::encodeName(lockPath).constData());
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(code));
         return false;
     }
     return true;
@@ -78,9 +110,15 @@ bool ScriviFileBlocco(const QString &lockPath, const QString &stationName, const
 bool LeggiFileBlocco(const QString &lockPath, QStringList *lines)
 {
     lines->clear();
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link at the lock's name is not read through: its target is none of the lock's business.
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     QStringList all = splitLockLines(decodeText(file.readAll()));
     while (all.size() < 4)
         all << QString();

@@ -24,13 +24,14 @@ QStringList splitLockLines(const QString &text);
 
 // ScriviFileBlocco: creates the lock file with an exclusive create (never over an existing one)
 // and writes the four lines, joined by LF, in one write. False when it could not be created or
-// written (a half-written file is removed).
+// written (a half-written file is removed); then `error` (when given) gets the system's reason,
+// except when the file was there already (another holder): then it is left empty.
 bool ScriviFileBlocco(const QString &lockPath, const QString &stationName, const Moment &now,
                       const QString &computerName, const QString &operation,
-                      const LocaleFormats &formats = currentFormats());
+                      const LocaleFormats &formats = currentFormats(), QString *error = nullptr);
 
 // LeggiFileBlocco: the first four lines (missing ones empty); false when the file is missing or
-// cannot be opened.
+// cannot be opened, or when the name is a symbolic link (never read through).
 bool LeggiFileBlocco(const QString &lockPath, QStringList *lines);
 
 // RimuoviFileBlocco: deletes the file if it exists; true when a file was there.

@@ -2,6 +2,7 @@
 
 #include "memo/store_interfaces.h"
 #include "util/date_number.h"
+#include "util/file_lock.h"
 #include "util/prompt.h"
 
 #include "TestEnv.h"
@@ -14,8 +15,12 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vorteka;
 using vorteka::test::freshDir;
@@ -463,4 +468,90 @@ TEST(DataFileSave, SaveToAnotherPathLeavesTheCounterAndTheFileTime)
     // The data file named another way is still the data file.
     ASSERT_TRUE(NewSaveFile(dir + QStringLiteral("/./Memo.dat"), f.list, f.env));
     EXPECT_EQ(f.state.ModificheDB, 0);
+}
+
+// A save that may not replace the file keeps it byte for byte and the changes pending, and tells
+// the user why once, until a save works: the owner made the file read-only, or another program
+// (vorteka-cli) is writing it for longer than the save waits.
+TEST(DataFileSave, ReadOnlyFileOrAnotherWriterRefusesTheSave)
+{
+    const QString dir = freshDir();
+    const QString path = dir + QStringLiteral("/Memo.dat");
+    const QByteArray old =
+        crlf({QStringLiteral("VORTEKA_LV_19"), QStringLiteral("0"), QStringLiteral("###")});
+    pid_t writer = -1;
+    int pipeFds[2] = {-1, -1};
+    const struct
+    {
+        const char *what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+        QString message;
+    } cases[] = {
+        {"read-only", [&] { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup); },
+         [&] { QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+         datafile_text::readOnlyFile(path)},
+        {"another writer",
+         [&] {
+             // A child process holds the writers' lock, as a running vorteka-cli does.
+             const QByteArray lockName = QFile::encodeName(writerLockPathFor(path));
+             ASSERT_EQ(::pipe(pipeFds), 0);
+             writer = ::fork();
+             if (writer == 0) {
+                 const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                 const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+                 (void)::write(pipeFds[1], &ok, 1);
+                 for (;;)
+                     ::pause();
+             }
+             char ok = 'n';
+             (void)::read(pipeFds[0], &ok, 1);
+             ASSERT_EQ(ok, 'y');
+         },
+         [&] {
+             ::kill(writer, SIGKILL);
+             ::waitpid(writer, nullptr, 0);
+             ::close(pipeFds[0]);
+             ::close(pipeFds[1]);
+         },
+         datafile_text::fileInUse(path)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.env.writerWaitMs = 83;
+        f.add(QStringLiteral("da salvare"));
+        writeFile(path, old);
+        f.state.dataFilePath = path;
+        f.state.ModificheDB = 3;
+        c.block();
+        EXPECT_FALSE(NewSaveFile(path, f.list, f.env));
+        EXPECT_FALSE(NewSaveFile(path, f.list, f.env));
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(f.state.ModificheDB, 3);
+        EXPECT_EQ(f.prompter.texts(), QStringList{c.message}) << "reported once";
+        c.unblock();
+        ASSERT_TRUE(NewSaveFile(path, f.list, f.env));
+        EXPECT_EQ(f.state.ModificheDB, 0);
+        EXPECT_EQ(f.prompter.texts().size(), 1);
+    }
+}
+
+// A Windows station's line in a UTF-8 file: both read right, and the save writes both in UTF-8.
+TEST(DataFileLoad, MixedEncodingsKeepEveryAccent)
+{
+    Fixture f;
+    const QString path = freshDir() + QStringLiteral("/Memo.dat");
+    QByteArray bytes =
+        crlf(QStringList{QStringLiteral("VORTEKA_LV_19"), QStringLiteral("2"), QStringLiteral("###")} +
+             memoLines(QStringLiteral("0"), QStringLiteral("città")));
+    bytes += crlf(memoLines(QStringLiteral("0"), QStringLiteral("MARKER"))).replace("MARKER", "perch\xE9");
+    writeFile(path, bytes);
+    ASSERT_TRUE(NewCaricaListaAllarmi19(path, f.list, true, false, f.env));
+    ASSERT_EQ(f.list.size(), 2);
+    EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("città"));
+    EXPECT_EQ(f.list[1].field(MemoField::Messaggio), QStringLiteral("perché"));
+    ASSERT_TRUE(NewSaveFile(path, f.list, f.env));
+    EXPECT_TRUE(readFile(path).contains("citt\xC3\xA0\r\n"));
+    EXPECT_TRUE(readFile(path).contains("perch\xC3\xA9\r\n"));
 }

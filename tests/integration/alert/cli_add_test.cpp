@@ -7,6 +7,7 @@
 #include "platform/command_channel.h"
 #include "shared/lock_file.h"
 #include "util/date_number.h"
+#include "util/file_lock.h"
 #include "util/locale_formats.h"
 
 #include "TestEnv.h"
@@ -19,6 +20,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
+#include <vector>
 
 using namespace vorteka;
 using vorteka::test::freshDir;
@@ -230,6 +234,131 @@ TEST_F(CliAdd, RunningProgramReceivesTheMemoAndNoFileIsWritten)
                 QStringLiteral("x")});
     EXPECT_EQ(refused.code, 2);
     EXPECT_FALSE(QFileInfo::exists(baseFolder() + QStringLiteral("/Memo.dat")));
+}
+
+QStringList addArgs(const QString &dataFile, const QString &message)
+{
+    return {QStringLiteral("--data"),
+            dataFile,
+            QStringLiteral("add"),
+            QStringLiteral("--date"),
+            QStringLiteral("2031-02-03"),
+            QStringLiteral("--time"),
+            QStringLiteral("08:30"),
+            QStringLiteral("--message"),
+            message};
+}
+
+QStringList messagesIn(const QString &dataFile)
+{
+    QStringList out;
+    for (const MemoRecord &memo : load(dataFile))
+        out << memo.field(MemoField::Messaggio);
+    out.sort();
+    return out;
+}
+
+// Writers started together take turns on the file: every one succeeds and no Memo is lost.
+TEST_F(CliAdd, ConcurrentAddsAllReachTheFile)
+{
+    constexpr int kWriters = 24;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
+    std::vector<std::unique_ptr<QProcess>> writers;
+    QStringList expected;
+    for (int i = 0; i < kWriters; ++i) {
+        expected << QStringLiteral("scrittore %1").arg(i, 2, 10, QLatin1Char('0'));
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(kCli, addArgs(dataFile, expected.last()));
+        writers.push_back(std::move(p));
+    }
+    for (auto &p : writers) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(messagesIn(dataFile), expected);
+}
+
+// While another program writes the file, the tool waits a little, then gives up with status 3
+// and a clear text, writing nothing.
+TEST_F(CliAdd, AnotherWriterMakesTheToolGiveUpWithStatusThree)
+{
+    writeFile(dataFile, encodeDataFile(MemoList()));
+    const QByteArray before = readFile(dataFile);
+    FileWriteLock writer(dataFile);
+    ASSERT_EQ(writer.lock(0), FileWriteLock::Result::Locked);
+    qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "250");
+    const CliRun busy = runCli(addArgs(dataFile, QStringLiteral("x")));
+    qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
+    EXPECT_EQ(busy.code, 3);
+    EXPECT_TRUE(busy.err.contains(QStringLiteral("è in uso da un altro programma")))
+        << busy.err.toStdString();
+    EXPECT_EQ(readFile(dataFile), before);
+
+    writer.unlock();
+    EXPECT_EQ(runCli(addArgs(dataFile, QStringLiteral("x"))).code, 0);
+    EXPECT_EQ(messagesIn(dataFile), QStringList{QStringLiteral("x")});
+}
+
+// An older layout is converted as the program's load converts it: the same safety copies and
+// messages, then the Memo is added to the Memo already there.
+TEST_F(CliAdd, OlderLayoutsAreConvertedWithTheirSafetyCopies)
+{
+    const QByteArray old = readFile(QStringLiteral(VORTEKA_TEST_DATA "/memo/v12.dat"));
+    writeFile(dataFile, old);
+    const CliRun run = runCli(addArgs(dataFile, QStringLiteral("nuovo")));
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString dir = QFileInfo(dataFile).absolutePath();
+    const QString copy14 = dir + QStringLiteral("/Memo_14.bck");
+    const QString copy = dir + QStringLiteral("/Memo.bck");
+    EXPECT_EQ(readFile(copy14), old);
+    EXPECT_EQ(readFile(copy), old);
+    for (const QString &text : {datafile_text::conversion19(copy14), datafile_text::copyMade(copy14),
+                                datafile_text::conversion13(copy), datafile_text::copyMade(copy)})
+        EXPECT_TRUE(run.err.contains(text)) << text.toStdString();
+    const QStringList messages = messagesIn(dataFile);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.contains(QStringLiteral("nuovo")));
+}
+
+// With --data the running program is asked whether the file is its own (compared on disk, so
+// another spelling of its path counts): its own file gets the Memo through the program, another
+// file is written here, and an import into its file is refused.
+TEST_F(CliAdd, DataFileOfTheRunningProgramGoesThroughIt)
+{
+    const QString programFile = dataFile;
+    writeFile(programFile, encodeDataFile(MemoList()));
+    const QString alias = freshDir(QStringLiteral("alias")) + QStringLiteral("/via");
+    ASSERT_TRUE(QFile::link(QFileInfo(programFile).absolutePath(), alias));
+    QStringList received;
+    platform::CommandServer server([](quint32) { return 1; });
+    server.setMemoHandler([&](const QByteArray &payload) {
+        if (const std::optional<int> answer = cli::answerForDataFile(payload, programFile))
+            return *answer;
+        const std::optional<cli::MemoAddRequest> r = cli::decodeMemoAdd(payload);
+        received << (r ? r->message : QStringLiteral("?"));
+        return 1;
+    });
+    ASSERT_TRUE(server.listen()) << server.errorString().toStdString();
+
+    const CliRun own = runCli(addArgs(alias + QStringLiteral("/Memo.dat"), QStringLiteral("al programma")));
+    ASSERT_EQ(own.code, 0) << own.err.toStdString();
+    EXPECT_EQ(received, QStringList{QStringLiteral("al programma")});
+    EXPECT_TRUE(load(programFile).isEmpty()) << "written behind the running program";
+
+    const QString other = freshDir(QStringLiteral("other")) + QStringLiteral("/Altro.dat");
+    const CliRun direct = runCli(addArgs(other, QStringLiteral("diretto")));
+    ASSERT_EQ(direct.code, 0) << direct.err.toStdString();
+    EXPECT_EQ(messagesIn(other), QStringList{QStringLiteral("diretto")});
+    EXPECT_EQ(received.size(), 1);
+
+    const QString mex = freshDir(QStringLiteral("mex")) + QStringLiteral("/Scambio.mex");
+    writeFile(mex, "[Memo]\r\n");
+    const CliRun import = runCli({QStringLiteral("--data"), programFile, QStringLiteral("import"), mex});
+    EXPECT_EQ(import.code, 3) << import.err.toStdString();
+    EXPECT_TRUE(load(programFile).isEmpty());
 }
 
 TEST(MemoAddPayload, DecodingRefusesWhatTheEditorWouldNot)

@@ -1,0 +1,138 @@
+#include "util/file_lock.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace vorteka {
+
+namespace {
+
+struct Hold
+{
+    int fd = -1;
+    int count = 0;
+};
+
+// Holds of this process, by lock file: flock belongs to an open file, so a second open of the same
+// lock file here would wait for ourselves.
+QMutex &holdsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, Hold> &holds()
+{
+    static QHash<QString, Hold> table;
+    return table;
+}
+
+QString resolveTarget(const QString &path)
+{
+    QString target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = info.symLinkTarget();
+    }
+    return QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+}
+
+} // namespace
+
+QString writerLockPathFor(const QString &path)
+{
+    const QFileInfo target(resolveTarget(path));
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".lock");
+}
+
+FileWriteLock::FileWriteLock(const QString &path)
+    : m_lockPath(path.isEmpty() ? QString() : writerLockPathFor(path))
+{}
+
+FileWriteLock::~FileWriteLock()
+{
+    unlock();
+}
+
+FileWriteLock::Result FileWriteLock::lock(int waitMs)
+{
+    if (m_held)
+        return Result::Locked;
+    if (m_lockPath.isEmpty()) {
+        m_error = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return Result::Unavailable;
+    }
+    QMutexLocker locker(&holdsMutex());
+    Hold &hold = holds()[m_lockPath];
+    if (hold.count > 0) {
+        ++hold.count;
+        m_held = true;
+        return Result::Locked;
+    }
+    const QByteArray name = QFile::encodeName(m_lockPath);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        holds().remove(m_lockPath);
+        return Result::Unavailable;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            break;
+        const int code = errno;
+        if (code == EINTR)
+            continue;
+        if (code != EWOULDBLOCK) {
+            // A file system without locks (some network shares): nothing to serialise with here.
+            m_error = QString::fromLocal8Bit(std::strerror(code));
+            ::close(fd);
+            holds().remove(m_lockPath);
+            return Result::Unavailable;
+        }
+        if (waited.elapsed() >= waitMs) {
+            ::close(fd);
+            holds().remove(m_lockPath);
+            return Result::Busy;
+        }
+        // Irregular short naps, so that waiting writers do not wake in step.
+        QThread::usleep(5000 + QRandomGenerator::global()->bounded(15000));
+    }
+    hold.fd = fd;
+    hold.count = 1;
+    m_held = true;
+    return Result::Locked;
+}
+
+void FileWriteLock::unlock()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    QMutexLocker locker(&holdsMutex());
+    auto it = holds().find(m_lockPath);
+    if (it == holds().end())
+        return;
+    if (--it->count > 0)
+        return;
+    // Closing the only descriptor gives the lock back.
+    ::close(it->fd);
+    holds().erase(it);
+}
+
+} // namespace vorteka

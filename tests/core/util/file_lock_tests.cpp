@@ -1,0 +1,97 @@
+// The writers' OS lock: one writer at a time across processes, counted holds within one process,
+// and a holder that dies (even by SIGKILL) never leaves the lock behind.
+#include "util/file_lock.h"
+
+#include "TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vorteka;
+
+namespace {
+
+// Whether another process could take the lock file right now (a child tries once, without waiting).
+bool freeForAnotherProcess(const QString &lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A child that takes the lock, says so through a pipe and waits to be killed.
+pid_t holdInChild(const QString &lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        const char ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        (void)::write(fds[1], &ok, 1);
+        for (;;)
+            ::pause();
+    }
+    char ok = 'n';
+    (void)::read(fds[0], &ok, 1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return ok == 'y' ? pid : -1;
+}
+
+} // namespace
+
+TEST(FileWriteLock, HoldsAreCountedWithinAProcessAndExclusiveAcrossProcesses)
+{
+    const QString data = test::freshDir() + QStringLiteral("/Memo.dat");
+    FileWriteLock outer(data);
+    FileWriteLock nested(data);
+    EXPECT_EQ(outer.lockPath(), writerLockPathFor(data));
+    EXPECT_TRUE(outer.lockPath().endsWith(QStringLiteral("/.Memo.dat.lock")));
+
+    ASSERT_EQ(outer.lock(0), FileWriteLock::Result::Locked);
+    // A save nested in the command that holds the lock goes on at once.
+    ASSERT_EQ(nested.lock(0), FileWriteLock::Result::Locked);
+    EXPECT_FALSE(freeForAnotherProcess(outer.lockPath()));
+    nested.unlock();
+    EXPECT_FALSE(freeForAnotherProcess(outer.lockPath())) << "the nested release freed the outer hold";
+    outer.unlock();
+    EXPECT_TRUE(freeForAnotherProcess(outer.lockPath()));
+}
+
+TEST(FileWriteLock, WaitsForAnotherWriterAndAKilledWriterLeavesNoLock)
+{
+    const QString dir = test::freshDir();
+    const QString data = dir + QStringLiteral("/Memo.dat");
+    const pid_t holder = holdInChild(writerLockPathFor(data));
+    ASSERT_GT(holder, 0);
+
+    FileWriteLock lock(data);
+    EXPECT_EQ(lock.lock(137), FileWriteLock::Result::Busy);
+    EXPECT_FALSE(lock.held());
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(lock.lock(0), FileWriteLock::Result::Locked);
+    lock.unlock();
+
+    // No lock to be had (the folder is not there): the caller goes on without it, told why.
+    FileWriteLock nowhere(dir + QStringLiteral("/manca/Memo.dat"));
+    EXPECT_EQ(nowhere.lock(0), FileWriteLock::Result::Unavailable);
+    EXPECT_FALSE(nowhere.errorString().isEmpty());
+}
