@@ -146,6 +146,9 @@ bool ActMergeMemoExecute(BackupEnv &env, const QString &path)
     }
     if (!NewSaveFile(env.file.state.dataFilePath, env.list, env.file))
         ++env.file.state.ModificheDB; // not on disk yet: the monitor tick tries again
+    // The save gave back its own hold only: this command's hold goes back here.
+    if (env.file.lock)
+        env.file.lock->release();
     return true;
 }
 

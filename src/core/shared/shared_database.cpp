@@ -132,6 +132,14 @@ QString SharedDatabase::staleListText()
                           "Ripetere l'operazione sull'elenco aggiornato.");
 }
 
+QString SharedDatabase::lockNotCreatedText(const QString &lockPath, const QString &reason)
+{
+    return QStringLiteral("Impossibile creare il file di blocco del database :\n\n") + lockPath +
+           QStringLiteral("\n\n") + reason +
+           QStringLiteral("\n\nLa cartella del file Memo non è scrivibile da questa postazione: "
+                          "le modifiche non possono essere salvate.");
+}
+
 SharedDatabase::FileStamp SharedDatabase::stampOf(const QString &path)
 {
     struct stat st
@@ -191,10 +199,20 @@ bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &comp
 {
     const Moment now = m_clock.now();
     const QString station = orUnknown(m_station.stationName);
-    if (!QFileInfo::exists(lockPath) && ScriviFileBlocco(lockPath, station, now, computerName, operation)) {
+    m_lockFolderUnusable = false;
+    QString error;
+    if (!QFileInfo::exists(lockPath) &&
+        ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), &error)) {
         m_heldLock = lockPath;
         m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
         return true;
+    }
+    if (!error.isEmpty()) {
+        // Nobody holds the database: the folder cannot be written. "Busy" and the offer to remove
+        // a lock that does not exist would send the user the wrong way.
+        m_lockFolderUnusable = true;
+        m_prompter.error(lockNotCreatedText(lockPath, error));
+        return false;
     }
     if (QFileInfo::exists(lockPath)) {
         QStringList lines;
@@ -208,8 +226,9 @@ bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &comp
 bool SharedDatabase::takeLock()
 {
     m_bloccoAcquisito = BloccaDatabase(lockFile(), orUnknown(m_station.computerName), kOperation);
-    if (!m_bloccoAcquisito)
+    if (!m_bloccoAcquisito && !m_lockFolderUnusable)
         m_prompter.inform(occupiedText());
+    m_holds = m_bloccoAcquisito ? 1 : 0;
     return m_bloccoAcquisito;
 }
 
@@ -223,14 +242,19 @@ void SharedDatabase::removeOwnLock()
             RimuoviFileBlocco(m_heldLock);
     }
     m_bloccoAcquisito = false;
+    m_holds = 0;
     m_heldLock.clear();
     m_heldLines.clear();
 }
 
 SharedDatabase::LockResult SharedDatabase::lockForChange()
 {
-    if (!sharingOn() || m_state.dataFilePath.isEmpty() || m_bloccoAcquisito)
+    if (!sharingOn() || m_state.dataFilePath.isEmpty())
         return LockResult::Acquired;
+    if (m_bloccoAcquisito) {
+        ++m_holds;
+        return LockResult::Acquired;
+    }
     if (!takeLock())
         return LockResult::Busy;
     if (!QFileInfo::exists(m_state.dataFilePath) || !fileChangedOnDisk())
@@ -286,6 +310,11 @@ void SharedDatabase::release()
         const qint64 knownMs = m_state.DataFileMemo.isValid() ? m_state.DataFileMemo.toMSecsSinceEpoch() : -1;
         if (knownMs >= 0 && (!m_known.valid() || m_known.mtimeNs / kNsPerMs != knownMs))
             GetDateFromFile();
+        // An outer command still holds it: only its own release frees the lock.
+        if (m_holds > 1) {
+            --m_holds;
+            return;
+        }
     }
     removeOwnLock();
 }
@@ -434,6 +463,7 @@ void SharedDatabase::ActSbloccaProtezioneExecute()
     QFile::remove(lock);
     if (m_heldLock == lock) {
         m_bloccoAcquisito = false;
+        m_holds = 0;
         m_heldLock.clear();
         m_heldLines.clear();
     }

@@ -89,11 +89,16 @@ public:
     // lock is given back and the caller is refused with staleListText() (it was working on an
     // old list).
     bool acquire() override;
-    // Removes the lock file and clears BloccoAcquisito; after a save, notes the new file time.
+    // Gives back one hold: the lock file is removed (and BloccoAcquisito cleared) only when the
+    // outermost holder gives its hold back, so a save nested in a command that holds the lock
+    // never frees the lock under that command. After a save, notes the new file time.
     void release() override;
+    // Holds taken by acquire()/lockForChange() and not yet given back (0 with sharing off).
+    int holds() const { return m_holds; }
 
     // The lock for a command that can tell whether its memo survived a reload (the editor, a new
-    // memo): Acquired, or Reloaded when the list was old and has just been reloaded from disk;
+    // memo): Acquired (also when this station holds it already: one more hold, given back by
+    // release()), or Reloaded when the list was old and has just been reloaded from disk;
     // in both cases the lock is held and the list is current. Busy: not held (the busy messages
     // were shown, or the reload failed and the synchronisation goes on by itself). A command
     // whose memo the reload replaced shows staleListText() and releases the lock.
@@ -107,7 +112,8 @@ public:
     WriteLock &saveLock() { return m_saveLock; }
 
     // BloccaDatabase: true when this call created the lock file; false when one was there (and
-    // then the busy warning names its holder) or it could not be created.
+    // then the busy warning names its holder) or it could not be created (and then the user is
+    // told that the folder cannot be written, with the system's reason).
     bool BloccaDatabase(const QString &lockPath, const QString &computerName, const QString &operation);
 
     // GetDateFromFile: notes the data file's modification time (DataFileMemo) when it exists.
@@ -145,6 +151,7 @@ public:
     static QString syncQuestionText();
     static QString retryQuestionText();
     static QString staleListText();
+    static QString lockNotCreatedText(const QString &lockPath, const QString &reason);
 
 private:
     class SaveLock : public WriteLock
@@ -187,6 +194,8 @@ private:
     QString m_networkFile;
 
     bool m_bloccoAcquisito = false;
+    int m_holds = 0;
+    bool m_lockFolderUnusable = false; // the last BloccaDatabase could not create the lock file
     QString m_heldLock;
     QStringList m_heldLines;
     FileStamp m_known;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace vorteka;
 using vorteka::test::freshDir;
 using vorteka::test::readFile;
@@ -180,19 +182,21 @@ TEST(Backup, SaveAsLoadAndMerge)
     EXPECT_EQ(f.prompter.requests().last().caption, backup_text::mergeCaption());
 }
 
-// The shared write lock: busy or free, counting its use.
+// The shared write lock: busy or free, counting its use and its holds (each acquire that
+// succeeded is one hold, given back by one release).
 class CountingLock : public WriteLock
 {
 public:
     bool acquire() override
     {
         ++acquired;
-        held = !busy;
-        return held;
+        if (!busy)
+            ++holds;
+        return !busy;
     }
-    void release() override { held = false; }
+    void release() override { holds = std::max(0, holds - 1); }
     bool busy = false;
-    bool held = false;
+    int holds = 0;
     int acquired = 0;
 };
 
@@ -215,11 +219,11 @@ TEST(Backup, MergeRunsUnderTheSharedLockFromTheStart)
     lock.busy = false;
     f.prompter.queue(PromptAnswer::No);
     EXPECT_FALSE(ActMergeMemoExecute(f.backup, other));
-    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(lock.holds, 0);
     EXPECT_EQ(f.list.size(), 1);
 
     ASSERT_TRUE(ActMergeMemoExecute(f.backup, other));
-    EXPECT_FALSE(lock.held);
+    EXPECT_EQ(lock.holds, 0) << "the merge kept a hold after its save";
     EXPECT_EQ(f.list.size(), 2);
     EXPECT_EQ(readFile(f.state.dataFilePath), encodeDataFile(f.list));
 }

@@ -1,6 +1,7 @@
 #include "shared/shared_database.h"
 
 #include "memo/data_file.h"
+#include "memo/memo_record.h"
 #include "settings/settings_model.h"
 #include "shared/lock_file.h"
 #include "util/prompt.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -115,7 +118,9 @@ TEST_F(SharedDatabaseTest, SecondStationIsRefusedWithHolderAndTime)
     ASSERT_TRUE(a.db.acquire());
     EXPECT_TRUE(a.db.bloccoAcquisito());
     EXPECT_EQ(test::readFile(lock), QByteArray("anna\n06/05/2026 08:15\nANNA\nScrittura"));
-    EXPECT_TRUE(a.db.acquire()); // held already: no second lock, no message
+    EXPECT_TRUE(a.db.acquire()); // held already: one more hold, no second lock, no message
+    a.db.release();              // gives back that hold only
+    EXPECT_TRUE(QFileInfo::exists(lock));
 
     EXPECT_TRUE(b.db.DBBloccato());
     EXPECT_FALSE(b.db.bloccoAcquisito());
@@ -219,6 +224,64 @@ TEST_F(SharedDatabaseTest, SaveOnAnOldListReloadsUnderTheLockFirst)
     EXPECT_FALSE(b.db.saveLock().acquire());
     EXPECT_FALSE(QFileInfo::exists(lock));
     EXPECT_TRUE(b.db.syncRunning());
+}
+
+// The editor holds the lock; a Memo arrives over the command channel and is saved with its own
+// hold: that save must leave the lock in place, so the other station stays out until the editor
+// is done, and neither the channel's Memo nor the editor's change is lost.
+TEST_F(SharedDatabaseTest, ANestedSaveReleasesOnlyItsOwnHold)
+{
+    Station a(dataFile, QStringLiteral("anna"));
+    Station b(dataFile, QStringLiteral("bruno"));
+    a.db.GetDateFromFile();
+    b.db.GetDateFromFile();
+    const LocaleFormats formats;
+    DataFileEnv envA{a.prompter, a.clock, formats, a.state, &a.db.saveLock()};
+    DataFileEnv envB{b.prompter, b.clock, formats, b.state, &b.db.saveLock()};
+    MemoList listA;
+    MemoList listB;
+    auto add = [&](MemoList &list, const char *text) {
+        MemoRecord *memo = list.NuovaRigaMemo(a.clock.now(), formats);
+        memo->field(MemoField::Messaggio) = QString::fromUtf8(text);
+    };
+
+    ASSERT_EQ(a.db.lockForChange(), SharedDatabase::LockResult::Acquired); // the editor opens
+    ASSERT_EQ(a.db.lockForChange(), SharedDatabase::LockResult::Acquired); // the channel's Memo
+    add(listA, "dal terminale");
+    ASSERT_TRUE(NewSaveFile(dataFile, listA, envA));
+    a.db.release();
+    EXPECT_EQ(a.db.holds(), 1);
+    EXPECT_TRUE(QFileInfo::exists(lock)) << "the editor's lock was freed by the channel's save";
+
+    add(listB, "di bruno");
+    EXPECT_FALSE(NewSaveFile(dataFile, listB, envB)) << "the other station saved under the editor";
+
+    add(listA, "dall'editor"); // the editor confirms
+    ASSERT_TRUE(NewSaveFile(dataFile, listA, envA));
+    a.db.release();
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    EXPECT_EQ(a.db.holds(), 0);
+
+    const std::optional<DataFileContents> onDisk = readDataFile(dataFile, {});
+    ASSERT_TRUE(onDisk.has_value());
+    ASSERT_EQ(onDisk->memos.size(), 2);
+    EXPECT_EQ(onDisk->memos.at(0)->field(MemoField::Messaggio), QStringLiteral("dal terminale"));
+    EXPECT_EQ(onDisk->memos.at(1)->field(MemoField::Messaggio), QStringLiteral("dall'editor"));
+}
+
+// Nobody holds the database when the lock file cannot be created: the user learns that the folder
+// cannot be written and why, not that the database is busy.
+TEST_F(SharedDatabaseTest, AnUnwritableLockFolderIsNotReportedAsBusy)
+{
+    const QString notAFolder = test::writeFile(dir + QStringLiteral("/cartella"), "x");
+    Station a(notAFolder + QStringLiteral("/Memo.dat"), QStringLiteral("anna"));
+    EXPECT_TRUE(a.db.DBBloccato());
+    EXPECT_EQ(a.db.holds(), 0);
+    ASSERT_EQ(a.prompter.requests().size(), 1);
+    EXPECT_EQ(a.prompter.requests()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(a.prompter.requests()[0].text,
+              SharedDatabase::lockNotCreatedText(notAFolder + QStringLiteral("/Memo.xpx"),
+                                                 QString::fromLocal8Bit(std::strerror(ENOTDIR))));
 }
 
 TEST_F(SharedDatabaseTest, ChangeDetectionFollowsTheDateCheckOption)
