@@ -10,6 +10,7 @@
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
+#include "util/text_file.h"
 #include "util/text_utils.h"
 
 #include <QDebug>
@@ -277,11 +278,14 @@ void AppController::TimerStarterTimer()
         if (QFileInfo::exists(m_dataState.dataFilePath)) {
             DataFileEnv env = dataEnv();
             if (!NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env)) {
-                // A data file that cannot even be opened must never be written over with the
-                // empty list of this run.
-                QFile probe(m_dataState.dataFilePath);
-                if (!probe.open(QIODevice::ReadOnly))
-                    m_listLoaded = false;
+                // A data file that cannot even be read must never be written over with the list of
+                // this run: the user is told, and the list is kept in a recovery file beside it.
+                QString reason;
+                if (!readTextFile(m_dataState.dataFilePath, nullptr, &reason)) {
+                    m_dataState.recoveryPath = recoveryPathFor(m_dataState.dataFilePath, m_s.clock.now());
+                    m_s.prompter.error(datafile_text::openFailed(m_dataState.dataFilePath, reason,
+                                                                 m_dataState.recoveryPath));
+                }
             }
         } else {
             m_primoAvvio = true;
@@ -542,7 +546,33 @@ bool AppController::saveDataFile()
     if (!m_listLoaded)
         return false;
     DataFileEnv env = dataEnv();
+    if (!m_dataState.recoveryPath.isEmpty() && !leaveRecovery(env)) {
+        if (!NewSaveFile(m_dataState.recoveryPath, m_list, env))
+            return false;
+        m_dataState.ModificheDB = 0;
+        return true;
+    }
     return NewSaveFile(m_dataState.dataFilePath, m_list, env);
+}
+
+bool AppController::leaveRecovery(DataFileEnv &env)
+{
+    // Usable again: missing (it is created) or readable. The Memo it holds were never loaded in
+    // this run, so they join the list before the list is written over it.
+    const QString &path = m_dataState.dataFilePath;
+    if (QFileInfo::exists(path)) {
+        std::optional<DataFileContents> contents = readDataFile(path, env.readOptions());
+        if (!contents)
+            return false;
+        for (MemoRecord &memo : contents->memos)
+            m_list.append(std::move(memo));
+        // Sorted and searched again once the running save (perhaps the monitor tick's) is over.
+        QMetaObject::invokeMethod(
+            this, [this] { rebuildViews(); }, Qt::QueuedConnection);
+    }
+    m_s.prompter.inform(datafile_text::recoveryEnded(path, m_dataState.recoveryPath));
+    m_dataState.recoveryPath.clear();
+    return true;
 }
 
 bool AppController::saveIfPending()
@@ -1470,7 +1500,9 @@ bool AppController::withBackupEnv(Operation operation)
 
 bool AppController::autoSaveTimerActive() const
 {
-    return m_listLoaded && !m_closed &&
+    // Not while the list lives in a recovery file: it lacks the data file's Memo, and would
+    // replace a good backup with a partial one.
+    return m_listLoaded && !m_closed && m_dataState.recoveryPath.isEmpty() &&
            m_settings.valueForControl(QStringLiteral("cbBackupAutomatico")).toBool();
 }
 

@@ -105,6 +105,9 @@ public:
     // What the data file's loads and saves need: prompter, clock, formats, state and, with sharing
     // on, the shared database's save lock.
     DataFileEnv dataEnv();
+    // The data file can be used again after a start that could not open it: its Memo join the
+    // list, and saves go back to it. False while it still cannot be read.
+    bool leaveRecovery(DataFileEnv &env);
     static constexpr int DefaultMaxAlertWindows = 15;
 
     AppController(const ControllerServices &services, const ControllerSetup &setup,

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace vorteka;
 using namespace vorteka::test;
 
@@ -351,4 +354,51 @@ TEST_F(controller_startup, UnreadableDataFileIsNeverOverwritten)
     ctrl->FormClose();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(readFile(path), original);
+}
+
+// A data file that cannot be opened (here a folder of that name) is reported at start with its
+// path and reason; the Memo made meanwhile go to a recovery file beside it, at every save and at
+// the exit, and join the data file's own Memo once it can be read again.
+TEST_F(controller_startup, DataFileThatCannotBeOpenedKeepsTheListInARecoveryFile)
+{
+    const QString path = base() + QStringLiteral("Memo.dat");
+    ASSERT_TRUE(QDir().mkpath(path));
+    clock.advanceMs(1377);
+    const QString recovery = recoveryPathFor(path, clock.now());
+    EXPECT_TRUE(QFileInfo(recovery).fileName().startsWith(QStringLiteral("Memo_recupero_2026_03_02")));
+    start({}, false);
+    EXPECT_TRUE(prompter.texts().contains(
+        datafile_text::openFailed(path, QString::fromLocal8Bit(std::strerror(EISDIR)), recovery)));
+
+    add(MemoKind::Singolo, at(2026, 3, 6, 9, 0), QStringLiteral("primo"));
+    ctrl->addPendingChange();
+    clock.advanceMs(2911);
+    EXPECT_TRUE(ctrl->saveDataFile());
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+    std::optional<DataFileContents> kept = readDataFile(recovery, {});
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->memos.size(), 1);
+    EXPECT_EQ(kept->memos.at(0)->field(MemoField::Messaggio), QStringLiteral("primo"));
+    EXPECT_FALSE(ctrl->autoSaveTimerActive()) << "a partial list must not replace the backup";
+
+    // The folder gives way to the real file: its Memo and ours are kept together, at the exit too.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    writeFile(path,
+              dataFileWith({record(MemoKind::Singolo, at(2026, 3, 5, 9, 0), QStringLiteral("nel file"))}));
+    add(MemoKind::Singolo, at(2026, 3, 7, 9, 0), QStringLiteral("secondo"));
+    ctrl->addPendingChange();
+    prompter.clear();
+    option("cbExitNoConfirm", true);
+    ctrl->ActUscitaExecute();
+    ASSERT_TRUE(ctrl->FormCloseQuery());
+    ctrl->FormClose();
+    EXPECT_TRUE(prompter.texts().contains(datafile_text::recoveryEnded(path, recovery)));
+    kept = readDataFile(path, {});
+    ASSERT_TRUE(kept);
+    QStringList messages;
+    for (const MemoRecord &memo : kept->memos)
+        messages << memo.field(MemoField::Messaggio);
+    messages.sort();
+    EXPECT_EQ(messages,
+              (QStringList{QStringLiteral("nel file"), QStringLiteral("primo"), QStringLiteral("secondo")}));
 }
