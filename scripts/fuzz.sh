@@ -8,7 +8,7 @@
 #   --ci         about one minute in all, shared among the targets, with seed 1: the inputs tried
 #                are the same on every machine, so a pass here is a pass in CI (a longer local run
 #                with --seed 1 tries the same inputs and more)
-#   target       data_file exchange_file ini_file lock_file users_file command_frame holiday_file
+#   target       data_file exchange_file ini_file lock_file users_file command_frame line_decoder holiday_file
 #                version_page hint_markup (default: all)
 #
 # Exits non-zero on any finding; the input that caused it is kept in fuzz/findings/. The committed
@@ -16,7 +16,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-all_targets=(data_file exchange_file ini_file lock_file users_file command_frame holiday_file version_page
+all_targets=(data_file exchange_file ini_file lock_file users_file command_frame line_decoder holiday_file version_page
   hint_markup)
 
 seconds=600

@@ -34,16 +34,41 @@ QString decodeWindows1252(const QByteArray &bytes)
     return text;
 }
 
+QString decodeLine(QByteArrayView line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(line);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(line.toByteArray());
+}
+
 QString decodeText(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+    {
+        // The usual case: the whole file is UTF-8.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(view);
+        if (!utf8.hasError())
+            return text;
+    }
+    // CR and LF are the same bytes in both encodings and never part of a UTF-8 sequence.
+    QString text;
+    text.reserve(view.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char c = view.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        text += decodeLine(view.sliced(start, i - start));
+        text += QLatin1Char(c);
+        start = i + 1;
+    }
+    text += decodeLine(view.sliced(start));
+    return text;
 }
 
 QStringList splitLines(const QString &text)

@@ -6,9 +6,13 @@
 
 namespace vorteka {
 
-// Decodes the bytes of a text file: UTF-8 (a leading byte-order mark is dropped) when the bytes
-// are valid UTF-8, otherwise Windows-1252 (files written by Windows installations).
+// Decodes the bytes of a text file line by line (a leading byte-order mark is dropped): a line of
+// valid UTF-8 as UTF-8, any other line as Windows-1252. A file shared with a Windows station may
+// hold lines of both: one such line must not turn the accents of every other line into mojibake.
+// Line ends are kept as they are.
 QString decodeText(const QByteArray &bytes);
+// One line (no line end in it): UTF-8 when valid, otherwise Windows-1252.
+QString decodeLine(QByteArrayView line);
 // Windows-1252 alone (bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D, which the code page leaves undefined,
 // map to the same code point).
 QString decodeWindows1252(const QByteArray &bytes);

@@ -28,6 +28,10 @@ TEST(TextFile, DecodesUtf8OrFallsBackToWindows1252)
         {"\xC0\xAF", QStringLiteral("À¯")},           // overlong form of "/"
         {"\xED\xA0\x80", QStringLiteral("í\u00A0€")}, // an encoded surrogate
         {"ok\xC3", QStringLiteral("okÃ")},            // truncated sequence at the end
+        // Line by line: one Windows line leaves the UTF-8 lines around it as they are.
+        {"citt\xC3\xA0\r\nperch\xE9\n\xE2\x82\xAC 5\rcaff\xE8",
+         QStringLiteral("città\r\nperché\n€ 5\rcaffè")},
+        {"\xEF\xBB\xBF\xE0\r\n\xC3\xA0", QStringLiteral("à\r\nà")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
