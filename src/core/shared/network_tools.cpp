@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace vorteka {
 
@@ -89,7 +90,6 @@ DataFileSettlement settleDataFile(SettingsModel &settings, const QString &localP
 bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
 {
     const QString folder = folderOf(dataFileText);
-    const QString testFile = folder + QStringLiteral("test.txt");
     if (prompter.question(
             QStringLiteral("Questa funzione tenterà di determinare se le impostazioni di\n\n"
                            "condivisione sono corrette. Sarà utilizzato il percorso per il file "
@@ -98,10 +98,20 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
             PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
         return false;
 
+    // A name of our own, created exclusively: a file of the user's is never truncated or removed,
+    // and only the file made here is deleted again.
+    QString testFile;
+    bool created = false;
     bool writeOk = false;
     {
-        QFile f(testFile);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QFile f;
+        for (int attempt = 0; attempt < 20 && !created; ++attempt) {
+            testFile = folder + QStringLiteral(".vorteka-test-") +
+                       QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".txt");
+            f.setFileName(testFile);
+            created = f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        }
+        if (created) {
             const QByteArray line = kTestLine.toLatin1();
             writeOk = f.write(line) == line.size() && f.write("\r\n", 2) == 2 && f.flush();
         }
@@ -109,14 +119,14 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
     bool readOk = false;
     {
         QFile f(testFile);
-        if (f.open(QIODevice::ReadOnly)) {
+        if (created && f.open(QIODevice::ReadOnly)) {
             QByteArray line = f.readLine(129);
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
             readOk = QString::fromLatin1(line) == kTestLine;
         }
     }
-    const bool deleteOk = QFileInfo::exists(testFile) && QFile::remove(testFile);
+    const bool deleteOk = created && QFile::remove(testFile);
 
     if (writeOk && readOk && deleteOk) {
         prompter.inform(

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace vorteka;
@@ -110,8 +111,11 @@ TEST(NetworkTest, ReportsEveryFailedStepOrSuccess)
     const QString dir = test::freshDir() + QLatin1Char('/');
     ScriptedPrompter prompter;
     prompter.queue(PromptAnswer::Yes);
+    // The user's own files are never touched: the test writes and removes a file of its own only.
+    const QString own = test::writeFile(dir + QStringLiteral("test.txt"), "appunti dell'utente");
     EXPECT_TRUE(btnTestReteClick(dir + QStringLiteral("Memo.dat"), prompter));
-    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("test.txt")));
+    EXPECT_EQ(test::readFile(own), QByteArray("appunti dell'utente"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("test.txt")});
     EXPECT_TRUE(prompter.requests().last().text.startsWith(QStringLiteral("Complimenti!\n\n")));
 
     const QString missing = dir + QStringLiteral("nowhere/");
