@@ -621,6 +621,12 @@ void CalendarPage::lineCheckChanged(QTreeWidgetItem *item)
     MemoRecord *memo = memoOfLine(item);
     if (!memo)
         return;
+    if (m_cb.mayChangeEnabled && !m_cb.mayChangeEnabled()) {
+        m_filling = true;
+        item->setCheckState(0, memo->enabled ? Qt::Checked : Qt::Unchecked);
+        m_filling = false;
+        return;
+    }
     memo->enabled = item->checkState(0) == Qt::Checked;
     m_filling = true;
     updateLineTip(item);

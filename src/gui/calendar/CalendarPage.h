@@ -42,6 +42,9 @@ struct CalendarPageCallbacks
     // A check box of the day list (mouse or space bar) changed the Memo's enabled state; called
     // once the day list is done with the change, so the owner may refresh the page.
     std::function<void(MemoRecord *)> enabledChanged;
+    // Asked before a check box of the day list changes a Memo: false (protected mode, with its
+    // message) puts the check box back and changes nothing.
+    std::function<bool()> mayChangeEnabled;
     // Around the modal holiday manager (the tray stops responding while it is open).
     std::function<void(bool open)> holidayManagerOpen;
     std::function<void(const QString &topic)> help;

@@ -30,6 +30,10 @@ void connectCalendarPage(CalendarPage &page, AppController &controller, NewMemoP
         controller.CercaProssimoMemo(true);
         controller.addPendingChange();
     };
+    // As in the Memo list, protected mode refuses enabling and disabling.
+    callbacks.mayChangeEnabled = [&controller] {
+        return !controller.protection().refuse(ProtectedOperation::ModificaMemo);
+    };
     // Deleting from the calendar: the page asks its own question between these two steps, so the
     // shared lock is only looked at first and taken for the removal itself.
     callbacks.mayDelete = [&controller] {

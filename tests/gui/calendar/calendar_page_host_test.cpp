@@ -89,3 +89,32 @@ TEST_F(CalendarPageHostTest, SpaceBarOnTheDayListSearchesWithCatchUpAndCountsACh
     EXPECT_EQ(lv->topLevelItemCount(), 1);
     EXPECT_TRUE(page->calendar()->GetBoldDays(9));
 }
+
+TEST_F(CalendarPageHostTest, ProtectedModeRefusesTheDayListCheckBoxes)
+{
+    start({QStringLiteral("/P")});
+    page = std::make_unique<CalendarPage>(ctrl->list(), ctrl->settings(), prompter);
+    page->setClock(&clock);
+    connectCalendarPage(*page, *ctrl, preset);
+    page->resize(1100, 700);
+    page->calendar()->SetTQVCalendarDate(clock.now().date());
+    MemoRecord *memo = add(MemoKind::Singolo, makeMoment(QDate(2026, 3, 2), QTime(11, 0)), "Telefonata");
+    page->show();
+    if (page->actVisualizzaElenco()->isChecked())
+        page->actVisualizzaElenco()->trigger();
+    QTreeWidget *lv = page->dayList();
+    ASSERT_EQ(lv->topLevelItemCount(), 1);
+    const int pendingBefore = ctrl->dataState().ModificheDB;
+    prompter.clear();
+
+    lv->setFocus();
+    lv->setCurrentItem(lv->topLevelItem(0));
+    vorteka::test::pressKey(lv, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    settle();
+
+    EXPECT_TRUE(memo->enabled);
+    EXPECT_EQ(lv->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(ctrl->dataState().ModificheDB, pendingBefore);
+    ASSERT_EQ(prompter.requests().size(), 1);
+    EXPECT_TRUE(prompter.requests()[0].text.contains(QStringLiteral("modalità protetta")));
+}
