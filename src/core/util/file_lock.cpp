@@ -1,5 +1,7 @@
 #include "util/file_lock.h"
 
+#include "util/atomic_file.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,14 +43,9 @@ QHash<QString, Hold> &holds()
 
 QString resolveTarget(const QString &path)
 {
-    QString target = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = info.symLinkTarget();
-    }
-    return QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    // Beside where the save lands: a link the atomic writer refuses is not followed here either.
+    const QString target = saveTargetOf(path);
+    return QDir::cleanPath(QFileInfo(target.isEmpty() ? path : target).absoluteFilePath());
 }
 
 } // namespace
@@ -84,7 +81,7 @@ FileWriteLock::Result FileWriteLock::lock(int waitMs)
         return Result::Locked;
     }
     const QByteArray name = QFile::encodeName(m_lockPath);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         holds().remove(m_lockPath);

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QTime>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorteka;
 
@@ -95,4 +101,31 @@ TEST(NetworkPath, FollowsTheMountTableAndUncPaths)
     };
     for (const auto &c : cases)
         EXPECT_EQ(PercorsoDiRete(QString::fromUtf8(c.path), mounts), c.network) << c.path;
+}
+
+// A link planted at the lock's name by another user (simulated with lchown, so root only) is
+// neither followed when the lock is created nor read as the holder's lines.
+TEST(LockFile, ALinkAtTheLockNameIsRefusedNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's link needs root";
+    const QString shared = test::freshDir(QStringLiteral("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString home = test::freshDir(QStringLiteral("home"));
+    const QString link = shared + QStringLiteral("/Memo.xpx");
+    ASSERT_TRUE(QFile::link(home + QStringLiteral("/Memo.xpx"), link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+
+    QString error;
+    const Moment now = makeMoment(QDate(2026, 5, 10), QTime(9, 0, 0, 437));
+    EXPECT_FALSE(ScriviFileBlocco(link, QStringLiteral("PC1"), now, QStringLiteral("PC1"),
+                                  QStringLiteral("Aggiunta Memo"), currentFormats(), &error));
+    EXPECT_TRUE(error.contains(link) && error.contains(QStringLiteral("collegamento simbolico")))
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/Memo.xpx")));
+
+    test::writeFile(home + QStringLiteral("/Memo.xpx"), "segreto\nriga 2\n");
+    QStringList lines;
+    EXPECT_FALSE(LeggiFileBlocco(link, &lines));
+    EXPECT_TRUE(lines.isEmpty());
 }
