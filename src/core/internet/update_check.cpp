@@ -11,8 +11,12 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorteka::internet {
 
@@ -179,10 +183,36 @@ SignatureCheck verifyFileSignature(const QString &filePath, const QByteArray &si
     return rc == 0 ? SignatureCheck::Valid : SignatureCheck::Invalid;
 }
 
-QString publicKeyFrom(const SettingsModel &settings)
+QString makerPublicKey(const QString &systemKeyFile)
 {
-    const QString key = settings.text(QStringLiteral("UpdatePublicKey")).trimmed();
-    return key.isEmpty() ? QString::fromLatin1(BuiltInPublicKey) : key;
+    const QString builtIn = QString::fromLatin1(BuiltInPublicKey);
+    if (systemKeyFile.isEmpty())
+        return builtIn;
+    const int fd = ::open(QFile::encodeName(systemKeyFile).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return builtIn;
+    QFile file;
+    struct stat st
+    {
+    };
+    // Checked on the open file: what is read is what was checked.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != 0 ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return builtIn;
+    }
+    const QString key = QString::fromLatin1(file.read(1024)).trimmed();
+    return key.isEmpty() ? builtIn : key;
+}
+
+qint64 downloadLimit(qint64 announcedSize)
+{
+    if (announcedSize <= 0)
+        return UnannouncedDownloadLimit;
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const qint64 margin = std::max<qint64>(announcedSize / 10, 64 * 1024);
+    return announcedSize > most - margin ? most : announcedSize + margin;
 }
 
 QString siteFrom(const SettingsModel &settings)
@@ -312,6 +342,12 @@ QString disattivaControllo()
         "esclusivamente messaggi dal server di Vorteka.\n\nPer una maggiore sicurezza si raccomanda di NON "
         "ESCLUDERE "
         "questa funzionalità.\n\nSi desidera mantenere Attivo il controllo ?");
+}
+QString prelievoTroppoGrande(qint64 limit)
+{
+    return QStringLiteral("Il file ricevuto supera la dimensione attesa (più di %1 byte): il prelievo è "
+                          "stato interrotto e il file eliminato.")
+        .arg(QLocale().toString(limit));
 }
 QString serverImpegnato()
 {

@@ -14,8 +14,10 @@ class SettingsModel;
 namespace vorteka::internet {
 
 // Public key (Ed25519, base64) of the maker: installers and offered memo files must carry a
-// detached signature made with its private key. The setting "UpdatePublicKey" overrides it.
+// detached signature made with its private key.
 inline constexpr const char *BuiltInPublicKey = "4iw47h81hJHN4VNH1tSIQYAk63JQ2ZbYqcUKkwi6tzA=";
+// The administrator of the machine may put another key (base64, one line) here.
+inline constexpr const char *SystemPublicKeyFile = "/etc/vorteka/update-key";
 // A signature is fetched from the file's address with this suffix.
 inline constexpr const char *SignatureSuffix = ".sig";
 
@@ -47,6 +49,12 @@ VersionPage parseVersionPage(const QString &page);
 
 // Only web addresses may be opened or downloaded from what a server sends.
 bool isWebAddress(const QString &address);
+
+// The most a download may bring: the announced size plus a margin for a server that counts
+// differently (a tenth, at least 64 KiB); with no size announced (0), a fixed generous limit.
+// A download that goes past it is stopped and counts as failed.
+inline constexpr qint64 UnannouncedDownloadLimit = 256LL * 1024 * 1024;
+qint64 downloadLimit(qint64 announcedSize);
 
 struct PageOutcome
 {
@@ -83,8 +91,11 @@ enum class SignatureCheck { Valid, Invalid, NoKey, Unreadable };
 // Verifies a detached Ed25519 signature (64 raw bytes, or their base64 text) of the whole file.
 SignatureCheck verifyFileSignature(const QString &filePath, const QByteArray &signature,
                                    const QString &publicKeyBase64);
-// The public key in force: the setting, or the built-in one when the setting is empty.
-QString publicKeyFrom(const SettingsModel &settings);
+// The public key in force: the one of the system file when that file is owned by root and
+// writable by nobody else (a regular file, not a link), otherwise the built-in one. Never a
+// setting: the user's settings file may lie in a folder other people write, and whoever sets the
+// key decides what runs as an installer.
+QString makerPublicKey(const QString &systemKeyFile = QString::fromLatin1(SystemPublicKeyFile));
 QString siteFrom(const SettingsModel &settings);
 
 // Network access as the server-message check needs it; the GUI implements it.
@@ -129,6 +140,7 @@ QString nessunaInformazione();
 QString controllaInternet();
 QString disattivaControllo();
 QString serverImpegnato();
+QString prelievoTroppoGrande(qint64 limit);
 } // namespace texts
 
 } // namespace vorteka::internet

@@ -141,9 +141,9 @@ QList<SettingDef> buildRegistry()
       << SettingDef{O, "LastUpdateDateLive", T::Real, 0.0, "", SaveAll}
       << SettingDef{O, "CheckUpdateEvery", T::Int, 30, "", ReadOnly}
       << SettingDef{O, "CheckUpdateEveryLive", T::Int, 1, "", SaveAll}
-      // The maker's site and the public key that signs its downloads.
+      // The maker's site. The key that signs its downloads is no setting: the settings file may
+      // lie in a folder others write (internet/update_check.h).
       << SettingDef{O, "WebSiteAddress", T::Text, QStringLiteral("https://www.vorteka.it"), "", SaveAll}
-      << SettingDef{O, "UpdatePublicKey", T::Text, none, "", SaveAll}
       // Where "Contatta il supporto via Email" writes to; set in the settings file.
       << SettingDef{O, "SupportAddress", T::Text, QStringLiteral("supporto@vorteka.it"), "", ReadOnly}
       << SettingDef{O, "LastSearchString", T::Text, none, "", SaveAll}

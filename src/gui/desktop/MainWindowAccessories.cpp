@@ -176,7 +176,7 @@ void MainWindow::openUpdateWindow()
     o.site = internet::siteFrom(m_c.settings());
     o.programName = product::name();
     o.version = product::version();
-    o.publicKey = internet::publicKeyFrom(m_c.settings());
+    o.publicKey = internet::makerPublicKey();
     o.openAddress = [this](const QString &address) {
         if (m_urlOpener)
             m_urlOpener(QUrl(address));
@@ -231,15 +231,14 @@ void MainWindow::checkServer(bool askedByUser)
     internet::Fetcher &fetcher = m_fetcher ? *m_fetcher : httpFetcher;
     QTemporaryDir temp;
     const QString site = internet::siteFrom(m_c.settings());
-    const internet::ServerCheckResult r =
-        internet::ControllaServer(askedByUser, internet::IndirizzoVersione(site, product::name()),
-                                  m_clock.now().date(), internet::publicKeyFrom(m_c.settings()), temp.path(),
-                                  fetcher, m_prompter, [this](const QString &path) {
-                                      if (!m_c.ActMergeMemoExecute(path))
-                                          return false;
-                                      rebuildAfterLoad();
-                                      return true;
-                                  });
+    const internet::ServerCheckResult r = internet::ControllaServer(
+        askedByUser, internet::IndirizzoVersione(site, product::name()), m_clock.now().date(),
+        internet::makerPublicKey(), temp.path(), fetcher, m_prompter, [this](const QString &path) {
+            if (!m_c.ActMergeMemoExecute(path))
+                return false;
+            rebuildAfterLoad();
+            return true;
+        });
     if (r.reached)
         m_c.settings().setValue(QLatin1String(section::Options), QStringLiteral("LastUpdateDateLive"),
                                 dateNumberFromMoment(makeMoment(m_clock.now().date())));

@@ -42,9 +42,10 @@ bool isConnectionError(QNetworkReply::NetworkError e)
 DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &address, const QString &localPath,
                            const DownloadOptions &options)
 {
-    const QUrl url(address);
-    if (!url.isValid() || url.scheme().isEmpty())
+    // What a server names is fetched over the web only, never from a local file or another scheme.
+    if (!internet::isWebAddress(address))
         return DownloadResult::Failed;
+    const qint64 limit = options.limit > 0 ? options.limit : internet::downloadLimit(options.expected);
     QFile file(localPath);
     // A file that cannot be created counts as a failed download.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -59,13 +60,22 @@ DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &addres
     qint64 count = 0;
     bool writeFailed = false;
     bool cancelled = false;
+    bool tooLarge = false;
     QEventLoop loop;
+    auto stopTooLarge = [&] {
+        tooLarge = true;
+        reply->abort();
+    };
 
     auto drain = [&] {
-        while (reply->bytesAvailable() > 0 && !cancelled) {
+        while (reply->bytesAvailable() > 0 && !cancelled && !tooLarge && !writeFailed) {
             const QByteArray block = reply->read(1024);
             if (block.isEmpty())
                 break;
+            if (block.size() > limit - count) {
+                stopTooLarge();
+                return;
+            }
             if (file.write(block) != block.size()) {
                 writeFailed = true;
                 reply->abort();
@@ -90,6 +100,13 @@ DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &addres
             reply->abort();
         }
     });
+    // A length announced past the limit is refused before a byte is written.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit && !tooLarge)
+            stopTooLarge();
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     cancelPoll.start();
@@ -106,6 +123,10 @@ DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &addres
     if (cancelled) {
         QFile::remove(localPath);
         return DownloadResult::Cancelled;
+    }
+    if (tooLarge) {
+        QFile::remove(localPath);
+        return DownloadResult::TooLarge;
     }
     if (writeFailed || error != QNetworkReply::NoError || (status != 0 && (status < 200 || status >= 300))) {
         // An error page or half a file is no download.

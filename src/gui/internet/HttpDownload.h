@@ -15,7 +15,12 @@ class Prompter;
 
 namespace vorteka::gui {
 
-enum class DownloadResult { Completed, Cancelled, Failed };
+enum class DownloadResult {
+    Completed,
+    Cancelled,
+    Failed,
+    TooLarge, // more than the limit came (or was announced): stopped, nothing kept
+};
 
 struct DownloadOptions
 {
@@ -23,12 +28,14 @@ struct DownloadOptions
     QProgressBar *bar = nullptr;  // stepped once per KiB up to expected / 1024
     const bool *cancel = nullptr; // checked between blocks
     qint64 expected = 0;          // expected size in bytes, 0 when unknown
+    qint64 limit = 0;             // most bytes taken; 0: internet::downloadLimit(expected)
     Prompter *prompter = nullptr; // told when the server cannot be reached
     int timeoutMs = 30000;        // a transfer silent this long fails
 };
 
-// ScaricaFile: downloads address into localPath in blocks of 1 KiB, letting events run between
-// them. A cancelled or failed download leaves no partial file behind.
+// ScaricaFile: downloads a web address (http or https only) into localPath in blocks of 1 KiB,
+// letting events run between them. A download that brings or announces more than the limit is
+// stopped. A cancelled, failed or stopped download leaves no partial file behind.
 DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &address, const QString &localPath,
                            const DownloadOptions &options = {});
 

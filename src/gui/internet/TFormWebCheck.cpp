@@ -236,7 +236,8 @@ void TFormWebCheck::evaluatePage(QNetworkReply *reply)
             // Only web pages are shown from what the server names.
             if (!values.messaggio.isEmpty() && internet::isWebAddress(values.messaggio))
                 m_options.openAddress(values.messaggio);
-            m_installerAddress = values.fileName;
+            // The installer too must be a web address, like every address the server names.
+            m_installerAddress = internet::isWebAddress(values.fileName) ? values.fileName : QString();
             m_installerSize = values.fileSize;
             m_labCollegamento->setText(QStringLiteral("Collegamento riuscito"));
             QApplication::restoreOverrideCursor();
@@ -261,7 +262,7 @@ void TFormWebCheck::evaluatePage(QNetworkReply *reply)
 
 void TFormWebCheck::btnPrelevaClick()
 {
-    if (m_installerAddress.isEmpty())
+    if (!internet::isWebAddress(m_installerAddress))
         return;
     m_cancel = false;
     // A private folder: nobody else can swap the file between the check and the start.
@@ -292,6 +293,8 @@ void TFormWebCheck::btnPrelevaClick()
 
     if (result == DownloadResult::Failed) {
         m_prompter.inform(internet::texts::prelievoFallito());
+    } else if (result == DownloadResult::TooLarge) {
+        m_prompter.warn(internet::texts::prelievoTroppoGrande(internet::downloadLimit(m_installerSize)));
     } else if (result == DownloadResult::Cancelled) {
         PromptRequest request;
         request.text = internet::texts::proceduraInterrotta();

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorteka;
 using namespace vorteka::internet;
@@ -127,6 +129,62 @@ TEST(UpdatePage, ProgressShowsPercentageOnlyWithAKnownSize)
         progressText(huge, 1).endsWith(QStringLiteral("[ ") + QString::number(huge) + QStringLiteral("% ]")));
     EXPECT_EQ(parseVersionPage(QStringLiteral("Versione2")).fileSize, 0);
     EXPECT_EQ(parseVersionPage(QStringLiteral("FileSizeabc<")).fileSize, 0);
+}
+
+TEST(UpdatePage, DownloadLimitIsTheAnnouncedSizeWithAMargin)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const struct
+    {
+        qint64 announced, limit;
+    } cases[] = {
+        {0, internet::UnannouncedDownloadLimit},
+        {-5, internet::UnannouncedDownloadLimit},
+        {1000, 1000 + 64 * 1024},
+        {10 * 1024 * 1024, 11 * 1024 * 1024}, // a tenth once that passes 64 KiB
+        {most - 10, most},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.announced);
+        EXPECT_EQ(internet::downloadLimit(c.announced), c.limit);
+    }
+}
+
+TEST(UpdatePublicKey, OnlyTheProgramOrARootOwnedSystemFileGivesIt)
+{
+    const QString builtIn = QString::fromLatin1(internet::BuiltInPublicKey);
+    const QString dir = test::freshDir();
+    EXPECT_EQ(internet::makerPublicKey(dir + QStringLiteral("/none")), builtIn);
+    EXPECT_EQ(internet::makerPublicKey(QString()), builtIn);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file owned by root, or by another user, needs root";
+    const struct
+    {
+        const char *name;
+        mode_t mode;
+        uid_t owner;
+        bool link; // the name is a link to a good file
+        bool taken;
+    } cases[] = {
+        {"root's, writable by root alone", 0644, 0, false, true},
+        {"writable by the group", 0664, 0, false, false},
+        {"writable by everyone", 0646, 0, false, false},
+        {"owned by another user", 0644, 65534, false, false},
+        {"a link to a good file", 0644, 0, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = test::freshDir();
+        const QString file = test::writeFile(folder + QStringLiteral("/update-key"), " ALTRACHIAVE= \n");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.mode), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), c.owner, 0), 0);
+        QString path = file;
+        if (c.link) {
+            path = folder + QStringLiteral("/link");
+            ASSERT_TRUE(QFile::link(file, path));
+        }
+        EXPECT_EQ(internet::makerPublicKey(path), c.taken ? QStringLiteral("ALTRACHIAVE=") : builtIn);
+    }
 }
 
 TEST(UpdateReminder, DueOnlyAfterMoreThanTheConfiguredDays)

@@ -21,6 +21,7 @@ public:
         int status = 200;
         QByteArray body;
         bool stall = false;
+        bool noLength = false; // no Content-Length: the body ends when the connection closes
     };
 
     LocalHttpServer()
@@ -56,9 +57,10 @@ private:
         const auto it = m_routes.constFind(path);
         const Route r = it == m_routes.constEnd() ? Route{404, "not found", false} : *it;
         const qint64 length = r.stall ? r.body.size() * 100 : r.body.size();
-        QByteArray head = "HTTP/1.0 " + QByteArray::number(r.status) +
-                          " X\r\nContent-Length: " + QByteArray::number(length) +
-                          "\r\nContent-Type: application/octet-stream\r\n\r\n";
+        QByteArray head = "HTTP/1.0 " + QByteArray::number(r.status) + " X\r\n";
+        if (!r.noLength)
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        head += "Content-Type: application/octet-stream\r\n\r\n";
         socket->write(head);
         if (method != "HEAD")
             socket->write(r.body);

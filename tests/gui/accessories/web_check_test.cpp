@@ -210,6 +210,79 @@ TEST_F(WebCheck, DownloadWithoutSizeShowsBytesOnlyAndCancelStopsIt)
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/c")));
 }
 
+TEST_F(WebCheck, DownloadsStopAtTheirLimitAndOnlyFromTheWeb)
+{
+    QNetworkAccessManager network;
+    const QString dir = vorteka::test::freshDir();
+    const struct
+    {
+        const char *name;
+        qint64 bodySize;
+        bool announced; // the server sends a Content-Length
+        qint64 limit;
+        DownloadResult result;
+    } cases[] = {
+        {"exactly the limit", 2048, false, 2048, DownloadResult::Completed},
+        {"one byte past the limit, no length", 2049, false, 2048, DownloadResult::TooLarge},
+        {"far past the limit, no length", 300000, false, 2048, DownloadResult::TooLarge},
+        {"announced past the limit", 5000, true, 2048, DownloadResult::TooLarge},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer::Route route{200, QByteArray(static_cast<qsizetype>(c.bodySize), 'z'), false};
+        route.noLength = !c.announced;
+        server.route("/file.bin", route);
+        const QString local = dir + QStringLiteral("/file.bin");
+        DownloadOptions options;
+        options.limit = c.limit;
+        EXPECT_EQ(ScaricaFile(network, server.url(QStringLiteral("/file.bin")), local, options), c.result);
+        EXPECT_EQ(QFile::exists(local), c.result == DownloadResult::Completed) << "nothing half is kept";
+        QFile::remove(local);
+    }
+    // Only http and https: never a local file or another scheme, whatever the server names.
+    const QString secret = vorteka::test::writeFile(dir + QStringLiteral("/secret"), "private");
+    for (const QString &address : {QStringLiteral("file://") + secret, QStringLiteral("ftp://127.0.0.1/x")})
+        EXPECT_EQ(ScaricaFile(network, address, dir + QStringLiteral("/copy")), DownloadResult::Failed);
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/copy")));
+}
+
+TEST_F(WebCheck, InstallerLargerThanAnnouncedIsStoppedAndReported)
+{
+    // 1000 bytes announced; the server sends far more, without a length of its own.
+    LocalHttpServer::Route route{200, QByteArray(300000, 'x'), false};
+    route.noLength = true;
+    server.route("/setup.run", route);
+    server.route("/setup.run.sig", {200, signer.sign(route.body), false});
+    servePage("Versione9.9<FileName" + server.url(QStringLiteral("/setup.run")).toLatin1() +
+              "<FileSize1000<");
+    prompter.queue(PromptAnswer::No); // do not open the site
+    auto w = makeWindow(QStringLiteral("1.0"));
+    check(*w);
+    w->btnPrelevaClick();
+    EXPECT_EQ(prompter.requests().constLast().text,
+              internet::texts::prelievoTroppoGrande(internet::downloadLimit(1000)));
+    EXPECT_EQ(prompter.requests().constLast().icon, PromptIcon::Warning);
+    EXPECT_FALSE(prompter.texts().contains(internet::texts::lanciareInstallazione()));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(QDir(w->downloadFolder()).isEmpty());
+    EXPECT_TRUE(button(*w, "btnPreleva")->isEnabled()) << "the user may try again";
+}
+
+TEST_F(WebCheck, AnInstallerAddressThatIsNoWebAddressIsNeverFetched)
+{
+    const QString secret =
+        vorteka::test::writeFile(vorteka::test::freshDir() + QStringLiteral("/setup.run"), "x");
+    servePage("Versione9.9<FileNamefile://" + secret.toUtf8() + "<FileSize1<");
+    prompter.queue(PromptAnswer::No);
+    auto w = makeWindow(QStringLiteral("1.0"));
+    check(*w);
+    EXPECT_FALSE(button(*w, "btnPreleva")->isEnabled());
+    const qsizetype asked = prompter.requests().size();
+    w->btnPrelevaClick();
+    EXPECT_EQ(prompter.requests().size(), asked);
+    EXPECT_TRUE(w->downloadFolder().isEmpty()) << "no download was even prepared";
+}
+
 TEST_F(WebCheck, CancelButtonDuringDownloadStopsAndTellsTheUser)
 {
     server.route("/slow.run", {200, QByteArray(2048, 'b'), true});
