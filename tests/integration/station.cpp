@@ -2,7 +2,7 @@
 // copy of itself, through the lock file and the change detection, and reports what it did.
 //
 //   vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>
-//   vorteka_test_station <folder> <name> <mark> soak <seconds> <seed>
+//   vorteka_test_station <folder> <name> <mark> soak <seconds> <seed> [channel]
 //
 // Phase one is scripted: the holder takes the lock and keeps it until the waiter has been refused;
 // then the holder saves and the waiter must see the new file time and reload. Phase two runs
@@ -11,11 +11,14 @@
 //
 // The soak runs for a given time, adding, editing and deleting memos at random under the lock; its
 // report lists every change that reached the disk ("add <memo>", "edit <memo> <mark>",
-// "delete <memo>"), and every list it loads is checked whole.
+// "delete <memo>"), and every list it loads is checked whole. With "channel" it also takes the Memo
+// that "vorteka-cli add" hands over, as the running program does, and reports them as its adds.
+#include "cli/memo_add.h"
 #include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "memo/memo_list_model.h"
 #include "memo/memo_record.h"
+#include "platform/command_channel.h"
 #include "settings/settings_model.h"
 #include "shared/shared_database.h"
 #include "util/locale_formats.h"
@@ -272,8 +275,34 @@ struct Station : SharedDatabaseHost
         return editable.isEmpty() ? nullptr : editable.at(rng.bounded(static_cast<int>(editable.size())));
     }
 
-    void soak(int seconds, quint32 seed)
+    // A Memo handed over by "vorteka-cli add", as the running program takes it: under the lock
+    // (a list just reloaded is fine: the Memo joins it), saved at once.
+    int takeMemo(const QByteArray &payload)
     {
+        if (const std::optional<int> answer = cli::answerForDataFile(payload, dataFile))
+            return *answer;
+        const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
+        if (!request || db.lockForChange() == SharedDatabase::LockResult::Busy)
+            return 2;
+        MemoRecord *memo = list.append(newMemo(request->message, false));
+        const bool saved = NewSaveFile(dataFile, list, env);
+        if (saved)
+            report << QStringLiteral("add ") + request->message;
+        else
+            list.remove(memo); // the tool reports the Memo as not added
+        db.release();
+        return saved ? 1 : 2;
+    }
+
+    void soak(int seconds, quint32 seed, bool channel)
+    {
+        // With the channel this station is also the running program of the command-line tool.
+        platform::CommandServer server([](quint32) { return 0; });
+        if (channel) {
+            server.setMemoHandler([this](const QByteArray &payload) { return takeMemo(payload); });
+            if (!server.listen())
+                failures << QStringLiteral("cannot listen: ") + server.errorString();
+        }
         checkLoads = true;
         report << QStringLiteral("seed %1").arg(seed);
         QRandomGenerator rng(seed);
@@ -311,6 +340,7 @@ struct Station : SharedDatabaseHost
             if (ok && !line.isEmpty())
                 report << line;
             QThread::msleep(rng.bounded(0, 4));
+            QCoreApplication::processEvents();
         }
     }
 };
@@ -321,17 +351,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 7) {
+    if (args.size() != 7 && !(args.size() == 8 && args[7] == QLatin1String("channel"))) {
         std::fprintf(stderr,
                      "usage: vorteka_test_station <folder> <name> <mark> <holder|waiter> <peer> <actions>\n"
-                     "       vorteka_test_station <folder> <name> <mark> soak <seconds> <seed>\n");
+                     "       vorteka_test_station <folder> <name> <mark> soak <seconds> <seed> [channel]\n");
         return 2;
     }
     Station station(args[1], args[2], args[3]);
     if (args[4] == QLatin1String("soak")) {
         station.checkLoads = true;
         station.db.ActCaricaListaExecute(false);
-        station.soak(args[5].toInt(), args[6].toUInt());
+        station.soak(args[5].toInt(), args[6].toUInt(), args.size() == 8);
     } else {
         station.db.ActCaricaListaExecute(false);
         if (station.db.syncRunning() || station.reloads != 1)

@@ -136,16 +136,30 @@ TEST(TwoStations, SoakOfRandomChangesLosesAndDoublesNothing)
     SCOPED_TRACE(testing::Message() << "seeds " << seed << " and " << seed + 1);
     const QString names[] = {QStringLiteral("alfa"), QStringLiteral("beta")};
     const QString marks[] = {QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.2")};
+    // Alfa is also the running program of its machine: the tool there hands its Memo over to it.
+    // The tool of a third machine (no program running) writes the file itself.
+    const QString runtimeOf[] = {test::freshDir(QStringLiteral("run-alfa")),
+                                 test::freshDir(QStringLiteral("run-none"))};
     QProcess processes[2];
     for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeOf[i]);
+        processes[i].setProcessEnvironment(env);
         processes[i].setProcessChannelMode(QProcess::ForwardedChannels);
-        processes[i].start(QStringLiteral(VORTEKA_TEST_STATION),
-                           {dir, names[i], marks[i], QStringLiteral("soak"), QString::number(kSeconds),
-                            QString::number(seed + static_cast<quint32>(i))});
+        QStringList args = {dir,
+                            names[i],
+                            marks[i],
+                            QStringLiteral("soak"),
+                            QString::number(kSeconds),
+                            QString::number(seed + static_cast<quint32>(i))};
+        if (i == 0)
+            args << QStringLiteral("channel");
+        processes[i].start(QStringLiteral(VORTEKA_TEST_STATION), args);
         ASSERT_TRUE(processes[i].waitForStarted(5000));
     }
-    // Meanwhile the command-line tool adds Memo of its own to the shared file, through the same
-    // lock file; a busy database refuses it with status 3, and then nothing of it may appear.
+    // Meanwhile the command-line tool adds Memo of its own, through the same lock file or through
+    // alfa; a busy database refuses it (status 3 here, 2 from alfa), and then nothing of it may
+    // appear. What alfa took is in alfa's report.
     QSet<QString> added;
     {
         QRandomGenerator pace(seed + 2);
@@ -154,6 +168,7 @@ TEST(TwoStations, SoakOfRandomChangesLosesAndDoublesNothing)
         test::writeFile(base + QStringLiteral("/VortekaNET.ini"), "[Options]\r\nFileNotify=1\r\n");
         int serial = 0;
         int refusals = 0;
+        int handedOver = 0;
         const auto stationsRunning = [&processes] {
             bool running = false;
             for (QProcess &p : processes)
@@ -163,22 +178,33 @@ TEST(TwoStations, SoakOfRandomChangesLosesAndDoublesNothing)
         while (stationsRunning()) {
             const QString token = QStringLiteral("cli-%1").arg(++serial);
             QProcess cli;
+            const bool handOver = serial % 2 == 0;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeOf[handOver ? 0 : 1]);
+            cli.setProcessEnvironment(env);
             cli.start(QStringLiteral(VORTEKA_BINARY_DIR "/src/app/vorteka-cli"),
                       {QStringLiteral("--data"), dataFile, QStringLiteral("add"), QStringLiteral("--date"),
                        QStringLiteral("2031-04-05"), QStringLiteral("--time"), QStringLiteral("10:20"),
                        QStringLiteral("--message"), token});
             ASSERT_TRUE(cli.waitForFinished(30000));
-            if (cli.exitCode() == 0)
+            const QByteArray out = cli.readAllStandardOutput();
+            const QByteArray err = cli.readAllStandardError();
+            // Before alfa listens and after its soak, the tool there finds no program and writes
+            // the file itself, as on the third machine.
+            if (cli.exitCode() == 0 && out.contains("programma in esecuzione"))
+                ++handedOver;
+            else if (cli.exitCode() == 0)
                 added.insert(token);
-            else if (cli.exitCode() == 3)
+            else if (cli.exitCode() == 3 || (handOver && cli.exitCode() == 2))
                 ++refusals;
             else
-                ADD_FAILURE() << token.toStdString() << ": " << cli.readAllStandardError().toStdString();
+                ADD_FAILURE() << token.toStdString() << ": " << err.toStdString();
             QThread::msleep(pace.bounded(7, 61));
         }
         EXPECT_FALSE(added.isEmpty()) << "no add of the tool got through in " << serial << " tries";
-        std::printf("tool adds: %lld written, %d refused as busy\n", static_cast<long long>(added.size()),
-                    refusals);
+        EXPECT_GT(handedOver, 0) << "alfa took no Memo of the tool in " << serial << " tries";
+        std::printf("tool adds: %lld written, %d handed over, %d refused as busy\n",
+                    static_cast<long long>(added.size()), handedOver, refusals);
     }
     for (QProcess &p : processes) {
         ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(kSeconds * 1000 + 30000));
