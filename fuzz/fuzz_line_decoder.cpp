@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0; i < decoded.size(); ++i) {
         const QString &line = decoded.at(i);
         VORTEKA_FUZZ_CHECK(line == decodeLine(rawLines.at(i)), line);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString asUtf8 = utf8.decode(rawLines.at(i));
         // A valid UTF-8 line is never read as Windows-1252, and any other line keeps one
         // character per byte.

@@ -36,7 +36,10 @@ QString decodeWindows1252(const QByteArray &bytes)
 
 QString decodeLine(QByteArrayView line)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A byte-order mark at the start of a line is a character of that line: only the file's own
+    // leading one is dropped (decodeText).
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(line);
     if (!utf8.hasError())
         return text;
@@ -50,7 +53,8 @@ QString decodeText(const QByteArray &bytes)
         view = view.sliced(3);
     {
         // The usual case: the whole file is UTF-8.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = utf8.decode(view);
         if (!utf8.hasError())
             return text;

@@ -32,6 +32,13 @@ TEST(TextFile, DecodesUtf8OrFallsBackToWindows1252)
         {"citt\xC3\xA0\r\nperch\xE9\n\xE2\x82\xAC 5\rcaff\xE8",
          QStringLiteral("città\r\nperché\n€ 5\rcaffè")},
         {"\xEF\xBB\xBF\xE0\r\n\xC3\xA0", QStringLiteral("à\r\nà")},
+        // Only the file's leading byte-order mark is dropped, in a mixed file as in a UTF-8 one.
+        {"\xEF\xBB\xBF"
+         "a\r\xEF\xBB\xBF\n\xE9",
+         QString::fromUtf16(u"a\r\uFEFF\n\u00E9")},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         QChar(0xFEFF) + QStringLiteral("a")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
