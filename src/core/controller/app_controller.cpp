@@ -10,7 +10,6 @@
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
-#include "util/text_file.h"
 #include "util/text_utils.h"
 
 #include <QDebug>
