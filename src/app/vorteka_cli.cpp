@@ -12,6 +12,7 @@
 #include "platform/instance_lock.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "shared/approved_commands.h"
 #include "shared/lock_file.h"
 #include "shared/shared_database.h"
 #include "util/file_lock.h"
@@ -229,6 +230,7 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
 struct Context
 {
     SettingsModel settings;
+    QString userFolder; // the user's own folder, with its final "/"
     QString dataFile;
     QString backupFile;
     QString mark;
@@ -259,6 +261,7 @@ void settle(Context &c, const Options &o)
         user = base + o.userDir + QLatin1Char('/');
 
     c.settings.setUserFolder(user);
+    c.userFolder = user;
     SettingsPaths paths{base, user};
     caricaImpostazioniAvvio(c.settings, paths, c.prompter, product::version());
 
@@ -484,8 +487,14 @@ int runAdd(Context &c, const Options &o)
         }
     }
     const int defaultColour = c.settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
-    if (!cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour))
+    const MemoRecord *added =
+        cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
+    if (!added)
         return fail(ExitFile, QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+    // The user's own command: its program runs at its minute without a question.
+    const QStringList trusted = ApprovedCommands::entriesOf(*added);
+    if (!trusted.isEmpty())
+        ApprovedCommands(c.userFolder + QLatin1String(kApprovedCommandsFile)).addAll(trusted);
     list.RiordinaMemo();
     if (!NewSaveFile(c.dataFile, list, env))
         return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);

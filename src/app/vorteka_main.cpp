@@ -183,6 +183,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         const MemoRecord *memo = cli::addMemo(
             controller.list(), *request, clock.now(), controller.formats(), controller.marcaPostazione(),
             marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
+        // Only this user's own programs reach the channel: what it adds is trusted as the editor's.
+        if (memo)
+            controller.approveMemoActions(*memo);
         // As the editor does: sorted, caught up and searched again.
         controller.CercaProssimoMemo(true);
         const bool saved = controller.saveDataFile();

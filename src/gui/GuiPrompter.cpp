@@ -63,6 +63,10 @@ PromptAnswer GuiPrompter::ask(const PromptRequest &request)
     for (const auto &b : buttons)
         set |= b.first;
     box.setStandardButtons(set);
+    for (int i = 0; i < request.buttonTexts.size() && i < buttons.size(); ++i) {
+        if (QAbstractButton *button = box.button(buttons.at(i).first))
+            button->setText(request.buttonTexts.at(i));
+    }
     if (request.defaultButton >= 0 && request.defaultButton < buttons.size())
         box.setDefaultButton(buttons.at(request.defaultButton).first);
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());

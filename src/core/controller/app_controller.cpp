@@ -82,6 +82,21 @@ QString verificareFile(const QString &command)
     return QStringLiteral("Verificare che il file :\n\n") + command +
            QStringLiteral("\n\nesista, o non sia stato spostato in un'altra posizione.");
 }
+QString comandoNonConsentito(const QString &command, const QString &memoText)
+{
+    return QStringLiteral(
+               "Un Memo chiede di eseguire questo comando, che non è stato impostato su questo "
+               "computer (il Memo può venire da un'altra postazione o da un file importato):\n\n") +
+           command + QStringLiteral("\n\nMemo:\n") + singleLineMessage(memoText).left(300) +
+           QStringLiteral("\n\nEseguire il comando?");
+}
+QString spegnimentoNonConsentito(const QString &memoText)
+{
+    return QStringLiteral("Un Memo chiede di chiudere la sessione e spegnere il computer, ma non è stato "
+                          "impostato su questo computer (può venire da un'altra postazione o da un file "
+                          "importato).\n\nMemo:\n") +
+           singleLineMessage(memoText).left(300) + QStringLiteral("\n\nSpegnere il computer?");
+}
 QString erroreEsecuzione(const QString &command)
 {
     return QStringLiteral("Errore nel tentativo di eseguire il programma :\n\n") + command +
@@ -289,6 +304,11 @@ void AppController::TimerStarterTimer()
         } else {
             m_primoAvvio = true;
         }
+        // The first start that keeps a list of trusted commands: what the user's own data file
+        // holds was set by this user. A shared file may hold anyone's: nothing is taken from it.
+        m_approved.setPath(m_session.userFolder + QLatin1String(kApprovedCommandsFile));
+        if (!m_approved.exists())
+            m_approved.addAll(m_shared->sharingOn() ? QStringList() : ApprovedCommands::entriesOf(m_list));
         Favourites::load(m_paths.sounds, m_favourites.sounds);
         Favourites::load(m_paths.programs, m_favourites.programs);
         if (!m_paths.extraMemo.isEmpty() && QFileInfo::exists(m_paths.extraMemo)) {
@@ -953,7 +973,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     }
     if (live && !programma.trimmed().isEmpty() && tipo != MemoKind::Scaduto &&
         tipo != MemoKind::Sconosciuto && tipo != MemoKind::PostIT)
-        EseguiProgramma(programma, false, QStringLiteral("|"));
+        runMemoProgram(programma, testo);
     if (tipo == MemoKind::PostIT) {
         if (memo && memo->hasWindow())
             m_s.presenter.raisePostIt(*memo);
@@ -987,6 +1007,10 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     if (m_settings.valueForControl(QStringLiteral("rdTipoFinestre")).toInt() == 1) {
         auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
                                                       tipo == MemoKind::Festivo, m_memoInVideo);
+        // A shutdown order this user did not give here asks before the countdown.
+        if (live && memo && session->isShutdown() &&
+            !m_approved.contains(ApprovedCommands::shutdownEntry(*memo)))
+            m_untrustedShutdowns.emplace(session.get(), ApprovedCommands::shutdownEntry(*memo));
         if (full) {
             // A live alert keeps its window, its sound and its shutdown: it opens as soon as
             // another window closes, in the order the Memo fell due.
@@ -1098,8 +1122,10 @@ void AppController::closeWindow(MemoRecord &memo, bool animated)
     // A window that never opened goes without a trace: the Memo is being edited or deleted.
     auto waiting = std::find_if(m_waitingAlerts.begin(), m_waitingAlerts.end(),
                                 [&](const auto &s) { return s->memo() == &memo; });
-    if (waiting != m_waitingAlerts.end())
+    if (waiting != m_waitingAlerts.end()) {
+        m_untrustedShutdowns.erase(waiting->get());
         m_waitingAlerts.erase(waiting);
+    }
     if (AlertSession *session = sessionOf(memo))
         session->closeByProgram(animated);
     else if (memo.hasWindow())
@@ -1126,8 +1152,15 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     // Counted before a shutdown request, so that the exit that follows saves it.
     if (session.saveFile())
         ++m_dataState.ModificheDB;
-    const bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
-                          session.tipoMemo() != MemoKind::Sconosciuto && session.allarme();
+    bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
+                    session.tipoMemo() != MemoKind::Sconosciuto && session.allarme();
+    if (const auto untrusted = m_untrustedShutdowns.find(&session); untrusted != m_untrustedShutdowns.end()) {
+        const QString entry = untrusted->second;
+        m_untrustedShutdowns.erase(untrusted);
+        if (shutdown)
+            shutdown =
+                confirmUntrusted(ControllerTexts::spegnimentoNonConsentito(session.testoMemo()), entry, true);
+    }
     // Destroyed later: the caller may still be inside the session.
     m_closedAlerts.push_back(std::move(owned));
     if (shutdown)
@@ -1280,6 +1313,64 @@ bool AppController::SpegniComputer()
         return true;
     m_s.prompter.error(ControllerTexts::spegnimentoImpossibile(), m_setup.programPath);
     return false;
+}
+
+void AppController::runMemoProgram(const QString &commandLine, const QString &memoText)
+{
+    if (m_approved.contains(commandLine)) {
+        EseguiProgramma(commandLine, false, QStringLiteral("|"));
+        return;
+    }
+    // Asked once the firing is over, so that a question left open holds up no other Memo; the
+    // alert is shown meanwhile. Without an answer nothing runs.
+    m_pendingCommands.append({commandLine, memoText});
+    if (m_pendingCommands.size() == 1)
+        QMetaObject::invokeMethod(this, &AppController::askPendingCommands, Qt::QueuedConnection);
+}
+
+void AppController::askPendingCommands()
+{
+    if (m_askingCommands)
+        return;
+    const QScopedValueRollback<bool> asking(m_askingCommands, true);
+    while (!m_pendingCommands.isEmpty()) {
+        const PendingCommand pending = m_pendingCommands.takeFirst();
+        if (m_closed)
+            continue;
+        if (confirmUntrusted(ControllerTexts::comandoNonConsentito(pending.commandLine, pending.memoText),
+                             pending.commandLine, false))
+            EseguiProgramma(pending.commandLine, true, QStringLiteral("|"));
+    }
+}
+
+bool AppController::confirmUntrusted(const QString &text, const QString &entry, bool shutdown)
+{
+    PromptRequest request;
+    request.text = text;
+    request.icon = PromptIcon::Warning;
+    request.buttons = PromptButtons::YesNoCancel;
+    request.buttonTexts = {shutdown ? QStringLiteral("&Spegni") : QStringLiteral("&Esegui"),
+                           shutdown ? QStringLiteral("Consenti &sempre questo spegnimento")
+                                    : QStringLiteral("Consenti &sempre questo comando"),
+                           shutdown ? QStringLiteral("&Non spegnere") : QStringLiteral("&Non eseguire")};
+    request.defaultButton = 2;
+    switch (m_s.prompter.ask(request)) {
+    case PromptAnswer::Yes:
+        return true;
+    case PromptAnswer::No: // "always"
+        if (!m_approved.add(entry))
+            qWarning().noquote() << QStringLiteral("vorteka: cannot write ") + m_approved.path();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AppController::approveMemoActions(const MemoRecord &memo)
+{
+    const QStringList entries = ApprovedCommands::entriesOf(memo);
+    if (!entries.isEmpty() && !m_approved.addAll(entries))
+        qWarning().noquote() << QStringLiteral("vorteka: cannot write ") + m_approved.path();
 }
 
 void AppController::richiestaSpegnimento()

@@ -12,6 +12,7 @@
 #include "memo/memo_list_model.h"
 #include "memo/store_interfaces.h"
 #include "settings/settings_model.h"
+#include "shared/approved_commands.h"
 #include "shared/shared_database.h"
 #include "shared/user_session.h"
 #include "util/clock.h"
@@ -23,6 +24,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -265,6 +267,10 @@ public:
     int cercaProssimoMemo(bool riordina) override { return CercaProssimoMemo(riordina); }
     bool saveDataFile() override;
     bool editMemo(MemoRecord *memo) override;
+    // The user set this Memo here (editor, command line): its program and shutdown order are
+    // trusted from now on.
+    void approveMemoActions(const MemoRecord &memo);
+    const ApprovedCommands &approvedCommands() const { return m_approved; }
     void addPendingChange() override { ++m_dataState.ModificheDB; }
     void refreshCalendar() override { emit calendarRefreshRequested(); }
     void setRefreshTimerActive(bool active) override { setRefreshActive(active); }
@@ -324,6 +330,9 @@ private:
     bool dueForShowing(const MemoRecord &memo, const QString &marca) const;
     void advanceFired(MemoRecord &memo, const Moment &now);
     void openSession(std::unique_ptr<AlertSession> session);
+    void runMemoProgram(const QString &commandLine, const QString &memoText);
+    void askPendingCommands();
+    bool confirmUntrusted(const QString &text, const QString &entry, bool shutdown);
     void openWaitingAlerts();
     AlertSession *waitingSessionOf(const MemoRecord &memo) const;
     QString unshownLine(const MemoRecord &memo) const;
@@ -411,6 +420,17 @@ private:
     QStringList m_unshown;                                     // Memo beyond it, for the summary
     int m_unshownDepth = 0;
     bool m_countdownRunning = false;
+
+    // Trust: what this user lets Memo run, and the questions about the rest.
+    ApprovedCommands m_approved;
+    struct PendingCommand
+    {
+        QString commandLine;
+        QString memoText;
+    };
+    QList<PendingCommand> m_pendingCommands;
+    bool m_askingCommands = false;
+    std::map<const AlertSession *, QString> m_untrustedShutdowns; // session -> its shutdown entry
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
     int m_alertDepth = 0;
@@ -442,6 +462,8 @@ QString cancellaMemo();
 QString spegnimentoImpossibile();
 QString verificareFile(const QString &command);
 QString erroreEsecuzione(const QString &command);
+QString comandoNonConsentito(const QString &command, const QString &memoText);
+QString spegnimentoNonConsentito(const QString &memoText);
 QString fileAudioMancante(const QString &path);
 QString programmaMancante(const QString &command);
 QString controlCenterDomanda();

@@ -41,23 +41,23 @@ PromptAnswer defaultAnswer(const PromptRequest &request)
 
 void Prompter::inform(const QString &text, const QString &caption)
 {
-    ask({text, caption, PromptIcon::Information, PromptButtons::Ok, 0});
+    ask({text, caption, PromptIcon::Information, PromptButtons::Ok, 0, {}});
 }
 
 void Prompter::warn(const QString &text, const QString &caption)
 {
-    ask({text, caption, PromptIcon::Warning, PromptButtons::Ok, 0});
+    ask({text, caption, PromptIcon::Warning, PromptButtons::Ok, 0, {}});
 }
 
 void Prompter::error(const QString &text, const QString &caption)
 {
-    ask({text, caption, PromptIcon::Error, PromptButtons::Ok, 0});
+    ask({text, caption, PromptIcon::Error, PromptButtons::Ok, 0, {}});
 }
 
 PromptAnswer Prompter::question(const QString &text, PromptButtons buttons, PromptIcon icon,
                                 const QString &caption, int defaultButton)
 {
-    return ask({text, caption, icon, buttons, defaultButton});
+    return ask({text, caption, icon, buttons, defaultButton, {}});
 }
 
 PromptAnswer ScriptedPrompter::ask(const PromptRequest &request)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorteka {
 
@@ -20,6 +21,8 @@ struct PromptRequest
     PromptButtons buttons = PromptButtons::Ok;
     // Index of the default button among `buttons` (0 = first); the answer when nobody can ask.
     int defaultButton = 0;
+    // Labels that replace the standard ones of `buttons`, in the same order (none: the standard).
+    QStringList buttonTexts;
 };
 
 // The answer of a request's default button (what a non-interactive run takes).

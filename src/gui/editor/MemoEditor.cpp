@@ -104,6 +104,7 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
                 target = list.NuovaRigaMemo(host.clock->now(), c.formats());
             if (target) {
                 writeValues(*target, values, memo == nullptr, c.marcaPostazione(), c.formats(), marker);
+                c.approveMemoActions(*target);
             } else {
                 host.prompter->error(QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
             }

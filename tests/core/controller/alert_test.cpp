@@ -122,7 +122,7 @@ TEST_P(controller_alert_runonly, RunsProgramAndShowsOnlyWhenAsked)
 {
     start();
     MemoRecord *memo = add(MemoKind::Singolo, at(2026, 3, 2, 12, 0), QStringLiteral("m"), GetParam().options);
-    memo->field(MemoField::Programma) = QStringLiteral("/bin/prog | arg");
+    setProgram(memo, QStringLiteral("/bin/prog | arg"));
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, true);
     EXPECT_EQ(programs.commands, QStringList{QStringLiteral("/bin/prog | arg")});
     EXPECT_EQ(presenter.opened, GetParam().windowShown ? 1 : 0);
@@ -143,7 +143,7 @@ TEST_F(controller_alert, OpenWindowIsRaisedAndPostItGoesToItsNote)
     start();
     option("cbScreenSaverStop", true);
     MemoRecord *memo = add(MemoKind::Giornaliero, at(2026, 3, 2, 12, 0));
-    memo->field(MemoField::Programma) = QStringLiteral("/bin/prog");
+    setProgram(memo, QStringLiteral("/bin/prog"));
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, false);
     const int soundsAfterFirst = static_cast<int>(sound.events.size());
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, true);
@@ -155,9 +155,9 @@ TEST_F(controller_alert, OpenWindowIsRaisedAndPostItGoesToItsNote)
 
     // The list's rebuild puts the note on screen; showing it again only raises it.
     MemoRecord *note = add(MemoKind::PostIT, at(2026, 3, 2, 12, 0));
-    note->field(MemoField::Programma) = QStringLiteral("/bin/other");
+    setProgram(note, QStringLiteral("/bin/other"));
     MemoRecord *expired = add(MemoKind::Scaduto, at(2026, 3, 1, 12, 0));
-    expired->field(MemoField::Programma) = QStringLiteral("/bin/other");
+    setProgram(expired, QStringLiteral("/bin/other"));
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, note, true);
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, expired, true);
     EXPECT_EQ(presenter.postIts, QList<MemoRecord *>{note});
@@ -198,7 +198,7 @@ TEST_F(controller_alert, WindowTextTitleAndProgramLabel)
     MemoRecord *memo =
         add(MemoKind::Settimanale, at(2026, 3, 2, 12, 0),
             QStringLiteral("Riga uno") + marker + marker + QStringLiteral("Riga due") + marker);
-    memo->field(MemoField::Programma) = QStringLiteral("/opt/tools/report.sh|--all");
+    setProgram(memo, QStringLiteral("/opt/tools/report.sh|--all"));
     memo->field(MemoField::Colore) = QStringLiteral("255");
     memo->field(MemoField::Categoria) = QStringLiteral("Lavoro");
     ctrl->ShowMemo(QString(), QString(), QString(), false, 0, memo, false);

@@ -226,8 +226,17 @@ protected:
         memo.field(MemoField::Messaggio) = message;
         memo.field(MemoField::Opzioni) = QString::number(options);
         MemoRecord *added = ctrl->list().append(std::move(memo));
+        // As the editor does: what the user sets here is trusted (a shutdown order among them).
+        ctrl->approveMemoActions(*added);
         ctrl->CercaProssimoMemo(true);
         return added;
+    }
+
+    // Gives a Memo a program as the editor does: set here, so trusted to run.
+    void setProgram(MemoRecord *memo, const QString &commandLine)
+    {
+        memo->field(MemoField::Programma) = commandLine;
+        ctrl->approveMemoActions(*memo);
     }
 
     // Ticks every `step` seconds until the clock reaches `until`.

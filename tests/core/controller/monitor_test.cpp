@@ -37,7 +37,7 @@ TEST_P(controller_firing, FiresOnceAndMoves)
     const FiringCase &c = GetParam();
     start();
     MemoRecord *memo = add(c.kind, at(2026, 3, 2, 10, 30));
-    memo->field(MemoField::Programma) = QStringLiteral("/usr/bin/true|x");
+    setProgram(memo, QStringLiteral("/usr/bin/true|x"));
     clock.set(at(2026, 3, 2, 10, 28, 1));
     runUntil(at(2026, 3, 2, 10, 35));
 
@@ -96,7 +96,7 @@ TEST_F(controller_monitor, MissedMinuteIsShownOnceNotLive)
     start();
     MemoRecord *weekly =
         add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30), QStringLiteral("a"), MemoOption::ShutDown);
-    weekly->field(MemoField::Programma) = QStringLiteral("/usr/bin/true");
+    setProgram(weekly, QStringLiteral("/usr/bin/true"));
     MemoRecord *single = add(MemoKind::Singolo, at(2026, 3, 2, 10, 45), QStringLiteral("b"));
     MemoRecord *later = add(MemoKind::Singolo, at(2026, 3, 2, 12, 0), QStringLiteral("c"));
     clock.set(at(2026, 3, 2, 10, 29, 58, 312));
@@ -354,9 +354,10 @@ TEST_F(controller_monitor, WholeDayFiresEachOccurrenceOnce)
     custom->field(MemoField::Quantita) = QStringLiteral("90");
     custom->field(MemoField::Unita) = QString::number(MemoUnit::Minuti);
     for (MemoRecord *m : {daily, single, custom})
-        m->field(MemoField::Programma) = m->field(MemoField::Messaggio) =
-            QStringLiteral("/bin/p%1").arg(m->kind);
-    // The custom Memo also falls in the daily one's minute at 08:00: both fire, one tick apart.
+        m->field(MemoField::Messaggio) = QStringLiteral("/bin/p%1").arg(m->kind);
+    for (MemoRecord *m : {daily, single, custom})
+        setProgram(m, m->field(MemoField::Messaggio));
+    // The custom Memo also falls in the daily one's minute at 08:00: both fire in it.
     runUntil(at(2026, 3, 3, 0, 5));
 
     EXPECT_EQ(programs.commands.count(QStringLiteral("/bin/p1")), 1);

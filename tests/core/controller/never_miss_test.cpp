@@ -18,7 +18,7 @@ protected:
     MemoRecord *addWithProgram(int kind, const Moment &moment, const QString &name)
     {
         MemoRecord *memo = add(kind, moment, name);
-        memo->field(MemoField::Programma) = QStringLiteral("/bin/") + name;
+        setProgram(memo, QStringLiteral("/bin/") + name);
         return memo;
     }
 };
@@ -50,7 +50,7 @@ TEST_P(controller_crowded_minute, EveryMemoOfTheMinuteFiresInItOnce)
     for (const auto &[kind, name] : {std::pair{MemoKind::Singolo, "a"}, std::pair{MemoKind::Singolo, "b"},
                                      std::pair{MemoKind::Giornaliero, "c"}}) {
         memos << add(kind, c.minute, QLatin1String(name));
-        memos.last()->field(MemoField::Programma) = QStringLiteral("/bin/") + QLatin1String(name);
+        setProgram(memos.last(), QStringLiteral("/bin/") + QLatin1String(name));
     }
 
     runIrregular(c.minute.addMSecs(58500));
