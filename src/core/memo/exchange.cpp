@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace vorteka {
 
@@ -75,6 +77,23 @@ public:
             if (!key.isEmpty() && !current->contains(key))
                 current->insert(key, line.mid(eq + 1).trimmed());
         }
+    }
+
+    // The numbers n of the sections "ITEMn" the file really holds, below `count`, in order.
+    std::vector<int> itemNumbers(int count) const
+    {
+        std::vector<int> numbers;
+        for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it) {
+            const QString &name = it.key();
+            if (!name.startsWith(QLatin1String("ITEM")))
+                continue;
+            bool ok = false;
+            const int n = name.mid(4).toInt(&ok);
+            if (ok && n >= 0 && n < count && itemSection(n).toUpper() == name)
+                numbers.push_back(n);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
     }
 
     std::optional<QString> value(const QString &section, const QString &key) const
@@ -175,7 +194,10 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
         return false;
     }
     const ExchangeReader file(text);
-    const int count = file.integer(kInfo, QStringLiteral("TotalData"), 0);
+    // Only the items the file really holds: a count of a million over three items must not make a
+    // million blank Memo.
+    const std::vector<int> items = file.itemNumbers(file.integer(kInfo, QStringLiteral("TotalData"), 0));
+    const auto count = static_cast<int>(items.size());
     const QString date = file.text(kInfo, QStringLiteral("Data"), QStringLiteral("0"));
     const QString version = file.text(kInfo, QStringLiteral("Version"), QStringLiteral("0"));
     if (env.prompter.question(exchange_text::askImport(date, version, QString::number(count)),
@@ -190,10 +212,10 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
 
     const Moment now = env.clock.now();
     const MemoRecord fresh = newMemoRecord(now, env.formats);
-    for (int n = 0; n < count; ++n) {
+    for (const int n : items) {
         const QString section = itemSection(n);
         MemoRecord memo = fresh;
-        // Missing sections import as the documented defaults: disabled, kind 20, 30/12/1899.
+        // Missing keys import as the documented defaults: disabled, kind 20, 30/12/1899.
         // An unreadable or absurd number (infinite, 1e300, the year 20000) imports as 0, never as
         // itself: no such number is ever written back.
         memo.setMoment(

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorteka {
@@ -109,6 +110,19 @@ bool readTextFile(const QString &path, QString *text, QString *error)
     };
     if (fd < 0)
         return fail(errno);
+    // No file this program reads comes anywhere near this size: refused before a byte is read,
+    // so a planted giant (or a sparse file) costs nothing.
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxTextFileBytes) {
+        ::close(fd);
+        if (error)
+            *error =
+                QStringLiteral("il file è troppo grande (%1 MB): non può essere un file di questo programma")
+                    .arg(info.st_size / (1024 * 1024));
+        return false;
+    }
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
@@ -123,6 +137,14 @@ bool readTextFile(const QString &path, QString *text, QString *error)
         if (n == 0)
             break;
         bytes.append(buffer, n);
+        // A file that grows while it is read (a device, a pipe) is held to the same limit.
+        if (bytes.size() > kMaxTextFileBytes) {
+            ::close(fd);
+            if (error)
+                *error =
+                    QStringLiteral("il file è troppo grande: non può essere un file di questo programma");
+            return false;
+        }
     }
     ::close(fd);
     if (text)

@@ -23,8 +23,12 @@ QString decodeWindows1252(const QByteArray &bytes);
 // are kept whole.
 QStringList splitLines(const QString &text);
 
+// The largest text file read: a Memo list of a million Memo is far smaller.
+inline constexpr qint64 kMaxTextFileBytes = qint64(1) << 30;
+
 // Reads a whole file and decodes it (decodeText). On failure returns false and sets `error`
-// (when given) to the C library's text for the error.
+// (when given) to the C library's text for the error, or to the reason a file above
+// kMaxTextFileBytes is refused.
 bool readTextFile(const QString &path, QString *text, QString *error = nullptr);
 // readTextFile + splitLines.
 bool readTextLines(const QString &path, QStringList *lines, QString *error = nullptr);

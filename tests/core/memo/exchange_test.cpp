@@ -79,24 +79,47 @@ TEST(Exchange, MissingItemsAndUnreadableValuesTakeTheDefaults)
         "[info]\r\ntotaldata=3\r\n[ITEM0]\r\nCHECKED=1\r\nIMAGEINDEX=42\r\nDATA=domani\r\nMEMO=primo\r\n"
         "[ITEM2]\r\nIMAGEINDEX=1\r\nDATA=39508,5\r\n");
     ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
-    ASSERT_EQ(f.list.size(), 3);
+    // Only the items the file holds: the missing ITEM1 adds no blank Memo.
+    ASSERT_EQ(f.list.size(), 2);
     EXPECT_EQ(f.prompter.texts(), QStringList{exchange_text::askImport(
-                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("3"))});
+                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2"))});
 
     EXPECT_TRUE(f.list[0].enabled);
     EXPECT_EQ(f.list[0].kind, MemoKind::Sconosciuto);
     EXPECT_EQ(f.list[0].field(MemoField::Data), QStringLiteral("0"));
+    EXPECT_EQ(f.list[0].caption, QStringLiteral("30/12/1899"));
     EXPECT_EQ(f.list[0].field(MemoField::Messaggio), QStringLiteral("primo"));
 
     EXPECT_FALSE(f.list[1].enabled);
-    EXPECT_EQ(f.list[1].kind, MemoKind::Sconosciuto);
-    EXPECT_EQ(f.list[1].caption, QStringLiteral("30/12/1899"));
+    EXPECT_EQ(f.list[1].kind, MemoKind::Giornaliero);
+    EXPECT_EQ(f.list[1].field(MemoField::Ora), QStringLiteral("12:00"));
     EXPECT_EQ(f.list[1].field(MemoField::Messaggio), QString());
     EXPECT_EQ(f.list[1].field(MemoField::Categoria), QStringLiteral("Memo"));
     EXPECT_EQ(f.list[1].field(MemoField::Proprietario), QStringLiteral("0"));
+}
 
-    EXPECT_EQ(f.list[2].kind, MemoKind::Giornaliero);
-    EXPECT_EQ(f.list[2].field(MemoField::Ora), QStringLiteral("12:00"));
+// A tiny file announcing a huge count adds only the Memo it holds, and says how many.
+TEST(Exchange, AHugeCountOverFewItemsAddsOnlyThoseItems)
+{
+    for (const char *total : {"1000000", "2147483647", "99999999999"}) {
+        ExchangeFixture f;
+        const QString path = f.dir + QStringLiteral("/bomba.mex");
+        QByteArray text = "[info]\r\nTotalData=" + QByteArray(total) + "\r\n";
+        for (int i : {0, 1, 7})
+            text += "[ITEM" + QByteArray::number(i) + "]\r\nIMAGEINDEX=1\r\nMEMO=m" + QByteArray::number(i) +
+                    "\r\n";
+        writeFile(path, text);
+        const bool loaded = LoadMemoUniversal(path, f.list, true, f.env);
+        if (QByteArray(total) == "99999999999") {
+            // Not a count at all: nothing is taken for an item.
+            EXPECT_TRUE(f.list.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(loaded) << total;
+        ASSERT_EQ(f.list.size(), 3) << total;
+        EXPECT_EQ(f.list[2].field(MemoField::Messaggio), QStringLiteral("m7"));
+        EXPECT_TRUE(f.prompter.texts().value(0).contains(QStringLiteral("Memo presenti nel file : 3")));
+    }
 }
 
 // Moments no calendar holds (infinite, NaN, 1e300, before the year 100, after 9999) import as the
@@ -121,9 +144,10 @@ TEST(Exchange, ImportRefusalsAddNothing)
     ExchangeFixture f;
     f.add(QStringLiteral("resta"));
     const QString path = f.dir + QStringLiteral("/dati.mex");
+    // A count with no item behind it: the question says there is nothing, and nothing is added.
     writeFile(path, "[INFO]\r\nTotalData=2000000000\r\n");
-    EXPECT_FALSE(LoadMemoUniversal(path, f.list, true, f.env));
-    EXPECT_EQ(f.prompter.texts().last(), exchange_text::loadError(path));
+    LoadMemoUniversal(path, f.list, true, f.env);
+    EXPECT_TRUE(f.prompter.texts().last().contains(QStringLiteral("Memo presenti nel file : 0")));
 
     writeFile(path, "[INFO]\r\nTotalData=1\r\n[ITEM0]\r\nMEMO=nuovo\r\n");
     f.prompter.queue(PromptAnswer::No);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 
@@ -102,4 +104,22 @@ TEST(TextFile, ReadErrorsCarryTheSystemText)
     EXPECT_EQ(text, QStringLiteral("untouched"));
     EXPECT_FALSE(readTextFile(dir, &text, &error));
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EISDIR)));
+}
+
+// A file far larger than any this program writes (here a sparse 2 GB one) is refused before it is
+// read into memory, with a reason.
+TEST(TextFile, AGiantFileIsRefusedUnread)
+{
+    const QString path = vorteka::test::freshDir(QStringLiteral("giant")) + QStringLiteral("/Memo.dat");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(2) << 30));
+    file.close();
+    QString text;
+    QString error;
+    EXPECT_FALSE(readTextFile(path, &text, &error));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("troppo grande"))) << error.toStdString();
+    QStringList lines;
+    EXPECT_FALSE(readTextLines(path, &lines));
 }
