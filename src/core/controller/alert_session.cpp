@@ -194,6 +194,16 @@ void AlertSession::cmdToPostIt()
     m_host.memoChangedFromAlert();
 }
 
+void AlertSession::cmdPosponi(int minutes)
+{
+    if (!m_memo || !commandsEnabled() || m_closed || minutes <= 0)
+        return;
+    if (m_host.snoozeFromAlert(*m_memo, minutes)) {
+        m_postponed = true;
+        allowAndClose(m_options.closeAnimate);
+    }
+}
+
 void AlertSession::cmdChiudi()
 {
     if (!m_closed)

@@ -40,6 +40,8 @@ public:
     virtual void memoChangedFromAlert() = 0;
     // "&Modifica": opens the editor on the Memo (protected mode refuses there).
     virtual void editMemoFromAlert(MemoRecord &memo) = 0;
+    // "&Posponi": the Memo is shown again after `minutes`, once. True when that was arranged.
+    virtual bool snoozeFromAlert(MemoRecord &, int) { return false; }
     // The window has closed: the session's end (counters, shutdown request, pending save). The
     // session is destroyed by the host afterwards.
     virtual void alertClosed(AlertSession &session, bool animated) = 0;
@@ -119,9 +121,13 @@ public:
     void cmdModifica();
     void cmdToPostIt();
     void cmdChiudi();
+    // Shows the Memo again in `minutes` and closes the window.
+    void cmdPosponi(int minutes);
     // The program closes the window (editing, deleting, closing all, leaving).
     void closeByProgram(bool animated);
     bool closed() const { return m_closed; }
+    // Closed by "Posponi": what the window stood for (its shutdown too) comes again later.
+    bool postponed() const { return m_postponed; }
     // The Memo was removed from the list while the window was open: forget it (nothing is
     // written back on close).
     void forgetMemo() { m_memo = nullptr; }
@@ -144,6 +150,7 @@ private:
     bool m_chiusuraConsentita = false;
     bool m_saveFile = false;
     bool m_closed = false;
+    bool m_postponed = false;
     bool m_mouseDentro = false;
     bool m_soundTimerActive = false;
     bool m_changeTimerActive = false;

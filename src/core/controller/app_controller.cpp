@@ -1153,7 +1153,7 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     if (session.saveFile())
         ++m_dataState.ModificheDB;
     bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
-                    session.tipoMemo() != MemoKind::Sconosciuto && session.allarme();
+                    session.tipoMemo() != MemoKind::Sconosciuto && session.allarme() && !session.postponed();
     if (const auto untrusted = m_untrustedShutdowns.find(&session); untrusted != m_untrustedShutdowns.end()) {
         const QString entry = untrusted->second;
         m_untrustedShutdowns.erase(untrusted);
@@ -1200,6 +1200,40 @@ bool AppController::deleteMemoFromAlert(MemoRecord &memo)
     if (!m_shared->acquire())
         return false;
     m_list.remove(&memo);
+    CercaProssimoMemo(true);
+    emit calendarRefreshRequested();
+    saveDataFile();
+    m_shared->release();
+    return true;
+}
+
+bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
+{
+    if (minutes <= 0 || minutes > 7 * 24 * 60 || m_list.indexOf(&memo) < 0)
+        return false;
+    if (m_protection->refuse(ProtectedOperation::NuovoMemo))
+        return false;
+    if (!m_shared->acquire())
+        return false;
+    // A one-off copy at the new moment, kept in the data file so that a restart keeps it; the
+    // Memo itself, and a recurring one's next occurrences, stay as they are. Its program ran (or
+    // was refused) the first time; its shutdown order comes with it, trusted as the Memo's was.
+    // It belongs to this station, so a shared file does not show it everywhere.
+    const qint64 due = msFromMoment(m_s.clock.now()) + qint64(minutes) * 60000;
+    const qint64 minute = minuteOfMs(due);
+    MemoRecord again = memo;
+    again.window = nullptr;
+    again.enabled = true;
+    again.kind = MemoKind::Singolo;
+    again.setMoment(dateNumberFromMs(minute == due ? minute : minute + 60000), m_formats);
+    again.field(MemoField::Programma).clear();
+    again.field(MemoField::Opzioni) = QString::number(memo.options() & ~MemoOption::ExeOnly);
+    if (const QString mark = marcaPostazione(); !mark.isEmpty())
+        again.field(MemoField::Proprietario) = mark;
+    if ((memo.options() & MemoOption::ShutDown) != 0 &&
+        m_approved.contains(ApprovedCommands::shutdownEntry(memo)))
+        m_approved.add(ApprovedCommands::shutdownEntry(again));
+    m_list.append(std::move(again));
     CercaProssimoMemo(true);
     emit calendarRefreshRequested();
     saveDataFile();

@@ -286,6 +286,7 @@ public:
     bool deleteMemoFromAlert(MemoRecord &memo) override;
     void memoChangedFromAlert() override { CercaProssimoMemo(true); }
     void editMemoFromAlert(MemoRecord &memo) override;
+    bool snoozeFromAlert(MemoRecord &memo, int minutes) override;
     void alertClosed(AlertSession &session, bool animated) override;
 
     // SharedDatabaseHost

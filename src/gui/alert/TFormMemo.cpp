@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -120,6 +121,13 @@ void TFormMemo::build(const AlertLook &look)
     m_options->setText(QStringLiteral("\u2630"));
     m_options->setCursor(Qt::PointingHandCursor);
     m_options->setFocusPolicy(Qt::NoFocus);
+    m_snooze = new QToolButton(this);
+    m_snooze->setObjectName(QStringLiteral("sbPosponi"));
+    m_snooze->setToolTip(QStringLiteral("Posponi"));
+    m_snooze->setAutoRaise(true);
+    m_snooze->setText(QStringLiteral("\u23F2"));
+    m_snooze->setCursor(Qt::PointingHandCursor);
+    m_snooze->setFocusPolicy(Qt::NoFocus);
     m_close = new QToolButton(this);
     m_close->setObjectName(QStringLiteral("sbClose"));
     m_close->setToolTip(QStringLiteral("Chiudi"));
@@ -127,7 +135,7 @@ void TFormMemo::build(const AlertLook &look)
     m_close->setText(QStringLiteral("\u2715"));
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->setFocusPolicy(Qt::NoFocus);
-    for (QToolButton *b : {m_options, m_close}) {
+    for (QToolButton *b : {m_snooze, m_options, m_close}) {
         b->setFixedSize(16, 16);
         QPalette bp = b->palette();
         bp.setColor(QPalette::ButtonText, text);
@@ -156,6 +164,30 @@ void TFormMemo::build(const AlertLook &look)
     add("Disabilita1", QStringLiteral("&Disabilita"), &AlertSession::cmdDisabilita, commands);
     add("Modifica", QStringLiteral("&Modifica"), &AlertSession::cmdModifica, commands);
     add("ToPostIt", QStringLiteral("&Trasforma in PostIT"), &AlertSession::cmdToPostIt, commands);
+    // Snooze: the menu entry and a button of its own, for the window's most common answer.
+    m_snoozeMenu = m_popup->addMenu(QStringLiteral("&Posponi"));
+    m_snoozeMenu->setObjectName(QStringLiteral("Posponi"));
+    m_snoozeMenu->setEnabled(commands);
+    for (const auto &[minutes, caption] :
+         {std::pair{5, "&5 minuti"}, std::pair{10, "&10 minuti"}, std::pair{15, "15 m&inuti"},
+          std::pair{30, "&30 minuti"}, std::pair{60, "1 &ora"}}) {
+        QAction *a = m_snoozeMenu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QStringLiteral("Posponi%1").arg(minutes));
+        connect(a, &QAction::triggered, this, [this, minutes = minutes] {
+            if (m_session && !m_closing)
+                m_session->cmdPosponi(minutes);
+        });
+    }
+    QAction *other = m_snoozeMenu->addAction(QStringLiteral("&Altro\u2026"));
+    other->setObjectName(QStringLiteral("PosponiAltro"));
+    connect(other, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const int minutes = QInputDialog::getInt(this, QStringLiteral("Posponi"),
+                                                 QStringLiteral("Mostrare di nuovo il Memo tra (minuti):"),
+                                                 20, 1, 7 * 24 * 60, 1, &ok);
+        if (ok && m_session && !m_closing)
+            m_session->cmdPosponi(minutes);
+    });
     m_popup->addSeparator();
     add("Chiudi1", QStringLiteral("C&hiudi"), &AlertSession::cmdChiudi, true);
     if (!s.hasPopupMenu()) {
@@ -163,6 +195,9 @@ void TFormMemo::build(const AlertLook &look)
         m_options->hide();
         m_options->setEnabled(false);
     }
+    m_snooze->setVisible(s.hasPopupMenu() && commands);
+    connect(m_snooze, &QToolButton::clicked, this,
+            [this] { m_snoozeMenu->popup(m_snooze->mapToGlobal(QPoint(0, m_snooze->height()))); });
     connect(m_options, &QToolButton::clicked, this,
             [this] { openPopup(m_options->mapToGlobal(QPoint(0, m_options->height()))); });
     connect(m_close, &QToolButton::clicked, this, [this] {
@@ -176,11 +211,12 @@ void TFormMemo::build(const AlertLook &look)
     int h = m_text->height() + m_text->y();
     if (m_program->isVisible())
         h += m_program->height() + 4;
-    w = qMax(w, m_title->x() + m_title->width() + 2 * 16 + 4);
+    w = qMax(w, m_title->x() + m_title->width() + 3 * 16 + 4);
     setFixedSize(w, qMax(h + 6, 113));
     m_program->move(3 + shift, height() - m_program->height() - 4);
     m_close->move(width() - 19 - shift, 4);
     m_options->move(m_close->x() - m_options->width(), 4);
+    m_snooze->move(m_options->x() - m_snooze->width(), 4);
 
     m_soundTimer = new QTimer(this);
     m_soundTimer->setObjectName(QStringLiteral("TimerSound"));

@@ -86,8 +86,10 @@ private:
     QLabel *m_text = nullptr;
     QLabel *m_program = nullptr;
     QToolButton *m_options = nullptr;
+    QToolButton *m_snooze = nullptr;
     QToolButton *m_close = nullptr;
     QMenu *m_popup = nullptr;
+    QMenu *m_snoozeMenu = nullptr;
     QTimer *m_soundTimer = nullptr;
     QTimer *m_changeTimer = nullptr;
     QTimer *m_rampTimer = nullptr;

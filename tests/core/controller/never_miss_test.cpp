@@ -285,3 +285,41 @@ TEST_F(controller_never_miss, ReloadInItsMinuteDoesNotFireAgain)
     EXPECT_EQ(programs.commands, QStringList{QStringLiteral("/bin/w")});
     EXPECT_EQ(presenter.history.size(), 1);
 }
+
+// "Posponi": the occurrence shows again, once, after the chosen time (from the next whole minute
+// on), from a copy kept in the data file; the Memo's own next occurrences do not move. The copy
+// does not run the program again; the shutdown waits for it.
+TEST_F(controller_never_miss, SnoozedAlertShowsAgainOnceAfterItsTime)
+{
+    start();
+    clock.set(at(2026, 3, 2, 10, 29, 56, 318));
+    MemoRecord *daily =
+        add(MemoKind::Giornaliero, at(2026, 3, 2, 10, 30), QStringLiteral("caffè"), MemoOption::ShutDown);
+    setProgram(daily, QStringLiteral("/bin/caffe"));
+    runIrregular(at(2026, 3, 2, 10, 30, 40, 0));
+    ASSERT_EQ(presenter.open.size(), 1);
+    presenter.open.first()->cmdPosponi(10); // at 10:30:4x: again at 10:41
+    EXPECT_TRUE(presenter.open.isEmpty());
+    EXPECT_EQ(presenter.countdowns, 0);
+    ASSERT_EQ(ctrl->list().size(), 2);
+    EXPECT_EQ(momentOf(*daily), at(2026, 3, 3, 10, 30));
+
+    // Kept in the file: a restart still knows it.
+    auto saved =
+        readDataFile(base() + QStringLiteral("Memo.dat"), DataFileReadOptions{italian(), clock.now()});
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->memos.size(), 2);
+
+    runIrregular(at(2026, 3, 2, 10, 40, 58, 0));
+    EXPECT_EQ(presenter.history.size(), 1);
+    runIrregular(at(2026, 3, 2, 10, 45));
+    ASSERT_EQ(presenter.history.size(), 2);
+    EXPECT_TRUE(presenter.history.last().live);
+    EXPECT_TRUE(presenter.open.first()->testoMemo().contains(QStringLiteral("caffè")));
+    EXPECT_EQ(programs.commands, QStringList{QStringLiteral("/bin/caffe")});
+    presenter.countdown = [](ShutdownCountdown &c) { c.annulla(); };
+    presenter.open.first()->cmdChiudi();
+    EXPECT_EQ(presenter.countdowns, 1);
+    EXPECT_EQ(power.requests, 0);
+    EXPECT_EQ(momentOf(*daily), at(2026, 3, 3, 10, 30));
+}
