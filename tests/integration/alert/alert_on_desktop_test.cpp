@@ -46,6 +46,18 @@ QString windowTree()
     return output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
 }
 
+// A new user: a home of its own, and no system bus (nothing could ever power the machine off).
+QProcessEnvironment newUserEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    return env;
+}
+
 } // namespace
 
 TEST(AlertOnDesktop, MemoAddedThroughTheRunningProgramPopsUpAtItsMinute)
@@ -54,14 +66,8 @@ TEST(AlertOnDesktop, MemoAddedThroughTheRunningProgramPopsUpAtItsMinute)
         GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
     const bool audio = qEnvironmentVariable("VORTEKA_TEST_AUDIO") == QLatin1String("1");
 
-    // A new user: a home of its own, and no system bus (nothing could ever power the machine off).
     const QString home = freshDir(QStringLiteral("desktop-home"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    QProcessEnvironment env = newUserEnvironment(home);
     QProcess app;
     app.setProcessEnvironment(env);
     app.start(kApp, {});
@@ -123,12 +129,7 @@ TEST(AlertOnDesktop, AddsNamingTheProgramsDataFileGoThroughIt)
     if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
         GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
     const QString home = freshDir(QStringLiteral("desktop-home"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    QProcessEnvironment env = newUserEnvironment(home);
     QProcess app;
     app.setProcessEnvironment(env);
     app.start(kApp, {});
@@ -190,12 +191,7 @@ TEST(AlertOnDesktop, ThreeMemoDueAtMidnightOpenThreeWindows)
     const bool audio = qEnvironmentVariable("VORTEKA_TEST_AUDIO") == QLatin1String("1");
 
     const QString home = freshDir(QStringLiteral("midnight-home"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-               QStringLiteral("unix:path=/nonexistent/vorteka-test"));
+    QProcessEnvironment env = newUserEnvironment(home);
     // Only the wall clock moves: the program's timers keep their real pace.
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
 
