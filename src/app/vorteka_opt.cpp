@@ -4,10 +4,13 @@
 #include "gui/control/SystemUtilServices.h"
 #include "launcher/console_prompter.h"
 #include "launcher/control_utility.h"
+#include "launcher/usage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -36,6 +39,11 @@ QStringList argumentList(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     using namespace vorteka;
+    // The usage goes to the terminal that asked for it, without a display.
+    if (asksForHelp(argumentList(argc, argv))) {
+        std::fputs(controlUtilityUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
     // Switches run their commands and end: no window, so they work without a display.
     const QList<UtilCommand> commands = parseUtilSwitches(argumentList(argc, argv));
     if (!commands.isEmpty()) {

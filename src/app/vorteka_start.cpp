@@ -4,15 +4,25 @@
 #include "gui/starter/StarterLoginWindow.h"
 #include "gui/starter/SystemStarterServices.h"
 #include "launcher/starter.h"
+#include "launcher/usage.h"
 #include "platform/system_info.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
+    // The usage goes to the terminal that asked for it, without a display.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (vorteka::asksForHelp(rawArguments)) {
+        std::fputs(vorteka::starterUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VortekaStart"));
     try {

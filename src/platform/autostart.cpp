@@ -154,8 +154,8 @@ bool XdgAutostart::ImpostaAvvioAutomatico(const QString &valueName, const QStrin
         const QString content = QStringLiteral("[Desktop Entry]\nType=Application\nName=") +
                                 escapeStringValue(vorteka::product::name()) + QStringLiteral("\nComment=") +
                                 escapeStringValue(vorteka::product::description()) +
-                                QStringLiteral("\nExec=") + desktopExecArgument(program) +
-                                QStringLiteral("\nTerminal=false\n");
+                                QStringLiteral("\nExec=") + desktopExecArgument(program) + QLatin1Char(' ') +
+                                QLatin1String(kLoginStartSwitch) + QStringLiteral("\nTerminal=false\n");
         return writeEntry(userFile, content.toUtf8());
     }
     const bool userGone = removeIfPresent(userFile);

@@ -64,6 +64,10 @@ public:
     }
 };
 
+// Appended to the entry's Exec: the starter waits its start delay only when the desktop starts
+// it at login (the starter's own name for it; the main program ignores it).
+inline constexpr const char *kLoginStartSwitch = "--autostart";
+
 // Shorthand for the real entries.
 bool ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on);
 bool isAutostartEnabled(const QString &valueName);

@@ -1,3 +1,4 @@
+#include "launcher/usage.h"
 #include "platform/autostart.h"
 
 #include "TestEnv.h"
@@ -13,6 +14,12 @@ using vorteka::test::readFile;
 using vorteka::test::writeFile;
 
 namespace {
+
+// What the entry appends is what the starter looks for.
+QString loginSwitch()
+{
+    return QLatin1Char(' ') + QString::fromLatin1(vorteka::kAutostartSwitch);
+}
 
 // HOME and the XDG folders point into the test sandbox (test_main), so these are private.
 class AutostartTest : public ::testing::Test
@@ -78,7 +85,7 @@ TEST_F(AutostartTest, ExecQuotesThePathSafely)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, c.path, true));
-        EXPECT_EQ(execLine(), c.exec);
+        EXPECT_EQ(execLine(), c.exec + loginSwitch());
     }
     EXPECT_TRUE(autostart.isAutostartEnabled(name));
 }
@@ -86,11 +93,12 @@ TEST_F(AutostartTest, ExecQuotesThePathSafely)
 TEST_F(AutostartTest, ExecAlwaysNamesAnAbsoluteProgram)
 {
     ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, QString(), true));
-    EXPECT_EQ(execLine(), desktopExecArgument(QCoreApplication::applicationFilePath()))
+    EXPECT_EQ(execLine(), desktopExecArgument(QCoreApplication::applicationFilePath()) + loginSwitch())
         << "empty: this program";
 
     ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, QStringLiteral("bin/vorteka-start"), true));
-    EXPECT_EQ(execLine(), desktopExecArgument(QDir::currentPath() + QStringLiteral("/bin/vorteka-start")));
+    EXPECT_EQ(execLine(), desktopExecArgument(QDir::currentPath() + QStringLiteral("/bin/vorteka-start")) +
+                              loginSwitch());
 }
 
 TEST_F(AutostartTest, OffRemovesUserAndWritableMachineEntries)

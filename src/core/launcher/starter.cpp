@@ -1,5 +1,6 @@
 #include "launcher/starter.h"
 
+#include "launcher/usage.h"
 #include "settings/settings_file.h"
 #include "shared/user_session.h"
 #include "util/atomic_file.h"
@@ -32,6 +33,24 @@ bool startMain(StarterServices &services, Prompter &prompter, const StarterPaths
     return false;
 }
 
+bool startedAtLogin(const QStringList &arguments)
+{
+    return arguments.contains(QLatin1String(kAutostartSwitch));
+}
+
+QStringList withoutAutostartSwitch(QStringList arguments)
+{
+    arguments.removeAll(QLatin1String(kAutostartSwitch));
+    return arguments;
+}
+
+// The start delay lets the desktop settle at login; a user who starts the program by hand
+// does not wait.
+int startDelay(const QStringList &arguments, const QString &settingsFile)
+{
+    return startedAtLogin(arguments) ? leggiRitardoAvvio(settingsFile) : 0;
+}
+
 } // namespace
 
 StarterPaths starterPaths(const QString &baseFolder, const QString &mainProgram)
@@ -57,8 +76,8 @@ StarterOutcome avviaStarter(StarterServices &services, Prompter &prompter, const
         return StarterOutcome::AlreadyRunning;
     }
     if (!QFileInfo::exists(paths.usersFile)) {
-        startMain(services, prompter, paths, forwardedArguments(arguments),
-                  leggiRitardoAvvio(paths.settingsFile));
+        startMain(services, prompter, paths, forwardedArguments(withoutAutostartSwitch(arguments)),
+                  startDelay(arguments, paths.settingsFile));
         return StarterOutcome::Started;
     }
     QList<UserAccount> listed;
@@ -85,7 +104,8 @@ StarterLogin::StarterLogin(QList<UserAccount> users, StarterServices &services, 
     , m_services(services)
     , m_prompter(prompter)
     , m_paths(std::move(paths))
-    , m_arguments(std::move(arguments))
+    , m_arguments(withoutAutostartSwitch(arguments))
+    , m_atLogin(startedAtLogin(arguments))
 {}
 
 QStringList StarterLogin::names() const
@@ -147,7 +167,8 @@ StarterLogin::Choice StarterLogin::avviaNormalmente(int selectedIndex) const
 
 bool StarterLogin::launch(const QStringList &arguments)
 {
-    return startMain(m_services, m_prompter, m_paths, arguments, leggiRitardoAvvio(m_paths.settingsFile));
+    return startMain(m_services, m_prompter, m_paths, arguments,
+                     m_atLogin ? leggiRitardoAvvio(m_paths.settingsFile) : 0);
 }
 
 } // namespace vorteka

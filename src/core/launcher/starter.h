@@ -58,7 +58,8 @@ enum class StarterOutcome {
     ShowLogin,      // the users file lists users: the login window is needed
 };
 
-// The start of the starter, up to the login window. `arguments` without the program name.
+// The start of the starter, up to the login window. `arguments` without the program name; with
+// kAutostartSwitch among them (the login autostart entry) the start waits StartDelay.
 // With ShowLogin the instance lock is still held and *users holds the listed users.
 StarterOutcome avviaStarter(StarterServices &services, Prompter &prompter, const StarterPaths &paths,
                             const QStringList &arguments, QList<UserAccount> *users);
@@ -86,8 +87,8 @@ public:
     Choice conferma(const QString &typedName, const QString &password);
     // btnSingoloUtenteClick: no folder, no name; /p when the selected entry is protected.
     Choice avviaNormalmente(int selectedIndex) const;
-    // Waits StartDelay, releases the instance lock, starts the main program. False (reported)
-    // when it could not be started.
+    // Waits StartDelay (only when started at login), releases the instance lock, starts the main
+    // program. False (reported) when it could not be started.
     bool launch(const QStringList &arguments);
 
 private:
@@ -96,6 +97,7 @@ private:
     Prompter &m_prompter;
     StarterPaths m_paths;
     QStringList m_arguments;
+    bool m_atLogin = false;
 };
 
 } // namespace vorteka

@@ -1,4 +1,5 @@
 #include "launcher/starter.h"
+#include "launcher/usage.h"
 #include "util/prompt.h"
 
 #include "TestEnv.h"
@@ -83,25 +84,38 @@ TEST_F(StarterTest, MainProgramRunningIsAskedToShowItselfAndMessageOnlyWhenNobod
     EXPECT_FALSE(services.log.join(QLatin1Char(',')).contains(QLatin1String("start")));
 }
 
-TEST_F(StarterTest, WithoutUsersFileStartsAfterDelayReleasingTheLockFirstAndForwardsTwoOrMoreArguments)
+// The start delay is for the login autostart entry only: a start by hand does not wait, and the
+// entry's switch never reaches the main program.
+TEST_F(StarterTest, WithoutUsersFileWaitsOnlyAtLoginReleasesTheLockFirstAndForwardsTwoOrMoreArguments)
 {
     writeDelay(3);
+    const QString login = QString::fromLatin1(kAutostartSwitch);
     const struct
     {
         QStringList arguments;
         QStringList forwarded;
+        bool waits;
     } cases[] = {
-        {{}, {}},
-        {{QStringLiteral("/Nx")}, {}},
-        {{QStringLiteral("/Nx"), QStringLiteral("a b")}, {QStringLiteral("/Nx"), QStringLiteral("a b")}},
+        {{}, {}, false},
+        {{QStringLiteral("/Nx")}, {}, false},
+        {{QStringLiteral("/Nx"), QStringLiteral("a b")},
+         {QStringLiteral("/Nx"), QStringLiteral("a b")},
+         false},
+        {{login}, {}, true},
+        {{login, QStringLiteral("/Nx")}, {}, true},
+        {{QStringLiteral("/Nx"), login, QStringLiteral("a b")},
+         {QStringLiteral("/Nx"), QStringLiteral("a b")},
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char('|')).toStdString());
         services.log.clear();
         EXPECT_EQ(avviaStarter(services, prompter, paths, c.arguments, nullptr), StarterOutcome::Started);
-        EXPECT_EQ(services.log,
-                  (QStringList{QStringLiteral("acquire"), QStringLiteral("wait 3"), QStringLiteral("release"),
-                               QStringLiteral("start /opt/v/vorteka")}));
+        QStringList expected{QStringLiteral("acquire")};
+        if (c.waits)
+            expected << QStringLiteral("wait 3");
+        expected << QStringLiteral("release") << QStringLiteral("start /opt/v/vorteka");
+        EXPECT_EQ(services.log, expected);
         EXPECT_EQ(services.startedArguments, c.forwarded);
     }
 }
@@ -208,12 +222,21 @@ TEST_F(StarterTest, AvviaNormalmentePassesOnlyProtectionOfTheSelectedEntry)
     EXPECT_EQ(login.avviaNormalmente(-1).arguments, QStringList());
 }
 
-TEST_F(StarterTest, LaunchWaitsStartDelayThenReleasesAndStarts)
+TEST_F(StarterTest, LaunchWaitsStartDelayOnlyAtLoginThenReleasesAndStarts)
 {
     writeDelay(2);
-    StarterLogin login({{QStringLiteral("Anna"), {}, false}}, services, prompter, paths, {});
-    EXPECT_TRUE(login.launch({QStringLiteral("/dAnna")}));
-    EXPECT_EQ(services.log, (QStringList{QStringLiteral("wait 2"), QStringLiteral("release"),
-                                         QStringLiteral("start /opt/v/vorteka")}));
-    EXPECT_EQ(services.startedArguments, QStringList{QStringLiteral("/dAnna")});
+    for (const bool atLogin : {true, false}) {
+        SCOPED_TRACE(atLogin);
+        services.log.clear();
+        const QStringList arguments =
+            atLogin ? QStringList{QString::fromLatin1(kAutostartSwitch)} : QStringList();
+        StarterLogin login({{QStringLiteral("Anna"), {}, false}}, services, prompter, paths, arguments);
+        EXPECT_TRUE(login.launch({QStringLiteral("/dAnna")}));
+        QStringList expected;
+        if (atLogin)
+            expected << QStringLiteral("wait 2");
+        expected << QStringLiteral("release") << QStringLiteral("start /opt/v/vorteka");
+        EXPECT_EQ(services.log, expected);
+        EXPECT_EQ(services.startedArguments, QStringList{QStringLiteral("/dAnna")});
+    }
 }
