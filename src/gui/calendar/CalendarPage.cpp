@@ -1,6 +1,8 @@
 #include "gui/calendar/CalendarPage.h"
 
 #include "calendar/calendar_math.h"
+#include "gui/ToolbarIcons.h"
+#include "gui/calendar/HolidaySample.h"
 #include "gui/calendar/PlannerSettings.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
@@ -61,6 +63,66 @@ QPixmap kindPicture(int kind)
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::number(kind));
     return pm;
 }
+
+// The planner's command buttons: text beside the picture where the row has room for all of it,
+// the picture alone (the text is the tooltip) where it has not, so no caption is ever cut.
+class CommandRow : public QWidget
+{
+public:
+    explicit CommandRow(QWidget *parent)
+        : QWidget(parent)
+        , m_layout(new QHBoxLayout(this))
+    {
+        setObjectName(QStringLiteral("PlannerCommands"));
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    void add(QAction *action)
+    {
+        auto *b = new QToolButton(this);
+        b->setDefaultAction(action);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_buttons << b;
+        m_layout->addWidget(b);
+        // A caption that changes (the list view's toggle) may no longer fit.
+        connect(action, &QAction::changed, this, [this] { fit(); });
+    }
+    void finish() { m_layout->addStretch(); }
+    QSize sizeHint() const override { return QSize(m_full, QWidget::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QWidget::minimumSizeHint().height()); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        if (m_fitting)
+            return;
+        m_fitting = true;
+        int full = m_layout->spacing() * qMax(0, static_cast<int>(m_buttons.size()) - 1);
+        for (QToolButton *b : std::as_const(m_buttons)) {
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            full += b->sizeHint().width();
+        }
+        m_full = full;
+        const Qt::ToolButtonStyle style =
+            full <= width() ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+        for (QToolButton *b : std::as_const(m_buttons))
+            b->setToolButtonStyle(style);
+        m_fitting = false;
+    }
+
+    QHBoxLayout *m_layout;
+    QList<QToolButton *> m_buttons;
+    int m_full = 0;
+    bool m_fitting = false;
+};
 
 } // namespace
 
@@ -249,16 +311,15 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_views->addWidget(m_planner);
     m_views->addWidget(m_listPanel);
 
-    auto *tools = new QHBoxLayout;
+    auto *tools = new CommandRow(this);
     for (QAction *a : {m_actElenco, m_actSettimanale, m_actPersonalizza, m_actDefault}) {
-        auto *b = new QToolButton(this);
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        tools->addWidget(b);
+        a->setIcon(toolbarIcon(a->objectName()));
+        a->setIconVisibleInMenu(false);
+        tools->add(a);
     }
-    tools->addStretch();
+    tools->finish();
     auto *right = new QVBoxLayout;
-    right->addLayout(tools);
+    right->addWidget(tools);
     right->addWidget(m_views, 1);
 
     auto *layout = new QHBoxLayout(this);
@@ -375,6 +436,7 @@ void CalendarPage::setClock(const Clock *clock)
 void CalendarPage::setHolidayFile(const QString &path)
 {
     m_holidayFile = path;
+    installHolidaySample(path);
     if (QFileInfo::exists(path))
         m_calendar->LoadFreeDays(path);
     QVCalendarChange();
@@ -536,9 +598,16 @@ void CalendarPage::fillPlanner(const QDate &date)
     m_planner->setPeriod(m_first, m_last);
     m_planner->clearItems();
     QStringList headers{QString()};
-    for (int i = 0; i < positions; ++i)
-        headers << formatDateTime(QStringLiteral("DDDD DD MMMM"), makeMoment(columnDate(m_first, i)));
-    m_planner->setHeaderCaptions(headers);
+    QList<QStringList> shorter{{}};
+    for (int i = 0; i < positions; ++i) {
+        const Moment day = makeMoment(columnDate(m_first, i));
+        headers << formatDateTime(QStringLiteral("DDDD DD MMMM"), day);
+        // A narrow column shows the day in fewer words instead of a cut name.
+        shorter << QStringList{formatDateTime(QStringLiteral("DDD DD MMM"), day),
+                               formatDateTime(QStringLiteral("DDD DD"), day),
+                               formatDateTime(QStringLiteral("DD"), day)};
+    }
+    m_planner->setHeaderCaptions(headers, shorter);
 
     const PlannerDisplay &display = m_planner->display();
     const int backColour = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();

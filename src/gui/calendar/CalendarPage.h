@@ -63,7 +63,8 @@ public:
     void setClock(const Clock *clock);
     // The list filters of the main window (ActPrivato, ActCategoria); read on every refresh.
     void setFilterProvider(std::function<CalendarFilter()> provider) { m_filter = std::move(provider); }
-    // "Festivi.fst" in the program's folder; loaded here when it exists.
+    // "Festivi.fst" in the program's folder; loaded here. A user without one gets the shipped
+    // Italian holidays written there first.
     void setHolidayFile(const QString &path);
     QString holidayFile() const { return m_holidayFile; }
     // The settings file: the planner options and defaults write its Planner section at once.

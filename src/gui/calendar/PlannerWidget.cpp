@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_memos.h"
 
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -70,10 +71,26 @@ void PlannerWidget::setHeaderVisible(bool on)
     update();
 }
 
-void PlannerWidget::setHeaderCaptions(const QStringList &captions)
+void PlannerWidget::setHeaderCaptions(const QStringList &captions, const QList<QStringList> &shorter)
 {
     m_headers = captions;
+    m_shorterHeaders = shorter;
     update();
+}
+
+QString PlannerWidget::shownHeaderCaption(int column) const
+{
+    const int room = columnWidth() - 4;
+    const QFontMetrics metrics(font());
+    QString text = m_headers.value(column + 1);
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    for (const QString &form : m_shorterHeaders.value(column + 1)) {
+        text = form;
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+    }
+    return text;
 }
 
 void PlannerWidget::setCaptionTitle(const QString &title)
@@ -378,7 +395,7 @@ void PlannerWidget::paintEvent(QPaintEvent *)
             p.setPen(palette().mid().color());
             p.drawRect(h.adjusted(0, 0, -1, -1));
             p.setPen(palette().buttonText().color());
-            const QString text = m_headers.value(c + 1);
+            const QString text = shownHeaderCaption(c);
             p.drawText(h, Qt::AlignCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, cw - 4));
         }
         p.fillRect(QRect(0, TitleHeight, SidebarWidth, HeaderHeight), palette().button());

@@ -81,7 +81,11 @@ public:
     bool headerVisible() const { return m_headerVisible; }
     void setHeaderVisible(bool on);
     QStringList headerCaptions() const { return m_headers; }
-    void setHeaderCaptions(const QStringList &captions);
+    // `shorter`: for each caption, shorter forms in the order they are tried when the caption is
+    // wider than its column.
+    void setHeaderCaptions(const QStringList &captions, const QList<QStringList> &shorter = {});
+    // The caption column `column` (0 = first day) shows at the present width.
+    QString shownHeaderCaption(int column) const;
     QString captionTitle() const { return m_title; }
     void setCaptionTitle(const QString &title);
 
@@ -148,6 +152,7 @@ private:
     QDate m_last;
     bool m_headerVisible = false;
     QStringList m_headers;
+    QList<QStringList> m_shorterHeaders;
     QString m_title;
     QList<PlannerItem> m_items;
     int m_selected = -1;

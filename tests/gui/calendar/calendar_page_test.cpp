@@ -1,5 +1,6 @@
 #include "gui/calendar/CalendarColourOptions.h"
 #include "gui/calendar/CalendarPage.h"
+#include "gui/calendar/HolidaySample.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
 #include "gui/calendar/TQVCalendar.h"
@@ -196,6 +197,27 @@ TEST_F(CalendarPageTest, CalendarPopupDeletesAHolidayAndSavesAtOnce)
     EXPECT_FALSE(page->eliminaFestivi()->isEnabled());
     page->EliminaFestivit1Click();
     EXPECT_EQ(prompter.requests().at(1).text, "Non ci sono festività impostate per il giorno : 19 marzo ");
+}
+
+// A user without a holiday file gets the shipped Italian holidays at the first start; a file of
+// the user's own, even one with no holiday left in it, is never replaced.
+TEST_F(CalendarPageTest, ShippedHolidaysGoToAUserWithoutAHolidayFileOnly)
+{
+    const QString fresh = vorteka::test::freshDir() + "/Festivi.fst";
+    page->setHolidayFile(fresh);
+    ASSERT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_EQ(vorteka::test::readFile(fresh), holidaySample());
+    const HolidayTable &holidays = page->calendar()->holidays();
+    EXPECT_TRUE(holidays.freeDay(8, 12));
+    EXPECT_TRUE(holidays.freeDay(26, 12));
+    EXPECT_EQ(holidays.fixedName(26, 12), QStringLiteral("Santo Stefano"));
+    EXPECT_FALSE(holidays.freeDay(19, 3)) << "the test's own file is not mixed in";
+
+    const QString emptied = vorteka::test::writeFile(vorteka::test::freshDir() + "/Festivi.fst", "");
+    page->setHolidayFile(emptied);
+    EXPECT_TRUE(vorteka::test::readFile(emptied).isEmpty());
+
+    EXPECT_FALSE(installHolidaySample(vorteka::test::freshDir() + "/missing/Festivi.fst"));
 }
 
 TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)
