@@ -12,6 +12,7 @@
 #include "gui/editor/MemoEditor.h"
 #include "gui/postit/PostItNotes.h"
 #include "gui/reports/ReportCommands.h"
+#include "gui/views/DocumentOpener.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
 #include "platform/controller_adapters.h"
@@ -162,6 +163,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
             wasResponsive = controller.tray().responsive;
         controller.setTrayResponsive(open ? false : wasResponsive);
     };
+    // Pages go to the desktop's browser; without one the program shows them itself.
+    gui::DocumentOpener documents(prompter, &window);
+    reportHost.openFile = [&documents](const QString &path) { documents.open(path); };
     gui::ReportCommands reports(reportHost);
     reports.install();
     platform::CommandServer server(

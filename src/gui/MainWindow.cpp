@@ -8,6 +8,9 @@
 #include "gui/OptionBinder.h"
 #include "gui/OptionPages.h"
 #include "gui/TFormAssistenza.h"
+#include "gui/TaskbarHint.h"
+#include "gui/ToolbarIcons.h"
+#include "gui/ToolbarRows.h"
 #include "gui/TrayPictures.h"
 #include "memo/exchange.h"
 #include "settings/settings_file.h"
@@ -563,6 +566,16 @@ void MainWindow::layoutCommands()
                           {"ActStampaGiorno", QStringLiteral("Stampa i Memo del Giorno")},
                           {"ActReimpostaBarraStrumenti", QStringLiteral("Ripristino Barre Strumenti")}});
     place(m_memoToolbar, {{"ActAggiungiOrario", QString()}, {"ActNuovoPostIT", QString()}});
+    // Every toolbar command has a picture; the menus keep showing text only.
+    for (QToolBar *bar : {m_mainToolbar, m_memoToolbar}) {
+        for (QAction *a : bar->actions()) {
+            const QIcon icon = toolbarIcon(a->objectName());
+            if (icon.isNull())
+                continue;
+            a->setIcon(icon);
+            a->setIconVisibleInMenu(false);
+        }
+    }
     fillTrayMenu();
 }
 
@@ -624,8 +637,14 @@ void MainWindow::createToolbars()
     looks->addWidget(m_styleButton);
     m_toolbars << looks;
 
-    for (QToolBar *bar : std::as_const(m_toolbars))
-        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The main toolbar shows pictures, its short titles as tooltips, so that it fits any window
+    // width; the others have room for their text beside the picture. Toolbars that do not fit
+    // side by side take rows of their own instead of hiding buttons in an overflow menu.
+    for (QToolBar *bar : std::as_const(m_toolbars)) {
+        bar->setIconSize(QSize(16, 16));
+        bar->setToolButtonStyle(bar == main ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    new ToolbarRows(this, m_toolbars);
 }
 
 void MainWindow::createPages()
@@ -1061,6 +1080,10 @@ void MainWindow::minimiseApplication()
 
 void MainWindow::showEvent(QShowEvent *event)
 {
+    // "Nascondi dalla Barra Applicazioni": no task-bar button while the tray gives the window
+    // back. Given before the window is mapped, as the window manager forgets it on every hide.
+    setSkipTaskbar(this, optionOn(m_c, "cbNascondiApplicazione") && m_tray &&
+                             QSystemTrayIcon::isSystemTrayAvailable());
     QMainWindow::showEvent(event);
     const bool first = !m_shownOnce;
     m_shownOnce = true;
@@ -1223,6 +1246,9 @@ void MainWindow::optionChanged(const QString &name)
         m_c.cbNotificaPopupClick(value);
     } else if (name == QLatin1String("cbIconCalendar")) {
         m_c.cbIconCalendarClick();
+    } else if (name == QLatin1String("cbNascondiApplicazione")) {
+        if (isVisible())
+            setSkipTaskbar(this, value && m_tray && QSystemTrayIcon::isSystemTrayAvailable());
     } else if (name == QLatin1String("cbNotifica")) {
         m_c.sharedDatabase().cbNotificaClick(value);
         updateFileControls();
@@ -1381,6 +1407,14 @@ void MainWindow::applyInterfaceStyle(const QString &style)
     }
     for (QAction *a : m_styleGroup->actions())
         a->setChecked(a->text() == shown);
+    // With no style stored the first one is in use: the option page names it too (the stored
+    // value stays empty until the user picks one).
+    if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia"));
+        combo && combo->currentIndex() < 0) {
+        const QSignalBlocker blocker(combo);
+        const int index = combo->findData(shown);
+        combo->setCurrentIndex(index >= 0 ? index : combo->findText(shown));
+    }
 }
 
 void MainWindow::updateAzzeraMemo()

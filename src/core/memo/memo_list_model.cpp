@@ -122,8 +122,7 @@ QString MemoListModel::columnTitle(int column)
 QList<MemoListModel::KindChoice> MemoListModel::kindFilterChoices()
 {
     QList<KindChoice> choices;
-    for (int i = 0; i < 3; ++i)
-        choices.append({NomiTipoPlurale(MemoKind::TuttiIMemo), MemoKind::TuttiIMemo});
+    choices.append({NomiTipoPlurale(MemoKind::TuttiIMemo), MemoKind::TuttiIMemo});
     for (int kind : {MemoKind::Scaduto, MemoKind::Singolo, MemoKind::Giornaliero, MemoKind::Settimanale,
                      MemoKind::Quindicinale, MemoKind::Mensile, MemoKind::Bimestrale, MemoKind::Trimestrale,
                      MemoKind::Quadrimestrale, MemoKind::Semestrale, MemoKind::Annuale, MemoKind::Biennale,

@@ -291,8 +291,10 @@ TEST_F(CommandsTest, MenuIconsSitBesideTheTopEntriesText)
         EXPECT_FALSE(menus.at(i)->icon().isNull());
         // The picture comes in addition to the text, not in its place.
         EXPECT_GT(pictured.at(i), plain.at(i) + 8);
+        // Entries keep text only, also those whose toolbar button has a picture.
         for (QAction *entry : menus.at(i)->menu()->actions())
-            EXPECT_TRUE(entry->icon().isNull()) << entry->text().toStdString();
+            EXPECT_TRUE(entry->icon().isNull() || !entry->isIconVisibleInMenu())
+                << entry->text().toStdString();
     }
     option->setChecked(false);
     for (QAction *m : menus)

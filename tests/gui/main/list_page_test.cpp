@@ -78,6 +78,12 @@ TEST_F(ListPageTest, ComboTipoOffersEveryKindWithItsPicture)
     auto *combo = window->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
     const auto choices = MemoListModel::kindFilterChoices();
     ASSERT_EQ(combo->count(), choices.size());
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    const std::string shown = texts.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(texts.removeDuplicates(), 0) << "each filter once: " << shown;
+    EXPECT_EQ(combo->itemData(0).toInt(), MemoKind::TuttiIMemo);
     for (int i = 0; i < combo->count(); ++i) {
         EXPECT_EQ(combo->itemText(i), choices.at(i).text);
         EXPECT_EQ(combo->itemData(i).toInt(), choices.at(i).kind);
