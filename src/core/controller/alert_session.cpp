@@ -86,6 +86,13 @@ QPoint AlertSession::shown()
     return m_position;
 }
 
+bool AlertSession::hasSavedPlace() const
+{
+    return m_memo && !m_options.screenCenter &&
+           (savedEdge(m_memo->field(MemoField::Sinistra)) > 0 ||
+            savedEdge(m_memo->field(MemoField::Alto)) > 0);
+}
+
 QPoint AlertSession::keepOnScreen(QPoint position, const QSize &window, const QSize &screen)
 {
     position.setX(std::max(0, position.x()));

@@ -83,6 +83,9 @@ public:
     // Showing: returns the place of a window with a Memo (fields 7 and 8, negative or unreadable
     // as 0), or the cascade place; and plays the sound once.
     QPoint shown();
+    // Whether the window goes back to a place of its own: a Memo's window that was moved before
+    // (fields 7 and 8 not both 0) and is not centred. Otherwise the program finds it a place.
+    bool hasSavedPlace() const;
     // The window's place whenever it moves, written back to the Memo on close.
     void setPosition(const QPoint &position) { m_position = position; }
     QPoint position() const { return m_position; }

@@ -3,12 +3,16 @@
 #include "controller/alert_session.h"
 #include "controller/shutdown_countdown.h"
 #include "gui/alert/TFormShutdown.h"
+#include "gui/desktop/DesktopWindows.h"
 
 namespace vorteka::gui {
 
 AlertWindowPresenter::AlertWindowPresenter(QObject *parent)
     : BasicAlertPresenter(parent)
-{}
+{
+    // Alerts and notes stay on top: the program's own dialogs must still open above them.
+    desktop::keepDialogsAboveDesktopWindows();
+}
 
 AlertWindowPresenter::~AlertWindowPresenter()
 {

@@ -2,7 +2,9 @@
 
 #include "controller/alert_session.h"
 #include "gui/KindPictures.h"
+#include "gui/desktop/DesktopWindows.h"
 #include "settings/settings_model.h"
+#include "views/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,6 +67,7 @@ TFormMemo::TFormMemo(AlertSession &session, const AlertLook &look)
     setWindowFlag(Qt::NoDropShadowWindowHint, !look.dropShadow);
     // Hiding or minimising the main window never takes the alert windows with it.
     setAttribute(Qt::WA_QuitOnClose, false);
+    desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Alert);
     build(look);
 }
 
@@ -253,11 +256,19 @@ void TFormMemo::showAlert()
     if (!m_session)
         return;
     QPoint place = m_session->shown();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                          : QRect(0, 0, 1024, 768);
-    if (m_session->screenCentred())
-        place = screen.center() - QPoint(width() / 2, height() / 2);
-    place = AlertSession::keepOnScreen(place, size(), screen.size());
+    if (m_session->screenCentred()) {
+        place = desktop::pointerScreenArea().center() - QPoint(width() / 2, height() / 2);
+    } else if (m_session->hasSavedPlace()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        place = AlertSession::keepOnScreen(place, size(), screen ? screen->size() : QSize(1024, 768));
+    } else {
+        // Placed by the program: on the pointer's screen, clear of the notes, the desktop date
+        // and the clock, and of the other alerts while there is room.
+        QList<QRect> fixed = desktop::desktopWindowFrames(desktop::DesktopWindowKind::Note);
+        fixed += desktop::desktopWindowFrames(desktop::DesktopWindowKind::Accessory);
+        const QList<QRect> alerts = desktop::desktopWindowFrames(desktop::DesktopWindowKind::Alert, this);
+        place = alertPlace(size(), desktop::pointerScreenArea(), fixed, alerts, titleHeight());
+    }
     move(place);
     m_session->setPosition(place);
     show();
@@ -265,6 +276,12 @@ void TFormMemo::showAlert()
         m_soundTimer->start(m_session->soundIntervalMs());
     if (m_session->changeTimerActive())
         m_changeTimer->start();
+}
+
+int TFormMemo::titleHeight() const
+{
+    // The strip above the separator line, with a little room.
+    return m_imageTipo->y() + m_imageTipo->height() + 4 + 6;
 }
 
 void TFormMemo::TimerSoundTimer()

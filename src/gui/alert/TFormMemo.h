@@ -50,6 +50,8 @@ public:
     void TimerChangeTimer();
     bool shutdownMarkVisible() const;
 
+    // The height of the title strip: a cascade steps by at least this much.
+    int titleHeight() const;
     // Magnetic edges for a place the user drags the window to.
     QPoint placeFor(const QPoint &wanted) const;
 

@@ -1,4 +1,5 @@
 #include "gui/desktop/TFormClock.h"
+#include "gui/desktop/DesktopWindows.h"
 
 #include "gui/desktop/ClockFaces.h"
 #include "gui/desktop/DesktopCommon.h"
@@ -59,6 +60,7 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
     , m_fade(new QPropertyAnimation(this, "windowOpacity", this))
 {
     setObjectName(QStringLiteral("FormClock"));
+    desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Accessory);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(Size, Size);

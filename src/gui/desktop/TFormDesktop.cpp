@@ -1,4 +1,5 @@
 #include "gui/desktop/TFormDesktop.h"
+#include "gui/desktop/DesktopWindows.h"
 
 #include "gui/desktop/DesktopCommon.h"
 #include "gui/splash/TBMShapedForm.h"
@@ -33,6 +34,7 @@ TFormDesktop::TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget 
     , m_fade(new QPropertyAnimation(this, "windowOpacity", this))
 {
     setObjectName(QStringLiteral("FormDesktop"));
+    desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Accessory);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setToolTip(QStringLiteral("Datario di Vorteka"));
     setCursor(Qt::SizeAllCursor);

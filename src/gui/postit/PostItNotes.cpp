@@ -1,12 +1,14 @@
 #include "gui/postit/PostItNotes.h"
 
 #include "controller/app_controller.h"
+#include "gui/desktop/DesktopWindows.h"
 #include "memo/list_commands.h"
 #include "memo/memo_list_model.h"
 #include "settings/settings_model.h"
 #include "shared/shared_database.h"
 #include "util/prompt.h"
 #include "views/postit_note.h"
+#include "views/window_placement.h"
 
 #include <memory>
 
@@ -21,6 +23,16 @@ QColor windowsColour(const QVariant &value, const QColor &fallback)
     if (!ok)
         return fallback;
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// A note that was never moved keeps "0" in both fields (or nothing readable).
+bool hasStoredPlace(const MemoRecord &memo)
+{
+    bool okLeft = false;
+    bool okTop = false;
+    const int left = memo.field(MemoField::Sinistra).trimmed().toInt(&okLeft);
+    const int top = memo.field(MemoField::Alto).trimmed().toInt(&okTop);
+    return (okLeft && left > 0) || (okTop && top > 0);
 }
 
 } // namespace
@@ -57,7 +69,10 @@ PostItNotes::PostItNotes(std::function<PostItLook()> look, PostItHost host,
     , m_look(std::move(look))
     , m_host(std::move(host))
     , m_text(std::move(text))
-{}
+{
+    // Notes may stay on top: the program's own dialogs must still open above them.
+    desktop::keepDialogsAboveDesktopWindows();
+}
 
 PostItNotes::~PostItNotes()
 {
@@ -80,6 +95,15 @@ void PostItNotes::show(MemoRecord *memo, const QString &text)
     m_notes.append(note);
     if (memo)
         m_byMemo.insert(memo, note);
+    if (!memo || !hasStoredPlace(*memo)) {
+        // A new note (or the sample) opens where it covers no other note, nor the desktop date,
+        // the clock or an alert; the top-left corner first.
+        QList<QRect> taken = desktop::desktopWindowFrames(desktop::DesktopWindowKind::Note, note);
+        taken += desktop::desktopWindowFrames(desktop::DesktopWindowKind::Accessory);
+        taken += desktop::desktopWindowFrames(desktop::DesktopWindowKind::Alert);
+        if (const auto place = freePlace(note->size(), desktop::pointerScreenArea(), taken))
+            note->move(*place);
+    }
     connect(note, &QObject::destroyed, this, [this, memo] {
         m_notes.removeAll(QPointer<TFormPostIT>());
         if (memo && !m_byMemo.value(memo))

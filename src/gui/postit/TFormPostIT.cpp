@@ -1,5 +1,7 @@
 #include "gui/postit/TFormPostIT.h"
 
+#include "gui/desktop/DesktopWindows.h"
+
 #include "views/postit_note.h"
 
 #include <QAction>
@@ -84,6 +86,7 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
     , m_colour(look.normale)
 {
     setObjectName(QStringLiteral("FormPostIT"));
+    desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Note);
     setWindowTitle(QStringLiteral("PostIT"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The shadow itself is the window system's: without the option the note asks for none.

@@ -2,6 +2,8 @@
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormMemo.h"
 #include "gui/alert/TFormShutdown.h"
+#include "gui/desktop/DesktopWindows.h"
+#include "gui/postit/PostItNotes.h"
 
 #include "controller/alert_session.h"
 #include "controller/shutdown_countdown.h"
@@ -12,16 +14,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace vorteka;
 using namespace vorteka::gui;
@@ -206,6 +211,53 @@ TEST_F(AlertWindow, MagneticEdgesWhileDragging)
     EXPECT_EQ(w->placeFor(QPoint(15, 300)).x(), 0);
     EXPECT_EQ(w->placeFor(QPoint(25, 300)).x(), 25);
     session->closeByProgram(false);
+}
+
+// A Memo whose window was never moved (fields 7 and 8 "0") is placed by the program: on the
+// desktop's free room, clear of the notes, the desktop date and the other alerts, however many.
+TEST_F(AlertWindow, PlacedByTheProgramItCoversNoOtherWindowOfTheProgram)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The welcome note at the corner and the desktop date beside it.
+    MemoRecord welcome;
+    welcome.kind = MemoKind::PostIT;
+    welcome.field(MemoField::Messaggio) = QStringLiteral("Benvenuto!");
+    PostItNotes notes([] { return PostItLook(); }, PostItHost(), nullptr);
+    notes.show(&welcome, QString());
+    QWidget date(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    desktop::keepOffTaskbar(&date, desktop::DesktopWindowKind::Accessory);
+    date.setGeometry(area.left() + 300, area.top(), 400, 40);
+    date.show();
+    QList<QRect> others = {notes.noteOf(welcome)->frameGeometry(), date.frameGeometry()};
+
+    std::vector<std::unique_ptr<MemoRecord>> memos;
+    std::vector<std::unique_ptr<AlertSession>> sessions;
+    for (int i = 0; i < 8; ++i) {
+        auto m = std::make_unique<MemoRecord>(memo);
+        m->field(MemoField::Sinistra) = QStringLiteral("0");
+        m->field(MemoField::Alto) = QStringLiteral("0");
+        sessions.push_back(std::make_unique<AlertSession>(
+            host, options, m.get(), QStringLiteral("Riunione %1").arg(i), QString(), true, false, i));
+        presenter.openAlert(*sessions.back());
+        TFormMemo *w = presenter.windowOf(*sessions.back());
+        ASSERT_NE(w, nullptr);
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << i;
+        for (const QRect &other : std::as_const(others))
+            EXPECT_FALSE(frame.intersects(other)) << i << " meets " << other.x() << "," << other.y();
+        EXPECT_EQ(sessions.back()->position(), frame.topLeft()) << i;
+        others.append(frame);
+        memos.push_back(std::move(m));
+    }
+    for (auto &opened : sessions)
+        presenter.closeAlert(*opened, false);
+}
+
+TEST_F(AlertWindow, IsAToolWindowOutOfTheTaskbar)
+{
+    TFormMemo *w = open(&memo);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowType(), Qt::Tool);
 }
 
 TEST(ShutdownWindow, CountsDownAndShutsDownOnZero)

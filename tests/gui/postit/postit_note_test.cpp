@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace vorteka;
@@ -77,6 +80,41 @@ TEST_F(PostItFixture, PositionSurvivesCloseAndReopen)
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, note);
     EXPECT_EQ(again->pos(), QPoint(120, 90));
+}
+
+// New notes (fields 7 and 8 "0") and the sample open where they cover no note already there;
+// a note with a place of its own keeps it, even over another.
+TEST_F(PostItFixture, NewNotesOpenWhereTheyCoverNoOtherNote)
+{
+    std::vector<std::unique_ptr<MemoRecord>> memos;
+    QList<QRect> frames;
+    for (int i = 0; i < 6; ++i) {
+        auto m = std::make_unique<MemoRecord>(memo);
+        m->field(MemoField::Messaggio) = QStringLiteral("Nota %1").arg(i);
+        notes->show(m.get(), QString());
+        TFormPostIT *note = notes->noteOf(*m);
+        ASSERT_NE(note, nullptr);
+        if (i == 0) {
+            EXPECT_EQ(note->pos(), screen().topLeft());
+        }
+        for (const QRect &other : std::as_const(frames))
+            EXPECT_FALSE(note->frameGeometry().intersects(other)) << i;
+        EXPECT_TRUE(screen().contains(note->frameGeometry())) << i;
+        frames.append(note->frameGeometry());
+        memos.push_back(std::move(m));
+    }
+    notes->show(nullptr, QStringLiteral("esempio"));
+    const QList<TFormPostIT *> all = notes->notes();
+    ASSERT_EQ(all.size(), 7);
+    for (const QRect &other : std::as_const(frames))
+        EXPECT_FALSE(all.last()->frameGeometry().intersects(other));
+
+    memo.field(MemoField::Sinistra) = QStringLiteral("10");
+    memo.field(MemoField::Alto) = QStringLiteral("10");
+    TFormPostIT *placed = open();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->pos(), QPoint(10, 10));
+    EXPECT_EQ(placed->windowType(), Qt::Tool);
 }
 
 TEST_F(PostItFixture, NoteBeyondTheScreenIsPulledBack)

@@ -13,9 +13,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRect>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -276,4 +278,163 @@ TEST(AlertOnDesktop, ThreeMemoDueAtMidnightOpenThreeWindows)
         }
         EXPECT_EQ(most, 3) << events.toStdString();
     }
+}
+
+namespace {
+
+// A managed window of the display as the window manager reports it.
+struct ShownWindow
+{
+    QString id;
+    QString title;
+    QRect frame;
+    bool ours = false;
+    bool offTaskbar = false;
+};
+
+QString propertyLine(const QString &props, const QString &name)
+{
+    for (const QString &line : props.split(QLatin1Char('\n'))) {
+        if (line.startsWith(name + QLatin1Char('(')))
+            return line;
+    }
+    return {};
+}
+
+// The managed windows from the bottom of the stack to its top, with their place and size.
+QList<ShownWindow> stackedWindows()
+{
+    QList<ShownWindow> windows;
+    const QString stack = output(QStringLiteral("xprop"),
+                                 {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const qsizetype hash = stack.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return windows;
+    for (const QString &raw : stack.mid(hash + 1).split(QLatin1Char(','))) {
+        ShownWindow w;
+        w.id = raw.trimmed();
+        const QString info = output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w.id});
+        if (!info.contains(QStringLiteral("IsViewable")))
+            continue;
+        auto number = [&info](const char *label) {
+            const qsizetype at = info.indexOf(QLatin1String(label));
+            return at < 0 ? 0
+                          : info.mid(at + qstrlen(label)).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+        };
+        w.frame = QRect(number("Absolute upper-left X:"), number("Absolute upper-left Y:"), number("Width:"),
+                        number("Height:"));
+        const QString props = output(QStringLiteral("xprop"),
+                                     {QStringLiteral("-id"), w.id, QStringLiteral("WM_CLASS"),
+                                      QStringLiteral("_NET_WM_NAME"), QStringLiteral("_NET_WM_STATE")});
+        w.ours = propertyLine(props, QStringLiteral("WM_CLASS")).contains(QStringLiteral("\"vorteka\""));
+        w.title = propertyLine(props, QStringLiteral("_NET_WM_NAME")).section(QLatin1Char('"'), 1, 1);
+        w.offTaskbar =
+            propertyLine(props, QStringLiteral("_NET_WM_STATE")).contains(QStringLiteral("SKIP_TASKBAR"));
+        windows.append(w);
+    }
+    return windows;
+}
+
+QString describe(const QList<ShownWindow> &windows)
+{
+    QString text;
+    for (const ShownWindow &w : windows)
+        text += QStringLiteral("%1 \"%2\" %3x%4+%5+%6%7%8\n")
+                    .arg(w.id, w.title)
+                    .arg(w.frame.width())
+                    .arg(w.frame.height())
+                    .arg(w.frame.x())
+                    .arg(w.frame.y())
+                    .arg(w.ours ? QStringLiteral(" ours") : QString(),
+                         w.offTaskbar ? QStringLiteral(" off-taskbar") : QString());
+    return text;
+}
+
+} // namespace
+
+// A new user's first start: the welcome note and the clock are on the desktop when a Memo falls
+// due in the next minute. Its alert window opens where no other window of the program covers its
+// title or text, and like the note and the clock it has no taskbar entry.
+TEST(AlertOnDesktop, FirstAlertOfANewUserIsCoveredByNoWindowOfTheProgram)
+{
+    if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
+        GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
+    const QString faketime = QStringLiteral("/usr/bin/faketime");
+    if (!QFileInfo::exists(faketime))
+        GTEST_SKIP() << "faketime is not installed";
+
+    const QString home = freshDir(QStringLiteral("first-start-home"));
+    QProcessEnvironment env = newUserEnvironment(home);
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // A runtime folder of its own: a program left running by another test is another user's.
+    const QString runtime = freshDir(QStringLiteral("first-start-runtime"));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // The program starts at second 50 of a minute; the Memo is due at the next one.
+    const QDateTime start(QDate(2027, 3, 9), QTime(10, 14, 50, 250));
+    const qint64 offset = QDateTime::currentDateTime().secsTo(start);
+    const QString shift = QStringLiteral("%1%2").arg(offset >= 0 ? "+" : "").arg(offset);
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.start(faketime, {QStringLiteral("-f"), shift, kApp});
+    ASSERT_TRUE(app.waitForStarted(10000));
+    auto stop = qScopeGuard([&app] {
+        app.terminate();
+        if (!app.waitForFinished(5000))
+            app.kill();
+        app.waitForFinished(2000);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 15000 && !windowTree().contains(QStringLiteral("\"PostIT\": (\"vorteka\"")))
+        QThread::msleep(100);
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    QProcess cli;
+    cli.setProcessEnvironment(env);
+    cli.start(faketime, {QStringLiteral("-f"), shift, kCli, QStringLiteral("add"), QStringLiteral("--date"),
+                         QStringLiteral("2027-03-09"), QStringLiteral("--time"), QStringLiteral("10:15"),
+                         QStringLiteral("--message"), QStringLiteral("Riunione in sala")});
+    ASSERT_TRUE(cli.waitForFinished(20000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    QList<ShownWindow> windows;
+    qsizetype alert = -1;
+    timer.restart();
+    while (timer.elapsed() < 40000 && alert < 0) {
+        QThread::msleep(300);
+        windows = stackedWindows();
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            if (windows[i].ours && windows[i].title == QLatin1String("Singolo"))
+                alert = i;
+        }
+    }
+    ASSERT_GE(alert, 0) << describe(windows).toStdString();
+    QThread::msleep(500); // let the window manager settle the stack
+    windows = stackedWindows();
+    alert = -1;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i].ours && windows[i].title == QLatin1String("Singolo"))
+            alert = i;
+    }
+    ASSERT_GE(alert, 0) << describe(windows).toStdString();
+    const ShownWindow &shown = windows[alert];
+    EXPECT_TRUE(shown.offTaskbar) << describe(windows).toStdString();
+    int notes = 0;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const ShownWindow &w = windows[i];
+        if (!w.ours || i == alert)
+            continue;
+        notes += w.title == QLatin1String("PostIT");
+        // Nothing of the program above it meets it, and the desktop windows (notes, the clock,
+        // the date) meet it nowhere, whatever their order.
+        if (i > alert || w.offTaskbar) {
+            EXPECT_FALSE(w.frame.intersects(shown.frame)) << describe(windows).toStdString();
+        }
+        if (w.title == QLatin1String("PostIT")) {
+            EXPECT_TRUE(w.offTaskbar) << describe(windows).toStdString();
+        }
+    }
+    EXPECT_GE(notes, 1) << "the welcome note is on the desktop\n" << describe(windows).toStdString();
 }
