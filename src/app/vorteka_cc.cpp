@@ -1,5 +1,6 @@
 // Entry of the users administration: subcommands without a display, or the window.
 #include "controller/startup_options.h"
+#include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
 #include "gui/admin/UsersWindow.h"
 #include "launcher/user_admin.h"
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    gui::prepareDesktopApplication();
     QCoreApplication::setApplicationName(QStringLiteral("vorteka-cc"));
     gui::GuiPrompter prompter;
     UserAdmin admin(usersFile());

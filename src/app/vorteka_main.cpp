@@ -3,6 +3,7 @@
 #include "cli/memo_add.h"
 #include "controller/app_controller.h"
 #include "controller/startup_options.h"
+#include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
 #include "gui/MainWindow.h"
 #include "gui/alert/AlertWindowPresenter.h"
@@ -244,6 +245,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    vorteka::gui::prepareDesktopApplication();
     QCoreApplication::setApplicationName(vorteka::product::name());
     QCoreApplication::setApplicationVersion(vorteka::product::version());
     QApplication::setQuitOnLastWindowClosed(false);

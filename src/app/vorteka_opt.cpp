@@ -1,4 +1,5 @@
 // Entry of the control utility: wiring only.
+#include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
 #include "gui/control/ControlWindow.h"
 #include "gui/control/SystemUtilServices.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    gui::prepareDesktopApplication();
     QCoreApplication::setApplicationName(QStringLiteral("vorteka-opt"));
     gui::SystemUtilServices services;
     gui::GuiPrompter prompter;

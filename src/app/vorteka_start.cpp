@@ -1,5 +1,6 @@
 // Entry of the starter: wiring only.
 #include "controller/startup_options.h"
+#include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
 #include "gui/starter/StarterLoginWindow.h"
 #include "gui/starter/SystemStarterServices.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     QApplication app(argc, argv);
+    vorteka::gui::prepareDesktopApplication();
     QCoreApplication::setApplicationName(QStringLiteral("VortekaStart"));
     try {
         using namespace vorteka;
