@@ -93,7 +93,7 @@ QString usage()
         "Opzioni di add:\n"
         "  --kind TIPO       nome italiano o numero del tipo (predefinito Singolo)\n"
         "  --sound FILE, --program COMANDO, --run-only, --shutdown, --private\n"
-        "  --category NOME   (predefinita Memo), --colour NUMERO (colore Windows 0x00BBGGRR)\n"
+        "  --category NOME   (predefinita Memo), --colour COLORE (#RRGGBB, o numero 0x00BBGGRR)\n"
         "  --quantity N --unit 0|1|2   intervallo del tipo Personalizzato\n\n"
         "Opzioni:\n"
         "  --data FILE   usa questo file dati invece di quello delle impostazioni\n"
@@ -398,11 +398,16 @@ std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
                 QLatin1String(name) + QStringLiteral(" vuole un numero: ") + a.value(QLatin1String(name));
         return ok;
     };
-    int colour = 0;
-    if (!number("--quantity", &r.quantity) || !number("--unit", &r.unit) || !number("--colour", &colour))
+    if (!number("--quantity", &r.quantity) || !number("--unit", &r.unit))
         return std::nullopt;
-    if (a.contains(QStringLiteral("--colour")))
-        r.colour = colour;
+    if (a.contains(QStringLiteral("--colour"))) {
+        r.colour = cli::colourFromText(a.value(QStringLiteral("--colour")));
+        if (!r.colour) {
+            *error = QStringLiteral("--colour vuole un numero o un colore #RRGGBB: ") +
+                     a.value(QStringLiteral("--colour"));
+            return std::nullopt;
+        }
+    }
     if ((a.contains(QStringLiteral("--quantity")) || a.contains(QStringLiteral("--unit"))) &&
         r.kind != MemoKind::Personalizzato) {
         *error = QStringLiteral("--quantity e --unit valgono solo per il tipo Personalizzato");

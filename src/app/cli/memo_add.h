@@ -55,6 +55,10 @@ std::optional<int> answerForDataFile(const QByteArray &payload, const QString &o
 // offers.
 std::optional<int> kindFromText(const QString &text);
 
+// The colour of --colour as a Windows colour value (0x00BBGGRR): a number in any C notation
+// (decimal, 0x hex, 0 octal), as before, or a web colour "#RRGGBB"; nothing when unreadable.
+std::optional<int> colourFromText(const QString &text);
+
 // What makes a request unfit to add, in words for the user; empty when it is fine.
 QString validate(const MemoAddRequest &request);
 

@@ -157,6 +157,7 @@ TEST_F(CliAdd, BadCommandLinesChangeNothing)
         {"quantity out of range", {"--message", "x", "--kind", "17", "--quantity", "0"}},
         {"run-only without program", {"--message", "x", "--run-only"}},
         {"line break in the sound", {"--message", "x", "--sound", "a\nb"}},
+        {"short web colour", {"--message", "x", "--colour", "#80FF8"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +170,24 @@ TEST_F(CliAdd, BadCommandLinesChangeNothing)
           QStringList{"--data", dataFile, "list", "--message", "x"}}) {
         EXPECT_EQ(runCli(args).code, 1);
     }
+}
+
+TEST(CliColour, WebColoursAreStoredInTheProgramsOrderAndNumbersAsBefore)
+{
+    const struct
+    {
+        const char *text;
+        std::optional<int> expected;
+    } cases[] = {
+        {"#FF8000", 0x0080FF}, // red in the low byte, as the data file keeps it
+        {"#0000ff", 0xFF0000},     {" #102030 ", 0x302010},
+        {"0x80FF80", 0x80FF80},    {"255", 255},
+        {"#12345", std::nullopt},  {"#1234567", std::nullopt},
+        {"#GG0000", std::nullopt}, {"rosso", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cli::colourFromText(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
 TEST_F(CliAdd, BusySharedFileIsRefusedWithStatusThree)
