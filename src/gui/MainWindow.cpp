@@ -314,16 +314,16 @@ void MainWindow::createActions()
     on(makeAction("ActTest", QStringLiteral("&Visualizza un Esempio"),
                   QStringLiteral("Mostra una finestra Memo di esempio")),
        [this] { m_c.ActTestExecute(); });
-    on(makeAction("ActMostraMemo", QStringLiteral("&Mostra il Memo più Imminente"),
+    on(makeAction("ActMostraMemo", QStringLiteral("M&ostra il Memo più Imminente"),
                   QStringLiteral("Memo più Imminente"), QKeySequence(Qt::Key_F5)),
        [this] { m_c.ActMostraMemoExecute(); });
-    on(makeAction("ActShowSelectedMemo", QStringLiteral("&Visualizza il Memo Selezionato"),
+    on(makeAction("ActShowSelectedMemo", QStringLiteral("Visualizza il Memo Se&lezionato"),
                   QStringLiteral("Visualizza Memo Selezionato")),
        [this, &cmd] { cmd.ActShowSelectedMemoExecute(m_listPage->selectedMemo()); });
-    on(makeAction("ActRidisegnaMemo", QStringLiteral("&Rinfresca i Memo sul Desktop"),
+    on(makeAction("ActRidisegnaMemo", QStringLiteral("Rin&fresca i Memo sul Desktop"),
                   QStringLiteral("Ridisegna le finestre dei Memo aperte")),
        [this] { m_c.ActRidisegnaMemoExecute(); });
-    on(makeAction("ActCloseAllMemos", QStringLiteral("Chiudi Tutte le Finestre dei &Memo"),
+    on(makeAction("ActCloseAllMemos", QStringLiteral("Chiudi &Tutte le Finestre dei Memo"),
                   QStringLiteral("Chiudi Tutti i Memo")),
        [this] {
            QAction *a = m_actions.value(QStringLiteral("ActCloseAllMemos"));
@@ -351,22 +351,22 @@ void MainWindow::createActions()
     on(makeAction("ActSbloccaProtezione", QStringLiteral("Rimuovi il Blocco sul &File Memo"),
                   QStringLiteral("Rimuove il file di blocco del database condiviso")),
        [this] { m_c.sharedDatabase().ActSbloccaProtezioneExecute(); });
-    on(makeAction("ActReimpostaBarraStrumenti", QStringLiteral("&Reimposta le Barre Strumenti"),
+    on(makeAction("ActReimpostaBarraStrumenti", QStringLiteral("Reimposta le Barre S&trumenti"),
                   QStringLiteral("Ripristino Barre Strumenti")),
        [this] { resetToolbars(); });
     on(makeAction("ActReimpostaTutto", QStringLiteral("Reimposta le Opzioni &Predefinite"),
                   QStringLiteral("Ripristina tutte le impostazioni predefinite")),
        [this] { resetAll(); });
-    on(makeAction("ActDisconnettiUtente", QStringLiteral("&Disconnetti"),
+    on(makeAction("ActDisconnettiUtente", QStringLiteral("Dis&connetti"),
                   QStringLiteral("Disconnette l'utente attuale")),
        [this] { m_c.ActDisconnettiUtenteExecute(); });
-    on(makeAction("ActControlCenter", QStringLiteral("&Vorteka Control Center"),
+    on(makeAction("ActControlCenter", QStringLiteral("Vorteka C&ontrol Center"),
                   QStringLiteral("Gestione degli utenti e degli accessi")),
        [this] {
            m_c.ActControlCenterExecute();
            refreshActionStates();
        });
-    on(makeAction("ActMostraInterfaccia", QStringLiteral("Visualizza l'&Interfaccia"),
+    on(makeAction("ActMostraInterfaccia", QStringLiteral("Visualizza l'Interfa&ccia"),
                   QStringLiteral("Mostra la finestra principale")),
        [this] { restoreApplication(); });
 
@@ -396,7 +396,7 @@ void MainWindow::createActions()
         QString text;
         QString hint;
     } calendarCommands[] = {
-        {"ActNuovoPostIT", QStringLiteral("&Crea Nuovo PostIT"), QStringLiteral("Crea un nuovo PostIT")},
+        {"ActNuovoPostIT", QStringLiteral("Crea Nuovo &PostIT"), QStringLiteral("Crea un nuovo PostIT")},
         {"ActFestivi", QStringLiteral("&Gestione Festività"), QStringLiteral("Gestione delle Festività")},
         {"ActPersonalizzaPlanner", QStringLiteral("&Impostazioni Visive Planner"),
          QStringLiteral("Imposta le Opzioni di Visualizzazione Planner")},
@@ -624,12 +624,13 @@ void MainWindow::createToolbars()
     m_styleMenu->setObjectName(QStringLiteral("AdvPopupMenuInterfaccia"));
     m_styleGroup = new QActionGroup(this);
     for (const QString &style : OptionPages::interfaceStyles()) {
-        QAction *a = m_styleMenu->addAction(style);
+        QAction *a = m_styleMenu->addAction(OptionPages::interfaceStyleCaption(style));
+        a->setData(style);
         a->setCheckable(true);
         m_styleGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, style] {
             if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia")))
-                combo->setCurrentText(style);
+                combo->setCurrentIndex(combo->findData(style));
             applyInterfaceStyle(style);
         });
     }
@@ -717,6 +718,7 @@ void MainWindow::createPages()
         m_pager->addTab(pages[i], titles[i]);
         m_binder->bind(pages[i]);
     }
+    m_listPage->setLineBreakMarker(QChar(static_cast<char16_t>(m_c.settings().returnCharByte())));
     connect(m_binder, &OptionBinder::changed, this, &MainWindow::optionChanged);
     if (auto *choose = findChild<QToolButton *>(QStringLiteral("btnSelectDir")))
         connect(choose, &QToolButton::clicked, this, [this] { chooseFile(false); });
@@ -744,8 +746,9 @@ void MainWindow::createPages()
     layout->addWidget(m_pager, 1);
     setCentralWidget(central);
     if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia"))) {
-        connect(combo, &QComboBox::currentTextChanged, this, &MainWindow::applyInterfaceStyle);
-        applyInterfaceStyle(combo->currentText());
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, combo] { applyInterfaceStyle(combo->currentData().toString()); });
+        applyInterfaceStyle(combo->currentData().toString());
     }
 }
 
@@ -1002,7 +1005,7 @@ void MainWindow::start()
 
 void MainWindow::afterStartup()
 {
-    // The designed toolbar layout is kept once, for "&Reimposta le Barre Strumenti".
+    // The designed toolbar layout is kept once, for "Reimposta le Barre S&trumenti".
     const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
     IniFile ini;
     if (QFileInfo::exists(settingsFile) && ini.load(settingsFile) &&
@@ -1385,8 +1388,8 @@ void MainWindow::applyInterfaceStyle(const QString &style)
 {
     if (!m_styleButton)
         return;
-    m_styleButton->setText(style.isEmpty() ? OptionPages::interfaceStyles().constFirst() : style);
-    const QString shown = m_styleButton->text();
+    const QString shown = style.isEmpty() ? OptionPages::interfaceStyles().constFirst() : style;
+    m_styleButton->setText(OptionPages::interfaceStyleCaption(shown));
     // Each style tints the window's bars and panels; an unknown name keeps the current look.
     static const QHash<QString, std::pair<QRgb, QRgb>> tints{
         {QStringLiteral("Office 2003 Blue"), {0xDDECFE, 0xC3DAF9}},
@@ -1406,7 +1409,7 @@ void MainWindow::applyInterfaceStyle(const QString &style)
         setPalette(pal);
     }
     for (QAction *a : m_styleGroup->actions())
-        a->setChecked(a->text() == shown);
+        a->setChecked(a->data().toString() == shown);
     // With no style stored the first one is in use: the option page names it too (the stored
     // value stays empty until the user picks one).
     if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia"));

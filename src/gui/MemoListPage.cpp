@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace vorteka::gui {
 
 namespace {
@@ -35,6 +37,18 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QColor textColour = Qt::black;
+    // Set on the message column's delegate: a message of several lines reads as one row, never
+    // with its stored line-break markers.
+    std::optional<QChar> lineBreakMarker;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        const QString text = QStyledItemDelegate::displayText(value, locale);
+        if (!lineBreakMarker)
+            return text;
+        // One blank for each break, as the text reads in the editor.
+        return displayMessage(text, *lineBreakMarker).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
 
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -85,6 +99,9 @@ MemoListPage::MemoListPage(MemoListModel &model, ListCommands &commands, const L
     m_view->setObjectName(QStringLiteral("lvFiltrata"));
     m_view->setModel(&model);
     m_view->setItemDelegate(new MemoRowDelegate(m_view));
+    auto *message = new MemoRowDelegate(m_view);
+    message->lineBreakMarker = QChar(DefaultReturnChar);
+    m_view->setItemDelegateForColumn(MemoListModel::ColMessaggio, message);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +135,7 @@ MemoListPage::MemoListPage(MemoListModel &model, ListCommands &commands, const L
         bar->addWidget(button);
     };
     addButton("btnModifica", m_actions.edit, QStringLiteral("&Modifica"));
-    addButton("btnCancella", m_actions.remove, QStringLiteral("&Cancella"));
+    addButton("btnCancella", m_actions.remove, QStringLiteral("Cance&lla"));
     addButton("btnNuovo", m_actions.newMemo, QStringLiteral("Crea &Nuovo Memo"));
     bar->addStretch();
 
@@ -218,13 +235,21 @@ void MemoListPage::updateActions()
         m_actions.copy->setEnabled(m_commands.canModifySelection(selected) && !m_protected);
 }
 
+void MemoListPage::setLineBreakMarker(QChar marker)
+{
+    static_cast<MemoRowDelegate *>(m_view->itemDelegateForColumn(MemoListModel::ColMessaggio))
+        ->lineBreakMarker = marker;
+    m_view->viewport()->update();
+}
+
 void MemoListPage::setLook(bool grid, bool flat, const QFont &font, int textColour)
 {
     m_view->setShowGrid(grid);
     m_view->setFrameShape(flat ? QFrame::NoFrame : QFrame::StyledPanel);
     m_view->setFont(font);
-    static_cast<MemoRowDelegate *>(m_view->itemDelegate())->textColour =
-        QColor::fromRgb(rgbFromColor(textColour));
+    for (QAbstractItemDelegate *d :
+         {m_view->itemDelegate(), m_view->itemDelegateForColumn(MemoListModel::ColMessaggio)})
+        static_cast<MemoRowDelegate *>(d)->textColour = QColor::fromRgb(rgbFromColor(textColour));
     m_view->viewport()->update();
 }
 

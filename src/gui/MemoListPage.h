@@ -51,6 +51,8 @@ public:
     void updateActions();
     // Grid lines, flat scroll bars and the list font of the options.
     void setLook(bool grid, bool flat, const QFont &font, int textColour);
+    // The character whose doubling marks a line break in stored messages (shown as a blank).
+    void setLineBreakMarker(QChar marker);
 
 signals:
     // The kind filter was chosen in ComboTipo or by btnTutti (the settings keep it).

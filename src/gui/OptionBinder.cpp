@@ -57,7 +57,7 @@ int OptionBinder::bind(QWidget *root)
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             if (combo->isEditable() || textSetting(name))
                 connect(combo, &QComboBox::currentTextChanged, this,
-                        [this, name](const QString &t) { write(name, t); });
+                        [this, name, combo] { write(name, controlValue(combo, name)); });
             else
                 connect(combo, &QComboBox::currentIndexChanged, this,
                         [this, name](int i) { write(name, i); });
@@ -124,9 +124,14 @@ QVariant OptionBinder::controlValue(QWidget *w, const QString &objectName)
         return spin->value();
     if (auto *slider = qobject_cast<QAbstractSlider *>(w))
         return slider->value();
-    if (auto *combo = qobject_cast<QComboBox *>(w))
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // Items shown under another name carry the stored text as their data.
+        const QVariant data = combo->currentData();
+        if (!combo->isEditable() && textSetting(objectName) && data.isValid())
+            return data;
         return combo->isEditable() || textSetting(objectName) ? QVariant(combo->currentText())
                                                               : QVariant(combo->currentIndex());
+    }
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         return edit->text();
     if (auto *button = qobject_cast<QAbstractButton *>(w))
@@ -155,7 +160,8 @@ void OptionBinder::showValue(QWidget *w, const QString &objectName, const QVaria
         if (combo->isEditable()) {
             combo->setCurrentText(value.toString());
         } else if (textSetting(objectName)) {
-            combo->setCurrentIndex(combo->findText(value.toString()));
+            const int byData = combo->findData(value.toString());
+            combo->setCurrentIndex(byData >= 0 ? byData : combo->findText(value.toString()));
         } else {
             combo->setCurrentIndex(value.toInt());
         }

@@ -30,28 +30,28 @@ namespace {
 const QHash<QString, QString> &captions()
 {
     static const QHash<QString, QString> table{
-        {QStringLiteral("cbExitNoConfirm"), QStringLiteral("Uscita se&nza Confermare")},
+        {QStringLiteral("cbExitNoConfirm"), QStringLiteral("Uscita senza Confe&rmare")},
         {QStringLiteral("cbShowGrid"), QStringLiteral("&Visualizza Griglia")},
         {QStringLiteral("cbBarrePiatte"), QStringLiteral("&Barre scorrimento Piatte")},
         {QStringLiteral("cbIconeMenu"), QStringLiteral("Visualizza le Icone nei &Menù")},
-        {QStringLiteral("cbTestiGrafici"), QStringLiteral("&Abilita Funzionalità per Non Vedenti")},
+        {QStringLiteral("cbTestiGrafici"), QStringLiteral("Abilita Funzionalità per &Non Vedenti")},
         {QStringLiteral("cbAudioOn"), QStringLiteral("&Effetti Sonori Attivi")},
         {QStringLiteral("cbUseInternalAudio"), QStringLiteral("Utili&zza Suono Interno se Necessario")},
-        {QStringLiteral("cbAttivaTutto"), QStringLiteral("&Attiva Tutti i Memo all'Avvio")},
+        {QStringLiteral("cbAttivaTutto"), QStringLiteral("Attiva Tutti i Memo all'Avvi&o")},
         {QStringLiteral("cbMonitorizzaSubito"), QStringLiteral("&Monitorizza alla Partenza")},
         {QStringLiteral("cbShowOldMemo"), QStringLiteral("Visualizza Memo Scaduti alla &Partenza")},
-        {QStringLiteral("cbAvviaAuto"), QStringLiteral("A&vvia Automaticamente con Windows")},
+        {QStringLiteral("cbAvviaAuto"), QStringLiteral("A&vvia Automaticamente all'Accesso")},
         {QStringLiteral("cbScreenCenter"), QStringLiteral("Finestre Memo al Centro dello &Schermo")},
         {QStringLiteral("cbArrotonda"), QStringLiteral("Finestre Memo con Angoli A&rrotondati")},
-        {QStringLiteral("cbCloseAnimate"), QStringLiteral("Chiusura Finestre Memo &Animata")},
+        {QStringLiteral("cbCloseAnimate"), QStringLiteral("Chiusura Finestre Memo Anima&ta")},
         {QStringLiteral("cbBordiMagnetici"), QStringLiteral("Bordi &Magnetici")},
         {QStringLiteral("cbBordiMagneticiIT"), QStringLiteral("Bordi &Magnetici")},
         {QStringLiteral("cbShowLogo"), QStringLiteral("Visualizza il &Logo alla Partenza")},
         {QStringLiteral("cbIconCalendar"), QStringLiteral("Visualizza il Giorno del Mese come Icona")},
         {QStringLiteral("cbNascondiApplicazione"), QStringLiteral("&Nascondi dalla Barra Applicazioni")},
-        {QStringLiteral("cbCloseMemo"), QStringLiteral("&Chiudi la Finestra Memo Automaticamente")},
+        {QStringLiteral("cbCloseMemo"), QStringLiteral("C&hiudi la Finestra Memo Automaticamente")},
         {QStringLiteral("cbNotifica"), QStringLiteral("Attiva &Gestione Database Condiviso in Rete")},
-        {QStringLiteral("cbNotificaErrori"), QStringLiteral("Notifica &Tutti i Messaggi di Avviso/Errore")},
+        {QStringLiteral("cbNotificaErrori"), QStringLiteral("Notifica Tutti i Messaggi di A&vviso/Errore")},
         {QStringLiteral("cbNotificaSenzaVerificaData"),
          QStringLiteral("Non Verificare la &Data del File Memo")},
         {QStringLiteral("cbBackupAutomatico"), QStringLiteral("&Backup Automatico dell'Elenco Memo")},
@@ -60,24 +60,24 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("cbVerificaAggiornamenti"),
          QStringLiteral("Ricorda di Verificare &Disponibilità Aggiornamenti")},
         {QStringLiteral("cbScreenSaverStop"),
-         QStringLiteral("Interrompi lo Screen &Saver all'Arrivo di un Memo")},
+         QStringLiteral("&Interrompi lo Screen Saver all'Arrivo di un Memo")},
         {QStringLiteral("cbSaveMemoOnExit"), QStringLiteral("&Salva i Memo all'Uscita")},
         {QStringLiteral("cbSaveOnExit"), QStringLiteral("Salva le Impostazioni all'&Uscita")},
         {QStringLiteral("cbImpegniOggi"), QStringLiteral("Mostra gli Impegni del &Giorno all'Avvio")},
-        {QStringLiteral("cbOmbraMemo"), QStringLiteral("&Ombra discendente (solo Win 2000, XP o superiori)")},
-        {QStringLiteral("cbNotificaFestivi"), QStringLiteral("Notifica le &Festività")},
+        {QStringLiteral("cbOmbraMemo"), QStringLiteral("&Ombra discendente")},
+        {QStringLiteral("cbNotificaFestivi"), QStringLiteral("Notifica le Fes&tività")},
         {QStringLiteral("cbNotificaPopup"), QStringLiteral("Attiva le Notifiche &Popup della IconTray")},
         {QStringLiteral("cbInternetCheck"),
-         QStringLiteral("&Controlla via Internet Novità e Avvisi Importanti")},
-        {QStringLiteral("cbVisualizzaTuttoSchermo"), QStringLiteral("&Visualizza a Tutto Schermo")},
-        {QStringLiteral("cbMostraSempreCalendario"), QStringLiteral("Mostra Sempre il Pannello Ca&lendario")},
+         QStringLiteral("Controlla via &Internet Novità e Avvisi Importanti")},
+        {QStringLiteral("cbVisualizzaTuttoSchermo"), QStringLiteral("Visualizza a Tutto Sc&hermo")},
+        {QStringLiteral("cbMostraSempreCalendario"), QStringLiteral("Mostra Sempre il Pannello Calen&dario")},
         {QStringLiteral("cbNoPostITDisabilitati"), QStringLiteral("&Non visualizzare i PostIT Disabilitati")},
         {QStringLiteral("cbPostITNoDateTime"), QStringLiteral("Non includere &Data ed Ora nel PostIT")},
         {QStringLiteral("cbPostITCompact"), QStringLiteral("Visualizza PostIT &Compatti")},
         {QStringLiteral("cbCloseAnimateIT"), QStringLiteral("Chiusura Finestre PostIT Ani&mata")},
         {QStringLiteral("cmbInterfaccia"), QStringLiteral("Stile &Interfaccia")},
         {QStringLiteral("rdTipoFinestre"), QStringLiteral("Tipo Finestre Memo")},
-        {QStringLiteral("csSecondi"), QStringLiteral("&Freq. Aggiornamento (sec.)")},
+        {QStringLiteral("csSecondi"), QStringLiteral("Freq. A&ggiornamento (sec.)")},
         {QStringLiteral("csRitardoAvvio"), QStringLiteral("Ritardo all'Avvio (sec.)")},
         {QStringLiteral("seRipetiSound"), QStringLiteral("Ripeti il Suono ogni (sec.)")},
         {QStringLiteral("seMaxRepeat"), QStringLiteral("Numero di Ripetizioni del Suono")},
@@ -236,6 +236,23 @@ QStringList interfaceStyles()
             QStringLiteral("Windows XP")};
 }
 
+QString interfaceStyleCaption(const QString &style)
+{
+    // The stored values are other vendors' product names; users see plain colour names.
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("Office 2003 Blue"), QStringLiteral("Azzurro")},
+        {QStringLiteral("Office 2003 Classic"), QStringLiteral("Classico")},
+        {QStringLiteral("Office 2003 Olive"), QStringLiteral("Oliva")},
+        {QStringLiteral("Office 2003 Silver"), QStringLiteral("Argento")},
+        {QStringLiteral("Office 2007 Luna"), QStringLiteral("Cielo")},
+        {QStringLiteral("Office 2007 Obsidian"), QStringLiteral("Ossidiana")},
+        {QStringLiteral("Office 2007 Silver"), QStringLiteral("Perla")},
+        {QStringLiteral("Office XP"), QStringLiteral("Sabbia")},
+        {QStringLiteral("Windows XP"), QStringLiteral("Avorio")},
+    };
+    return captions.value(style, style);
+}
+
 int previewSize(const QString &sizeText)
 {
     bool ok = false;
@@ -331,7 +348,8 @@ QWidget *interfaceOptions()
     auto *styleRow = new QFormLayout;
     auto *styles = new QComboBox(general);
     styles->setObjectName(QStringLiteral("cmbInterfaccia"));
-    styles->addItems(interfaceStyles());
+    for (const QString &style : interfaceStyles())
+        styles->addItem(interfaceStyleCaption(style), style);
     styleRow->addRow(caption(QStringLiteral("cmbInterfaccia")), styles);
     g->addLayout(styleRow);
     for (const char *name : {"cbShowGrid", "cbBarrePiatte", "cbIconeMenu", "cbTestiGrafici"})
@@ -363,8 +381,8 @@ QWidget *memoOptions()
     auto *kind = new QGroupBox(caption(QStringLiteral("rdTipoFinestre")), memo);
     kind->setObjectName(QStringLiteral("rdTipoFinestre"));
     auto *k = new QVBoxLayout(kind);
-    k->addWidget(new QRadioButton(QStringLiteral("&Usa Requester di Windows"), kind));
-    k->addWidget(new QRadioButton(QStringLiteral("Usa &Finestre Personalizzate"), kind));
+    k->addWidget(new QRadioButton(QStringLiteral("&Usa le Finestre di Dialogo del Desktop"), kind));
+    k->addWidget(new QRadioButton(QStringLiteral("Usa Finestre &Personalizzate"), kind));
     m->addWidget(kind);
 
     auto *look = new QGroupBox(QStringLiteral("Aspetto predefinito Finestre Memo"), memo);

@@ -22,8 +22,10 @@ QWidget *networkOptions();   // "Opzioni Rete e Files"
 QString caption(const QString &objectName);
 // The sizes the font-size combos offer.
 QStringList fontSizes();
-// The nine visual styles of "Stile &Interfaccia".
+// The nine visual styles of "Stile &Interfaccia", as the settings store them.
 QStringList interfaceStyles();
+// The name a stored style is shown with; an unknown value is shown as it is.
+QString interfaceStyleCaption(const QString &style);
 // The preview font size: a text that is not a number gives 8.
 int previewSize(const QString &sizeText);
 // Applies a look to a preview panel ("Anteprima Caratteri - 1234567890").

@@ -144,7 +144,7 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
     prompter.error(QStringLiteral("Il test ha riscontrato i seguenti problemi :\n\n") +
                    failed.join(QStringLiteral(" ; ")) + QStringLiteral("\n\nLa cartella : \n\n") + folder +
                    QStringLiteral("\n\nnon è condivisa correttamente. Per ulteriori informazioni sulla\n\n"
-                                  "condivisione dei files e cartelle, consultare la guida di Windows."));
+                                  "condivisione dei files e cartelle, consultare la guida del desktop."));
     return false;
 }
 

@@ -139,7 +139,7 @@ TFormRequest::TFormRequest(bool reload, QWidget *parent)
     text->setWordWrap(true);
     top->addWidget(text, 1);
     root->addLayout(top);
-    m_reload = new QCheckBox(QStringLiteral("Esegui Vorteka al Prossimo Riavvio di Windows"), this);
+    m_reload = new QCheckBox(QStringLiteral("Esegui Vorteka al Prossimo Accesso"), this);
     m_reload->setObjectName(QStringLiteral("cbReload"));
     m_reload->setChecked(reload);
     root->addWidget(m_reload);

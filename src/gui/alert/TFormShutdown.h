@@ -40,7 +40,7 @@ private:
     QTimer *m_timer = nullptr;
 };
 
-// The exit question with its check box "Esegui Vorteka al Prossimo Riavvio di Windows".
+// The exit question with its check box "Esegui Vorteka al Prossimo Accesso".
 class TFormRequest : public QDialog
 {
     Q_OBJECT

@@ -42,7 +42,7 @@ ControlWindow::ControlWindow(UtilServices &services, Prompter &prompter, QString
         {"btnIconifica", "&Nascondi Vorteka", "Nasconde l'Interfaccia di Vorteka", &ControlUtility::nascondi},
         {"btnTermina", "&Termina Vorteka", "Termina Vorteka", &ControlUtility::termina},
         {"btnTerminaNoRestart", "Termina Vorteka &NoRestart",
-         "Termina Vorteka e disabilita la partenza Automatica con Windows",
+         "Termina Vorteka e disabilita la partenza Automatica all'Accesso",
          &ControlUtility::terminaNoRestart},
     };
     auto *layout = new QVBoxLayout(this);

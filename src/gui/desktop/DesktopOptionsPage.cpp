@@ -89,8 +89,7 @@ DesktopOptionsPage::DesktopOptionsPage(QWidget *parent)
                                 {"panDesktopColoreOmbraAnt", QStringLiteral("Ombra anteriore")},
                                 {"panDesktopFondo", QStringLiteral("Fondo")}}));
     df->addRow(named(new QCheckBox(QStringLiteral("Ombreggiatura Carattere"), date), "cbDesktopOmbra"));
-    df->addRow(
-        named(new QCheckBox(QStringLiteral("Fondo Trasparente (XP e 2000)"), date), "cbDesktopTrasparente"));
+    df->addRow(named(new QCheckBox(QStringLiteral("Fondo Trasparente"), date), "cbDesktopTrasparente"));
     df->addRow(QStringLiteral("Trasparenza :"),
                alphaSlider("FormDeskTopAlpha", QStringLiteral("Trasparenza Datario"), date));
 

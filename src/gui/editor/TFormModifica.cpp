@@ -4,6 +4,7 @@
 #include "gui/ColorButton.h"
 #include "gui/KindPictures.h"
 #include "gui/appearance/HelpFiles.h"
+#include "gui/editor/TimeTyping.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -103,6 +105,7 @@ void TFormModifica::build()
     m_time = new QTimeEdit(this);
     m_time->setObjectName(QStringLiteral("AdvSEOrario"));
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    new TimeTyping(m_time);
     when->addWidget(m_time, 0, 0);
     m_timePopupButton = graphicButton("btnSelezioneOrarioPopup", QStringLiteral("Selezione diretta Orario"),
                                       QStringLiteral("\u25BE"), m_ctx.textButtons, this);
@@ -177,7 +180,11 @@ void TFormModifica::build()
     root->addWidget(new QLabel(QStringLiteral("Messaggio da Visualizzare"), this));
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(QStringLiteral("MemoMessaggio"));
-    m_message->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_message->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Tab moves on through the dialog as everywhere else; Ctrl+Tab writes a tab.
+    m_message->setTabChangesFocus(true);
+    m_message->installEventFilter(this);
     connect(m_message, &QPlainTextEdit::textChanged, this, [this] {
         // At most 4000 characters, as the record's message always was.
         const QString text = m_message->toPlainText();
@@ -276,7 +283,7 @@ void TFormModifica::build()
     m_exeOnly = new QCheckBox(QStringLiteral("&Esegui il File senza Visualizzare il Memo"), this);
     m_exeOnly->setObjectName(QStringLiteral("cbExeOnly"));
     m_imageRun = checkRow(m_exeOnly, "ImageRun", QStyle::SP_MediaPlay);
-    m_shutDown = new QCheckBox(QStringLiteral("C&hiudi Windows e Spegni il Computer"), this);
+    m_shutDown = new QCheckBox(QStringLiteral("C&hiudi la Sessione e Spegni il Computer"), this);
     m_shutDown->setObjectName(QStringLiteral("cbShutDown"));
     checkRow(m_shutDown, "ImageShutdown", QStyle::SP_BrowserStop);
 
@@ -323,10 +330,27 @@ void TFormModifica::build()
     resize(460, 533);
 }
 
+bool TFormModifica::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_message && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            m_message->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TFormModifica::updateCaption()
 {
-    setWindowTitle(m_indiceMemo < 0 ? QStringLiteral("Vorteka - Inserimento Nuovo Memo")
-                                    : QStringLiteral("Vorteka - Modifica Memo (%1)").arg(m_numeroMemo));
+    // A Memo without a number of its own (the usual case) is not shown the internal -1.
+    if (m_indiceMemo < 0)
+        setWindowTitle(QStringLiteral("Vorteka - Inserimento Nuovo Memo"));
+    else if (m_numeroMemo < 0)
+        setWindowTitle(QStringLiteral("Vorteka - Modifica Memo"));
+    else
+        setWindowTitle(QStringLiteral("Vorteka - Modifica Memo (%1)").arg(m_numeroMemo));
 }
 
 void TFormModifica::setNewMemo(int kind, const QDate &date, const QTime &time)

@@ -78,6 +78,9 @@ public:
     void DataChange();
     void cbProgrammaChange();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     void applyMessageColour(int colour);

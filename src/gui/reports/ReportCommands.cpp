@@ -36,12 +36,12 @@ ReportCommands::ReportCommands(ReportCommandsHost host, QObject *parent)
     };
     m_genera = make("actGeneraTabulato", QStringLiteral("&Genera Tabulato Elenco MEMO"),
                     QStringLiteral("Genera Tabulato formato HTML"));
-    m_stampa = make("ActStampaGiorno", QStringLiteral("&Stampa Tabulato con i Memo del Giorno Selezionato"),
+    m_stampa = make("ActStampaGiorno", QStringLiteral("S&tampa Tabulato con i Memo del Giorno Selezionato"),
                     QStringLiteral("Stampa i Memo del Giorno"));
     m_html =
         make("ActStampaGiornoHTML", QStringLiteral("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
              QStringLiteral("Tabulato HTML del Giorno"));
-    m_help = make("ActHelp", QStringLiteral("Mostra la Guida all'&Uso"), QStringLiteral("Guida in Linea"));
+    m_help = make("ActHelp", QStringLiteral("Mo&stra la Guida all'Uso"), QStringLiteral("Guida in Linea"));
     m_help->setShortcut(QKeySequence::HelpContents);
     m_help->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_genera, &QAction::triggered, this, &ReportCommands::actGeneraTabulatoExecute);

@@ -41,8 +41,8 @@ struct ReportCommandsHost
     std::function<void(const QString &path)> openFile;
 };
 
-// The commands "&Genera Tabulato Elenco MEMO", "&Stampa Tabulato con i Memo del Giorno
-// Selezionato", "Genera Tabulato &HTML con i Memo del Giorno Selezionato" and "Mostra la Guida all'&Uso"
+// The commands "&Genera Tabulato Elenco MEMO", "S&tampa Tabulato con i Memo del Giorno
+// Selezionato", "Genera Tabulato &HTML con i Memo del Giorno Selezionato" and "Mo&stra la Guida all'Uso"
 // (F1), added to the main window's menus.
 class ReportCommands : public QObject
 {

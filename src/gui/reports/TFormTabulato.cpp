@@ -96,6 +96,9 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     form->addRow(QStringLiteral("File :"), fileRow);
     m_title = new QLineEdit(page);
     m_title->setObjectName(QStringLiteral("edTitolo"));
+    // The invitation to write a title is a hint, never a title of the report.
+    m_title->setPlaceholderText(ReportOptions{}.title);
+    m_title->setClearButtonEnabled(true);
     form->addRow(QStringLiteral("Titolo :"), m_title);
     auto *sizes = new QHBoxLayout;
     for (auto [box, name, caption] :
@@ -235,7 +238,7 @@ void TFormTabulato::load()
         o.category = m_in.currentCategory;
 
     m_file->setText(o.fileName);
-    m_title->setText(o.title);
+    m_title->setText(o.title == ReportOptions{}.title ? QString() : o.title);
     m_border->setValue(o.border);
     m_spaces->setValue(o.spacing);
     m_padding->setValue(o.padding);
@@ -278,7 +281,7 @@ ReportOptions TFormTabulato::options() const
     const auto on = [this](const char *name) { return m_checks.value(QLatin1String(name))->isChecked(); };
     ReportOptions o;
     o.fileName = m_file->text();
-    o.title = m_title->text().isEmpty() ? ReportOptions{}.title : m_title->text();
+    o.title = m_title->text();
     o.border = m_border->value();
     o.spacing = m_spaces->value();
     o.padding = m_padding->value();

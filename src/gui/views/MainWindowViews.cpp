@@ -42,7 +42,7 @@ void MainWindow::createViewActions()
     on(makeAction("ActCategoriaEdit", QStringLiteral("&Gestisci Elenco Categorie"),
                   QStringLiteral("Gestisci Elenco Categorie")),
        [this] { editCategories(); });
-    on(makeAction("ActLegenda", QStringLiteral("&Mostra Legenda"),
+    on(makeAction("ActLegenda", QStringLiteral("Mostra &Legenda"),
                   QStringLiteral("Mostra la Legenda delle Icone")),
        [this] { showLegend(); });
     on(makeAction("ActTestPostIT", QStringLiteral("&Visualizza un Esempio"),

@@ -319,7 +319,7 @@ TEST(ExitQuestion, CheckBoxStartsFromTheAutostartOptionAndIsReadOnOk)
         EXPECT_TRUE(dialog.windowTitle().endsWith(QStringLiteral(" - Richiesta di Uscita")));
         auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("cbReload"));
         EXPECT_EQ(box->isChecked(), initial);
-        EXPECT_EQ(box->text(), QStringLiteral("Esegui Vorteka al Prossimo Riavvio di Windows"));
+        EXPECT_EQ(box->text(), QStringLiteral("Esegui Vorteka al Prossimo Accesso"));
         box->setChecked(!initial);
         EXPECT_EQ(dialog.reload(), !initial);
     }

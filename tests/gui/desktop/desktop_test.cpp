@@ -161,7 +161,7 @@ TEST_F(TrayTest, TrayMenuShowsTheInterface)
 {
     QAction *show = nullptr;
     for (QAction *a : window->trayMenu()->actions())
-        if (a->text() == QLatin1String("Visualizza l'&Interfaccia"))
+        if (a->text() == QLatin1String("Visualizza l'Interfa&ccia"))
             show = a;
     ASSERT_TRUE(show);
     show->trigger();

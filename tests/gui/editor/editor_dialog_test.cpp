@@ -8,13 +8,19 @@
 #include "util/locale_formats.h"
 #include "util/prompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -98,7 +104,7 @@ TEST_F(EditorDialog, NewMemoPresetsAndPostIt)
     EXPECT_FALSE(child<QCheckBox>(d, "cbOnTop")->isEnabled());
 }
 
-TEST_F(EditorDialog, ExistingExpiredMemoShowsAsSingleAndKeepsItsNumberInTheCaption)
+TEST_F(EditorDialog, ExistingExpiredMemoShowsAsSingleAndOnlyARealNumberInTheCaption)
 {
     EditorValues v;
     v.kind = MemoKind::Singolo;
@@ -108,8 +114,10 @@ TEST_F(EditorDialog, ExistingExpiredMemoShowsAsSingleAndKeepsItsNumberInTheCapti
     v.program = QStringLiteral("/bin/true");
     v.exeOnly = true;
     TFormModifica d(ctx);
+    d.setExistingMemo(0, 12, v);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorteka - Modifica Memo (12)"));
     d.setExistingMemo(0, -1, v);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorteka - Modifica Memo (-1)"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vorteka - Modifica Memo"));
     EXPECT_EQ(child<QComboBox>(d, "ComboRicorrenza")->currentText(), QStringLiteral("Singolo"));
     EXPECT_EQ(child<QPlainTextEdit>(d, "MemoMessaggio")->toPlainText(), QStringLiteral("a\nb"));
     EXPECT_TRUE(child<QCheckBox>(d, "cbExeOnly")->isChecked());
@@ -154,6 +162,81 @@ TEST_F(EditorDialog, ConfirmKeepsTheDialogOpenUntilTheChecksPass)
     confirm->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());
+}
+
+// A time typed on the keyboard replaces both fields, wherever the user put the caret first.
+TEST_F(EditorDialog, TypedTimeSetsHoursAndMinutes)
+{
+    enum Start { TabIn, ClickHours, ClickMinutes, SelectAll };
+    const struct
+    {
+        Start start;
+        const char *typed;
+        QTime expected;
+    } cases[] = {
+        {TabIn, "11:00", QTime(11, 0)},         {ClickHours, "11:00", QTime(11, 0)},
+        {ClickHours, "15:30", QTime(15, 30)},   {ClickMinutes, "15:30", QTime(15, 30)},
+        {SelectAll, "15:30", QTime(15, 30)},    {ClickMinutes, "9.05", QTime(9, 5)},
+        {ClickHours, "0930", QTime(9, 30)},     {ClickMinutes, "0930", QTime(9, 30)},
+        {ClickMinutes, "45", QTime(10, 45)},    {SelectAll, "7:5", QTime(7, 5)},
+        {ClickMinutes, "23:59", QTime(23, 59)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " from start " + std::to_string(c.start));
+        TFormModifica d(ctx);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *time = child<QTimeEdit>(d, "AdvSEOrario");
+        time->setTime(QTime(10, 17));
+        QLineEdit *line = time->findChild<QLineEdit *>();
+        const int y = line->height() / 2;
+        switch (c.start) {
+        case TabIn:
+            child<QComboBox>(d, "ComboRicorrenza")->setFocus();
+            for (int i = 0; i < 20 && !time->hasFocus() && QApplication::focusWidget(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        case ClickHours:
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, y));
+            break;
+        case ClickMinutes:
+            QTest::mouseClick(line, Qt::LeftButton, {},
+                              QPoint(line->fontMetrics().horizontalAdvance(QStringLiteral("10:1")) + 4, y));
+            break;
+        case SelectAll:
+            time->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+            break;
+        }
+        ASSERT_TRUE(time->hasFocus());
+        QTest::keyClicks(time, QString::fromLatin1(c.typed));
+        QTest::keyClick(time, Qt::Key_Tab); // leaving the field commits it
+        EXPECT_EQ(time->time(), c.expected);
+        EXPECT_EQ(d.values().time, c.expected);
+    }
+}
+
+// Tab leaves the message for the next control; Ctrl+Tab writes a tab; long lines wrap at words.
+TEST_F(EditorDialog, MessageBoxTabMovesOnAndLinesWrap)
+{
+    TFormModifica d(ctx);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto *message = child<QPlainTextEdit>(d, "MemoMessaggio");
+    message->setFocus();
+    QTest::keyClicks(message, QStringLiteral("Telefonare"));
+    QTest::keyClick(message, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Telefonare\t"));
+    QTest::keyClick(message, Qt::Key_Tab);
+    EXPECT_FALSE(message->hasFocus());
+    EXPECT_EQ(message->toPlainText(), QStringLiteral("Telefonare\t"));
+
+    EXPECT_NE(message->lineWrapMode(), QPlainTextEdit::NoWrap);
+    message->setPlainText(QStringLiteral("parola ").repeated(60));
+    QApplication::processEvents();
+    EXPECT_GT(message->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 } // namespace

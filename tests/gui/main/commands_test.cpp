@@ -100,10 +100,10 @@ TEST_F(CommandsTest, TrayMenuOffersTheWindowsCommandsInOrder)
     }
     EXPECT_EQ(entries(window->trayMenu()).join(u'\n'), expected.join(u'\n'));
     EXPECT_EQ(expected.first(), QStringLiteral("&Informazioni sul Programma"));
-    EXPECT_EQ(expected.at(1), QStringLiteral("Mostra la Guida all'&Uso"));
+    EXPECT_EQ(expected.at(1), QStringLiteral("Mo&stra la Guida all'Uso"));
     EXPECT_EQ(expected.at(8), QStringLiteral("Visualizza / Nasconde l'Orologio analogico"));
     EXPECT_EQ(expected.at(10), QStringLiteral("&Gestione Festività"));
-    EXPECT_EQ(expected.at(20), QStringLiteral("&Crea Nuovo PostIT"));
+    EXPECT_EQ(expected.at(20), QStringLiteral("Crea Nuovo &PostIT"));
     for (const char *name : {"Visualizza il &Datario", "Visualizza / Nasconde l'Orologio analogico"})
         EXPECT_TRUE(trayEntry(QString::fromUtf8(name))->isCheckable()) << name;
 
@@ -113,17 +113,17 @@ TEST_F(CommandsTest, TrayMenuOffersTheWindowsCommandsInOrder)
     monitor->trigger();
     EXPECT_NE(ctrl->monitoring(), wasMonitoring);
     EXPECT_EQ(monitor->isChecked(), ctrl->monitoring());
-    trayEntry(QStringLiteral("&Crea Nuovo PostIT"))->trigger();
+    trayEntry(QStringLiteral("Crea Nuovo &PostIT"))->trigger();
     EXPECT_EQ(postIts, 1);
     prompter.clear();
-    trayEntry(QStringLiteral("Mostra la Guida all'&Uso"))->trigger();
+    trayEntry(QStringLiteral("Mo&stra la Guida all'Uso"))->trigger();
     EXPECT_EQ(opened.size() + prompter.requests().size(), 1); // the guide, or why it cannot open
 }
 
 TEST_F(CommandsTest, TrayMenuIsInertWhileTheTrayIsNot)
 {
     assemble();
-    QAction *postIt = trayEntry(QStringLiteral("&Crea Nuovo PostIT"));
+    QAction *postIt = trayEntry(QStringLiteral("Crea Nuovo &PostIT"));
     ASSERT_TRUE(postIt && postIt->isEnabled());
     ctrl->setTrayResponsive(false);
     for (QAction *a : window->trayMenu()->actions())
@@ -162,7 +162,7 @@ TEST_F(CommandsTest, NewPostItNeedsThePageAndTheEditorAndIsRefusedInProtectedMod
 
     assemble({QStringLiteral("/P")});
     EXPECT_FALSE(window->action(QStringLiteral("ActNuovoPostIT"))->isEnabled());
-    EXPECT_FALSE(trayEntry(QStringLiteral("&Crea Nuovo PostIT"))->isEnabled());
+    EXPECT_FALSE(trayEntry(QStringLiteral("Crea Nuovo &PostIT"))->isEnabled());
     emit window->findChild<gui::DesktopAccessories *>()->newPostItRequested();
     EXPECT_EQ(postIts, 0);
 }
@@ -180,18 +180,18 @@ TEST_F(CommandsTest, MenusAndToolbarsHoldTheirCommandsInOrder)
                                                                      "&Elimina i Memo Scaduti",
                                                                      "|",
                                                                      "Crea &Nuovo Memo",
-                                                                     "&Crea Nuovo PostIT",
+                                                                     "Crea Nuovo &PostIT",
                                                                      "&Crea una Copia del Memo Selezionato",
                                                                      "|",
                                                                      "&Gestisci Elenco Categorie",
                                                                      "|",
                                                                      "&Visualizza un Esempio",
                                                                      "|",
-                                                                     "&Mostra il Memo più Imminente",
-                                                                     "&Visualizza il Memo Selezionato",
+                                                                     "M&ostra il Memo più Imminente",
+                                                                     "Visualizza il Memo Se&lezionato",
                                                                      "|",
-                                                                     "&Rinfresca i Memo sul Desktop",
-                                                                     "Chiudi Tutte le Finestre dei &Memo"})
+                                                                     "Rin&fresca i Memo sul Desktop",
+                                                                     "Chiudi &Tutte le Finestre dei Memo"})
                                                             .join(u'\n'));
     const QString azzera = window->action(QStringLiteral("ActAzzeraMemo"))->text();
     EXPECT_EQ(entries(menus.at(2)->menu()).join(u'\n'),
@@ -216,14 +216,14 @@ TEST_F(CommandsTest, MenusAndToolbarsHoldTheirCommandsInOrder)
                            "|",
                            "Rimuovi il Blocco sul &File Memo",
                            "|",
-                           "&Reimposta le Barre Strumenti",
+                           "Reimposta le Barre S&trumenti",
                            "Reimposta le Opzioni &Predefinite",
                            "|",
-                           "&Disconnetti",
-                           "&Vorteka Control Center"})
+                           "Dis&connetti",
+                           "Vorteka C&ontrol Center"})
                   .join(u'\n'));
     EXPECT_EQ(entries(menus.at(3)->menu()).join(u'\n'),
-              QStringList({"&Mostra Legenda", "Mostra la Guida all'&Uso", "|",
+              QStringList({"Mostra &Legenda", "Mo&stra la Guida all'Uso", "|",
                            "&Verifica Disponibilità Aggiornamenti",
                            "Verifica Nuovi Messaggi dal Server Internet di Vorteka", "|",
                            "Contatta il supporto via &Email", "&Informazioni sul Programma"})
@@ -231,7 +231,7 @@ TEST_F(CommandsTest, MenusAndToolbarsHoldTheirCommandsInOrder)
     const QStringList file = entries(menus.at(0)->menu());
     EXPECT_EQ(
         file.mid(file.size() - 5).join(u'\n'),
-        QStringList({"&Genera Tabulato Elenco MEMO", "&Stampa Tabulato con i Memo del Giorno Selezionato",
+        QStringList({"&Genera Tabulato Elenco MEMO", "S&tampa Tabulato con i Memo del Giorno Selezionato",
                      "Genera Tabulato &HTML con i Memo del Giorno Selezionato", "|", "&Uscita dal Programma"})
             .join(u'\n'));
 

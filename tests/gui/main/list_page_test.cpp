@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
@@ -193,6 +194,26 @@ TEST_F(ListPageTest, RowsCarryTheirTooltipAndColour)
     const QModelIndex index = view->model()->index(0, MemoListModel::ColMessaggio);
     EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), MemoListModel::rowToolTip(*single));
     EXPECT_TRUE(index.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("ATTIVO - ")));
+}
+
+TEST_F(ListPageTest, MessageOfSeveralLinesShowsAsOneLineWithoutItsMarkers)
+{
+    single->field(MemoField::Messaggio) = storedMessage(QStringLiteral("dentista\nalle nove"));
+    ASSERT_TRUE(single->field(MemoField::Messaggio).contains(QStringLiteral("°°")));
+    int row = 0;
+    while (row < rows() &&
+           view->model()->index(row, 0).data(MemoListModel::MemoRole).value<void *>() != single)
+        ++row;
+    ASSERT_LT(row, rows());
+    const QModelIndex index = view->model()->index(row, MemoListModel::ColMessaggio);
+    auto shown = [&](const QModelIndex &i) {
+        auto *d = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(i));
+        return d ? d->displayText(i.data(), QLocale()) : QString();
+    };
+    EXPECT_EQ(shown(index), QStringLiteral("dentista alle nove"));
+    // Other columns keep their text as it is.
+    const QModelIndex time = view->model()->index(row, MemoListModel::ColOrario);
+    EXPECT_EQ(shown(time), time.data().toString());
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(OptionsTest, ControlsWriteTheirSettingByObjectName)
          QStringLiteral("14")},
         {"cmbTitoloMemo", [](QWidget *w) { static_cast<QComboBox *>(w)->setCurrentIndex(1); }, 1},
         {"cmbInterfaccia",
-         [](QWidget *w) { static_cast<QComboBox *>(w)->setCurrentText(QStringLiteral("Office XP")); },
+         [](QWidget *w) { static_cast<QComboBox *>(w)->setCurrentText(QStringLiteral("Sabbia")); },
          QStringLiteral("Office XP")},
         {"sbItalic", [](QWidget *w) { static_cast<QToolButton *>(w)->click(); }, true},
         {"PanBackColor", [](QWidget *w) { static_cast<gui::ColorButton *>(w)->setColour(0x123456); },
@@ -86,6 +86,9 @@ TEST_F(OptionsTest, ModelChangesShowInTheControls)
     EXPECT_FALSE(control<QCheckBox>("cbAvviaAuto")->isChecked());
     EXPECT_EQ(control<QSpinBox>("seMaxRepeat")->value(), 5);
     EXPECT_EQ(control<QComboBox>("cbFontNameIT")->currentText(), QStringLiteral("DejaVu Serif"));
+    ctrl->settings().setValueForControl(QStringLiteral("cmbInterfaccia"),
+                                        QStringLiteral("Office 2003 Olive"));
+    EXPECT_EQ(control<QComboBox>("cmbInterfaccia")->currentText(), QStringLiteral("Oliva"));
 }
 
 TEST_F(OptionsTest, SpinBoxesKeepTheRangeOfTheirSetting)
@@ -113,7 +116,7 @@ TEST_F(OptionsTest, EveryOptionCheckBoxIsABoundSettingWithACaption)
     EXPECT_EQ(control<QCheckBox>("cbNascondiApplicazione")->text(),
               QStringLiteral("&Nascondi dalla Barra Applicazioni"));
     EXPECT_EQ(control<QCheckBox>("cbAvviaAuto")->text(),
-              QStringLiteral("A&vvia Automaticamente con Windows"));
+              QStringLiteral("A&vvia Automaticamente all'Accesso"));
 }
 
 TEST_F(OptionsTest, SaveSettingsWritesTheChangedOptionToTheFile)
@@ -187,18 +190,24 @@ TEST_F(OptionsTest, StyleMenuAndComboAgree)
     auto *button = control<QToolButton>("AdvGlowMenuButtonInterfaccia");
     auto *combo = control<QComboBox>("cmbInterfaccia");
     QAction *xp = nullptr;
-    for (QAction *a : button->menu()->actions())
-        if (a->text() == QLatin1String("Windows XP"))
+    for (QAction *a : button->menu()->actions()) {
+        // Shown names are plain words; the settings keep the values older files hold.
+        EXPECT_FALSE(a->text().contains(QLatin1String("Office")) ||
+                     a->text().contains(QLatin1String("Windows")))
+            << a->text().toStdString();
+        if (a->text() == QLatin1String("Avorio"))
             xp = a;
+    }
     ASSERT_TRUE(xp);
     xp->trigger();
-    EXPECT_EQ(combo->currentText(), QStringLiteral("Windows XP"));
-    EXPECT_EQ(button->text(), QStringLiteral("Windows XP"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Avorio"));
+    EXPECT_EQ(button->text(), QStringLiteral("Avorio"));
     EXPECT_TRUE(xp->isChecked());
     EXPECT_EQ(model("cmbInterfaccia").toString(), QStringLiteral("Windows XP"));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xEC, 0xE9, 0xD8));
-    combo->setCurrentText(QStringLiteral("Office 2007 Luna"));
-    EXPECT_EQ(button->text(), QStringLiteral("Office 2007 Luna"));
+    combo->setCurrentText(QStringLiteral("Cielo"));
+    EXPECT_EQ(model("cmbInterfaccia").toString(), QStringLiteral("Office 2007 Luna"));
+    EXPECT_EQ(button->text(), QStringLiteral("Cielo"));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xD5, 0xE4, 0xF2));
 }
 

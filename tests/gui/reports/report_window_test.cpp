@@ -132,7 +132,17 @@ TEST(ReportWindow, GenerateWritesTheReportAndEnablesShow)
     EXPECT_EQ(child<QLineEdit>(window, "edFileName")->text(), path);
     EXPECT_TRUE(child<QPushButton>(window, "sbShow")->isEnabled());
     EXPECT_EQ(f.opened, QStringList{path});
-    EXPECT_TRUE(QString::fromUtf8(test::readFile(path)).contains(QStringLiteral("Perché &lt;no&gt;")));
+    const QString html = QString::fromUtf8(test::readFile(path));
+    EXPECT_TRUE(html.contains(QStringLiteral("Perché &lt;no&gt;")));
+    // The title field only invites a title: left empty, the report carries none of its hint.
+    auto *title = child<QLineEdit>(window, "edTitolo");
+    EXPECT_TRUE(title->text().isEmpty());
+    EXPECT_EQ(title->placeholderText(), QStringLiteral("Scrivere il titolo del tabulato qui"));
+    EXPECT_FALSE(html.contains(QStringLiteral("Scrivere il titolo"))) << html.toStdString();
+
+    title->setText(QStringLiteral("Impegni di marzo"));
+    ASSERT_FALSE(window.generate().isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(test::readFile(path)).contains(QStringLiteral("Impegni di marzo")));
 }
 
 } // namespace
