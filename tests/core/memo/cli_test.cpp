@@ -42,6 +42,9 @@ CliRun runCli(const QStringList &args, const QString &fakeNow = QString())
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!fakeNow.isEmpty()) {
         env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+        // The clock library is preloaded ahead of a sanitizer build's runtime: let it.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral("/usr/bin/faketime"),
                       QStringList{QStringLiteral("-f"), QLatin1Char('@') + fakeNow, kBinary} + args);

@@ -48,6 +48,27 @@ QString windowTree()
     return output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
 }
 
+// Makes the wall clock of programs started with `env` read `start` at once and run on from there;
+// their timers keep their real pace. The library is preloaded directly rather than through the
+// faketime wrapper, so that the process a test ends is the program itself. False without it.
+bool shiftClock(QProcessEnvironment &env, const QDateTime &start)
+{
+    QString library;
+    for (const QString &arch :
+         QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = QStringLiteral("/usr/lib/%1/faketime/libfaketime.so.1").arg(arch);
+        if (QFileInfo::exists(candidate))
+            library = candidate;
+    }
+    if (library.isEmpty())
+        return false;
+    const qint64 offset = QDateTime::currentDateTime().secsTo(start);
+    env.insert(QStringLiteral("LD_PRELOAD"), library);
+    env.insert(QStringLiteral("FAKETIME"), QStringLiteral("%1%2").arg(offset >= 0 ? "+" : "").arg(offset));
+    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    return true;
+}
+
 // A new user: a home of its own, and no system bus (nothing could ever power the machine off).
 QProcessEnvironment newUserEnvironment(const QString &home)
 {
@@ -187,20 +208,14 @@ TEST(AlertOnDesktop, ThreeMemoDueAtMidnightOpenThreeWindows)
 {
     if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
         GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
-    const QString faketime = QStringLiteral("/usr/bin/faketime");
-    if (!QFileInfo::exists(faketime))
-        GTEST_SKIP() << "faketime is not installed";
     const bool audio = qEnvironmentVariable("VORTEKA_TEST_AUDIO") == QLatin1String("1");
 
     const QString home = freshDir(QStringLiteral("midnight-home"));
     QProcessEnvironment env = newUserEnvironment(home);
-    // Only the wall clock moves: the program's timers keep their real pace.
-    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-
     // The program starts at 23:59:43.5 of a day that is no holiday.
     const QDate day(2027, 3, 9);
-    const QDateTime start(day, QTime(23, 59, 43, 500));
-    const qint64 offset = QDateTime::currentDateTime().secsTo(start);
+    if (!shiftClock(env, QDateTime(day, QTime(23, 59, 43, 500))))
+        GTEST_SKIP() << "faketime is not installed";
     const QDateTime midnight(day.addDays(1), QTime(0, 0));
 
     const vorteka::LocaleFormats formats = vorteka::LocaleFormats::fromLocale(QLocale(QLocale::Italian));
@@ -227,8 +242,7 @@ TEST(AlertOnDesktop, ThreeMemoDueAtMidnightOpenThreeWindows)
     }
     QProcess app;
     app.setProcessEnvironment(env);
-    app.start(faketime,
-              {QStringLiteral("-f"), QStringLiteral("%1%2").arg(offset >= 0 ? "+" : "").arg(offset), kApp});
+    app.start(kApp, {});
     ASSERT_TRUE(app.waitForStarted(10000));
     auto stop = qScopeGuard([&app, &pulse] {
         app.terminate();
@@ -359,25 +373,19 @@ TEST(AlertOnDesktop, FirstAlertOfANewUserIsCoveredByNoWindowOfTheProgram)
 {
     if (qEnvironmentVariable("VORTEKA_TEST_DESKTOP") != QLatin1String("1"))
         GTEST_SKIP() << "needs the desktop session (VORTEKA_TEST_DESKTOP=1)";
-    const QString faketime = QStringLiteral("/usr/bin/faketime");
-    if (!QFileInfo::exists(faketime))
-        GTEST_SKIP() << "faketime is not installed";
-
     const QString home = freshDir(QStringLiteral("first-start-home"));
     QProcessEnvironment env = newUserEnvironment(home);
-    env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     // A runtime folder of its own: a program left running by another test is another user's.
     const QString runtime = freshDir(QStringLiteral("first-start-runtime"));
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     // The program starts at second 50 of a minute; the Memo is due at the next one.
-    const QDateTime start(QDate(2027, 3, 9), QTime(10, 14, 50, 250));
-    const qint64 offset = QDateTime::currentDateTime().secsTo(start);
-    const QString shift = QStringLiteral("%1%2").arg(offset >= 0 ? "+" : "").arg(offset);
+    if (!shiftClock(env, QDateTime(QDate(2027, 3, 9), QTime(10, 14, 50, 250))))
+        GTEST_SKIP() << "faketime is not installed";
 
     QProcess app;
     app.setProcessEnvironment(env);
-    app.start(faketime, {QStringLiteral("-f"), shift, kApp});
+    app.start(kApp, {});
     ASSERT_TRUE(app.waitForStarted(10000));
     auto stop = qScopeGuard([&app] {
         app.terminate();
@@ -393,9 +401,9 @@ TEST(AlertOnDesktop, FirstAlertOfANewUserIsCoveredByNoWindowOfTheProgram)
 
     QProcess cli;
     cli.setProcessEnvironment(env);
-    cli.start(faketime, {QStringLiteral("-f"), shift, kCli, QStringLiteral("add"), QStringLiteral("--date"),
-                         QStringLiteral("2027-03-09"), QStringLiteral("--time"), QStringLiteral("10:15"),
-                         QStringLiteral("--message"), QStringLiteral("Riunione in sala")});
+    cli.start(kCli, {QStringLiteral("add"), QStringLiteral("--date"), QStringLiteral("2027-03-09"),
+                     QStringLiteral("--time"), QStringLiteral("10:15"), QStringLiteral("--message"),
+                     QStringLiteral("Riunione in sala")});
     ASSERT_TRUE(cli.waitForFinished(20000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 
