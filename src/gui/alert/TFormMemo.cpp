@@ -117,27 +117,20 @@ void TFormMemo::build(const AlertLook &look)
     m_program->adjustSize();
     m_program->setVisible(!s.programLabel().isEmpty());
 
-    m_options = new QToolButton(this);
-    m_options->setObjectName(QStringLiteral("sbOpzioni"));
-    m_options->setToolTip(QStringLiteral("Opzioni"));
-    m_options->setAutoRaise(true);
-    m_options->setText(QStringLiteral("\u2630"));
-    m_options->setCursor(Qt::PointingHandCursor);
-    m_options->setFocusPolicy(Qt::NoFocus);
-    m_snooze = new QToolButton(this);
-    m_snooze->setObjectName(QStringLiteral("sbPosponi"));
-    m_snooze->setToolTip(QStringLiteral("Posponi"));
-    m_snooze->setAutoRaise(true);
-    m_snooze->setText(QStringLiteral("\u23F2"));
-    m_snooze->setCursor(Qt::PointingHandCursor);
-    m_snooze->setFocusPolicy(Qt::NoFocus);
-    m_close = new QToolButton(this);
-    m_close->setObjectName(QStringLiteral("sbClose"));
-    m_close->setToolTip(QStringLiteral("Chiudi"));
-    m_close->setAutoRaise(true);
-    m_close->setText(QStringLiteral("\u2715"));
-    m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setFocusPolicy(Qt::NoFocus);
+    // The small picture buttons of the title row: they never take the focus from the user's typing.
+    auto iconButton = [this](const char *name, const QString &tip, const QString &glyph) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        b->setText(glyph);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    m_options = iconButton("sbOpzioni", QStringLiteral("Opzioni"), QStringLiteral("\u2630"));
+    m_snooze = iconButton("sbPosponi", QStringLiteral("Posponi"), QStringLiteral("\u23F2"));
+    m_close = iconButton("sbClose", QStringLiteral("Chiudi"), QStringLiteral("\u2715"));
     for (QToolButton *b : {m_snooze, m_options, m_close}) {
         b->setFixedSize(16, 16);
         QPalette bp = b->palette();
