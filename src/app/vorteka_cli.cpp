@@ -453,17 +453,28 @@ int runAdd(Context &c, const Options &o)
     if (sharing) {
         const QString host = QHostInfo::localHostName();
         QString lockError;
-        if (!ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(), QStringLiteral("Aggiunta Memo"),
-                              c.formats, &lockError)) {
+        // A holder may remove its lock between our attempt and our reading it: that is no
+        // error, the lock is simply free again, so try once more before giving up as busy.
+        for (int attempt = 0; !locked; ++attempt) {
+            if (ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(),
+                                 QStringLiteral("Aggiunta Memo"), c.formats, &lockError)) {
+                locked = true;
+                break;
+            }
+            if (!lockError.isEmpty())
+                return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath +
+                                          QStringLiteral(": ") + lockError);
             QStringList lines;
-            if (lockError.isEmpty() && LeggiFileBlocco(lockPath, &lines)) {
+            if (LeggiFileBlocco(lockPath, &lines)) {
                 writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
                 return ExitBusy;
             }
-            return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath +
-                                      (lockError.isEmpty() ? QString() : QStringLiteral(": ") + lockError));
+            if (attempt == 4) {
+                writeErr(SharedDatabase::busyText(QStringList{QString(), QString(), QString(), QString()}) +
+                         QLatin1Char('\n'));
+                return ExitBusy;
+            }
         }
-        locked = true;
     }
     auto unlock = qScopeGuard([&] {
         if (locked)
