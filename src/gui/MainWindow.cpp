@@ -176,21 +176,8 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
     resize(900, 600);
     setWindowIcon(TrayPictures::idleIcon(0));
 
-    m_refreshTimer = new QTimer(this);
-    m_popupTimer = new QTimer(this);
-    m_popupTimer->setInterval(1000);
+    // The tray icon's blink is the window's own animation; every timer of a rule is the core's.
     m_blinkTimer = new QTimer(this);
-    m_starterTimer = new QTimer(this);
-    m_starterTimer->setSingleShot(true);
-    m_starterTimer->setInterval(1000);
-    m_syncTimer = new QTimer(this);
-    m_syncTimer->setInterval(500);
-    m_monitorTimer = new QTimer(this);
-    m_autoSaveTimer = new QTimer(this);
-    m_autoSaveTimer->setInterval(60000);
-    m_balloonTimer = new QTimer(this);
-    m_balloonTimer->setSingleShot(true);
-    m_balloonTimer->setInterval(10000);
 
     m_binder = new OptionBinder(m_c.settings(), this);
     createActions();
@@ -871,16 +858,6 @@ void MainWindow::connectController()
 {
     connect(&m_c, &AppController::trayChanged, this, &MainWindow::updateTray);
     connect(&m_c, &AppController::statusChanged, this, &MainWindow::updateStatus);
-    connect(&m_c, &AppController::refreshTimerChanged, this, [this](bool active, int ms) {
-        if (active && ms > 0)
-            m_refreshTimer->start(ms);
-        else
-            m_refreshTimer->stop();
-    });
-    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        m_c.tick();
-        updateStatus();
-    });
     // Closing is started after the command that asked for it has been answered.
     connect(
         &m_c, &AppController::closeMainWindowRequested, this, [this] { close(); }, Qt::QueuedConnection);
@@ -893,18 +870,9 @@ void MainWindow::connectController()
         m_listPage->selectMemo(memo);
     });
     connect(&m_c, &AppController::balloonRequested, this, &MainWindow::showBalloon);
-    connect(m_popupTimer, &QTimer::timeout, this, [this] { m_c.TimerPopupTimer(); });
     connect(m_blinkTimer, &QTimer::timeout, this, &MainWindow::blink);
-    connect(m_starterTimer, &QTimer::timeout, this, [this] {
-        m_c.TimerStarterTimer();
-        afterStartup();
-    });
-    connect(m_syncTimer, &QTimer::timeout, this, [this] { m_c.sharedDatabase().TimerSyncTimer(); });
-    connect(m_monitorTimer, &QTimer::timeout, this,
-            [this] { m_c.sharedDatabase().TimerMonitorTriggerTimer(); });
+    connect(&m_c, &AppController::startupFinished, this, &MainWindow::afterStartup);
     connect(&m_c, &AppController::sharedStateChanged, this, &MainWindow::syncTick);
-    connect(m_autoSaveTimer, &QTimer::timeout, this, [this] { m_c.TimerAutoSaveTimer(); });
-    connect(m_balloonTimer, &QTimer::timeout, this, &MainWindow::balloonEnded);
     QAbstractItemModel *model = &m_c.view();
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         updateAzzeraMemo();
@@ -997,8 +965,6 @@ void MainWindow::start()
     refreshActionStates();
     updateFileControls();
     m_started = true;
-    m_popupTimer->start();
-    m_starterTimer->start();
     if (m_tray)
         m_tray->show();
 }
@@ -1123,11 +1089,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     storeLayout();
-    m_refreshTimer->stop();
-    m_starterTimer->stop();
-    m_autoSaveTimer->stop();
-    m_syncTimer->stop();
-    m_monitorTimer->stop();
     m_blinkTimer->stop();
     stopAccessories();
     m_c.FormClose();
@@ -1192,50 +1153,22 @@ void MainWindow::showBalloon(const QString &title, const QString &text)
         m_c.balloonGone();
         return;
     }
-    m_balloonUp = true;
     m_tray->showMessage(title, text, QSystemTrayIcon::Information, 10000);
     m_c.balloonShown();
-    m_balloonTimer->start();
 }
 
 void MainWindow::balloonEnded()
 {
-    if (!m_balloonUp)
-        return;
-    m_balloonUp = false;
-    m_balloonTimer->stop();
-    m_c.balloonGone();
+    if (m_c.balloonUp())
+        m_c.balloonGone();
 }
 
 void MainWindow::syncTick()
 {
-    // The shared database's timers and waiting panel follow the controller's state.
+    // The shared database's waiting panel follows the controller's state.
     m_syncPanel->setVisible(m_c.syncPanelVisible());
-    if (m_c.syncTimerActive()) {
-        if (!m_syncTimer->isActive())
-            m_syncTimer->start();
-    } else {
-        m_syncTimer->stop();
-    }
-    updateSharingTimers();
     if (QAction *save = m_actions.value(QStringLiteral("ActSalvaImpostazioni")))
         save->setEnabled(m_c.saveSettingsEnabled());
-}
-
-void MainWindow::updateSharingTimers()
-{
-    if (m_c.monitorTriggerActive() && m_c.monitorTriggerIntervalMs() > 0) {
-        if (!m_monitorTimer->isActive() || m_monitorTimer->interval() != m_c.monitorTriggerIntervalMs())
-            m_monitorTimer->start(m_c.monitorTriggerIntervalMs());
-    } else {
-        m_monitorTimer->stop();
-    }
-    if (m_c.autoSaveTimerActive()) {
-        if (!m_autoSaveTimer->isActive())
-            m_autoSaveTimer->start();
-    } else {
-        m_autoSaveTimer->stop();
-    }
 }
 
 // ---- Options ----
@@ -1273,7 +1206,6 @@ void MainWindow::optionChanged(const QString &name)
     } else if (name == QLatin1String("cbBackupAutomatico") ||
                name == QLatin1String("cbBackupAutomaticoGiornaliero")) {
         m_c.backupOptionsChanged();
-        updateSharingTimers();
         salvaImpostazioniRete(m_c.settings(), m_c.paths().network, m_prompter);
     }
     if (name == QLatin1String("PanBackColor"))
@@ -1516,8 +1448,8 @@ void MainWindow::saveAll()
 {
     QAction *a = m_actions.value(QStringLiteral("ActSalvaImpostazioni"));
     a->setEnabled(false);
-    const bool wasRunning = m_refreshTimer->isActive();
-    m_refreshTimer->stop();
+    const bool wasRunning = m_c.ticking();
+    m_c.setTicking(false);
     m_c.dataState().SalvataggioInCorso = true;
     storeLayout();
     if (m_c.list().size() > 0 || m_c.dataState().ModificheDB > 0 ||
@@ -1526,7 +1458,7 @@ void MainWindow::saveAll()
     m_c.ActSalvaImpostazioniExecute();
     m_c.dataState().SalvataggioInCorso = false;
     if (wasRunning)
-        m_refreshTimer->start();
+        m_c.setTicking(true);
     a->setEnabled(true);
 }
 

@@ -156,7 +156,6 @@ private:
     void resetAll();
     void resetToolbars();
     void syncTick();
-    void updateSharingTimers();
 
     // File commands with their dialogs.
     BackupEnv backupEnv(DataFileEnv &file);
@@ -218,17 +217,9 @@ private:
     DesktopAccessories *m_accessories = nullptr;
     QMenu *m_trayMenu = nullptr;
 
-    QTimer *m_refreshTimer = nullptr;
-    QTimer *m_popupTimer = nullptr;
     QTimer *m_blinkTimer = nullptr;
-    QTimer *m_starterTimer = nullptr;
-    QTimer *m_syncTimer = nullptr;
-    QTimer *m_monitorTimer = nullptr;
-    QTimer *m_autoSaveTimer = nullptr;
-    QTimer *m_balloonTimer = nullptr;
     int m_blinkFrame = 0;
     int m_trayPicture = -1;
-    bool m_balloonUp = false;
     bool m_shownOnce = false;
     bool m_started = false;
     bool m_closing = false;

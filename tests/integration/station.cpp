@@ -14,6 +14,7 @@
 // "delete <memo>"), and every list it loads is checked whole. With "channel" it also takes the Memo
 // that "vorteka-cli add" hands over, as the running program does, and reports them as its adds.
 #include "cli/memo_add.h"
+#include "fake_timers.h"
 #include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "memo/memo_list_model.h"
@@ -59,6 +60,8 @@ struct Station : SharedDatabaseHost
     WallClock clock;
     LocaleFormats formats = LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
     MemoList list;
+    // The soak runs the shared database's handlers itself, when it chooses.
+    test::FakeTimers timers;
     SharedDatabase db;
     DataFileEnv env;
     QStringList report;
@@ -70,7 +73,7 @@ struct Station : SharedDatabaseHost
         , name(n)
         , mark(m)
         , dataFile(f + QStringLiteral("/Memo.dat"))
-        , db(settings, state, *this, prompter, clock, {n, n.toUpper()})
+        , db(settings, state, *this, prompter, clock, {n, n.toUpper()}, timers)
         , env{prompter, clock, formats, state, &db}
     {
         settings.setFlag(QStringLiteral("FileNotify"), true);

@@ -10,6 +10,9 @@ namespace vorteka {
 
 namespace {
 
+// The shutdown mark blinks once a second.
+constexpr int ChangeIntervalMs = 1000;
+
 // A saved window edge: a whole number, anything else (or a negative one) counts as 0.
 int savedEdge(const QString &text)
 {
@@ -36,7 +39,11 @@ AlertSession::AlertSession(AlertHost &host, const AlertOptions &options, MemoRec
     , m_hadMemo(memo != nullptr)
     , m_background(options.defaultBackColour)
     , m_allarme(live)
+    , m_soundTimer(host.timers().make())
+    , m_changeTimer(host.timers().make())
 {
+    m_soundTimer->onTimeout([this] { TimerSoundTimer(); });
+    m_changeTimer->onTimeout([this] { TimerChangeTimer(); });
     m_cascade = QPoint(4 * cascadeIndex, 4 * cascadeIndex);
     m_position = m_cascade;
     if (holiday) {
@@ -83,6 +90,10 @@ QPoint AlertSession::shown()
         m_position =
             QPoint(savedEdge(m_memo->field(MemoField::Sinistra)), savedEdge(m_memo->field(MemoField::Alto)));
     m_host.playAlertSound(m_fileSuono);
+    if (m_soundTimerActive && !m_closed)
+        m_soundTimer->start(soundIntervalMs());
+    if (m_changeTimerActive && !m_closed)
+        m_changeTimer->start(ChangeIntervalMs);
     return m_position;
 }
 
@@ -142,10 +153,23 @@ void AlertSession::TimerSoundTimer()
         m_host.playAlertSound(m_fileSuono);
         return;
     }
-    m_soundTimerActive = false;
+    stopSound();
     // A shutdown Memo always closes by itself; an expired one never does.
     if (m_allarme && m_tipo != MemoKind::Scaduto && (m_options.closeMemo || isShutdown()))
         allowAndClose(m_options.closeAnimate);
+}
+
+void AlertSession::stopSound()
+{
+    m_soundTimerActive = false;
+    m_soundTimer->stop();
+}
+
+void AlertSession::TimerChangeTimer()
+{
+    m_shutdownMarkVisible = !m_shutdownMarkVisible;
+    if (m_markChanged)
+        m_markChanged();
 }
 
 bool AlertSession::requestClose()
@@ -228,8 +252,9 @@ void AlertSession::allowAndClose(bool animated)
     m_chiusuraConsentita = true;
     m_closed = true;
     m_mouseDentro = false;
-    m_soundTimerActive = false;
+    stopSound();
     m_changeTimerActive = false;
+    m_changeTimer->stop();
     if (m_memo) {
         m_memo->field(MemoField::Sinistra) = QString::number(m_position.x());
         m_memo->field(MemoField::Alto) = QString::number(m_position.y());

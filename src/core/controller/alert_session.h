@@ -1,8 +1,13 @@
 #pragma once
 
+#include "util/timer.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace vorteka {
 
@@ -45,11 +50,13 @@ public:
     // The window has closed: the session's end (counters, shutdown request, pending save). The
     // session is destroyed by the host afterwards.
     virtual void alertClosed(AlertSession &session, bool animated) = 0;
+    // Where the session's timers come from.
+    virtual TimerFactory &timers() { return eventLoopTimers(); }
 };
 
 // The alert window of one Memo (or of a sample or holiday notice) without its drawing: what it
 // shows, its sound repetition and auto-close, the shutdown mark, its commands and its close.
-// The widget calls the timer handlers at the intervals the session tells.
+// Its timers start when the window is shown; the widget only draws what they change.
 class AlertSession
 {
 public:
@@ -81,7 +88,7 @@ public:
     QPoint cascadePosition() const { return m_cascade; }
 
     // Showing: returns the place of a window with a Memo (fields 7 and 8, negative or unreadable
-    // as 0), or the cascade place; and plays the sound once.
+    // as 0), or the cascade place; plays the sound once and starts the session's timers.
     QPoint shown();
     // Whether the window goes back to a place of its own: a Memo's window that was moved before
     // (fields 7 and 8 not both 0) and is not centred. Otherwise the program finds it a place.
@@ -103,18 +110,19 @@ public:
     void mouseLeft();
     bool mouseDentro() const { return m_mouseDentro; }
 
-    // TimerSound: running state, interval and handler.
+    // TimerSound: whether the repetition still runs (from showing on), interval and handler.
     bool soundTimerActive() const { return m_soundTimerActive; }
     int soundIntervalMs() const;
     int repeatCount() const { return m_repeatCount; }
     void TimerSoundTimer();
     // Opening the popup menu stops the repetition and the auto-close for good.
-    void popupOpened() { m_soundTimerActive = false; }
+    void popupOpened() { stopSound(); }
 
-    // TimerChange (1 s) blinks the shutdown mark of a shutdown Memo.
+    // TimerChange (1 s) blinks the shutdown mark of a shutdown Memo; `changed` runs at each blink.
     bool changeTimerActive() const { return m_changeTimerActive; }
     bool shutdownMarkVisible() const { return m_shutdownMarkVisible; }
-    void TimerChangeTimer() { m_shutdownMarkVisible = !m_shutdownMarkVisible; }
+    void TimerChangeTimer();
+    void onMarkChanged(std::function<void()> changed) { m_markChanged = std::move(changed); }
 
     // A close asked by the window system (Alt+F4, the window manager): refused unless allowed.
     bool requestClose();
@@ -137,6 +145,7 @@ public:
 
 private:
     void allowAndClose(bool animated);
+    void stopSound();
 
     AlertHost &m_host;
     AlertOptions m_options;
@@ -161,6 +170,9 @@ private:
     int m_repeatCount = 0;
     QPoint m_cascade;
     QPoint m_position;
+    std::function<void()> m_markChanged;
+    std::unique_ptr<Timer> m_soundTimer;
+    std::unique_ptr<Timer> m_changeTimer;
 };
 
 } // namespace vorteka

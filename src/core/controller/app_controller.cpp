@@ -136,6 +136,15 @@ QString esempio(const Moment &now, const LocaleFormats &formats)
 
 namespace {
 
+// The second stage of start-up comes a second after the first, once the window has been drawn.
+constexpr int StarterDelayMs = 1000;
+// The balloon's minutes are counted in seconds.
+constexpr int PopupTickMs = 1000;
+// How long the balloon stays up unless it is clicked.
+constexpr int BalloonMs = 10000;
+// Automatic backups count whole minutes.
+constexpr int AutoSaveTickMs = 60000;
+
 QString withSlash(QString folder)
 {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -169,7 +178,21 @@ AppController::AppController(const ControllerServices &services, const Controlle
     , m_formats(currentFormats())
     , m_formatsSource([] { return currentFormats(); })
     , m_view(m_list)
+    , m_refreshTimer(services.timers.make())
+    , m_starterTimer(services.timers.make(true))
+    , m_autoSaveTimer(services.timers.make())
+    , m_popupTimer(services.timers.make())
+    , m_balloonTimer(services.timers.make(true))
 {
+    m_balloonTimer->onTimeout([this] { balloonGone(); });
+    m_refreshTimer->onTimeout([this] {
+        tick();
+        emit statusChanged();
+    });
+    m_starterTimer->onTimeout([this] { TimerStarterTimer(); });
+    m_autoSaveTimer->onTimeout([this] { TimerAutoSaveTimer(); });
+    m_popupTimer->onTimeout([this] { TimerPopupTimer(); });
+
     // Creation of the main window: folders, switches, paths, defaults.
     m_setup.programFolder = withSlash(m_setup.programFolder);
     m_nomeIstanza = vorteka::nomeIstanza(m_setup.arguments);
@@ -184,7 +207,7 @@ AppController::AppController(const ControllerServices &services, const Controlle
     m_protection = std::make_unique<ProtectedMode>(m_session, m_s.prompter);
     m_shared = std::make_unique<SharedDatabase>(
         m_settings, m_dataState, *this, m_s.prompter, m_s.clock,
-        StationIdentity{m_setup.computerName, m_setup.computerName.toUpper()});
+        StationIdentity{m_setup.computerName, m_setup.computerName.toUpper()}, m_s.timers);
     m_shared->setNetworkSettingsFile(m_paths.network);
     m_commands = std::make_unique<ListCommands>(
         ListCommandServices{m_list, m_view, m_s.prompter, *this, *m_protection, *m_shared, *this, m_s.clock});
@@ -232,6 +255,7 @@ void AppController::FormCreate()
     m_view.setDefaultColour(m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt());
     m_controlCenterEnabled = QFileInfo(m_setup.programFolder + m_options.controlCenterName).isFile();
     emit trayChanged();
+    m_starterTimer->start(StarterDelayMs);
 }
 
 bool AppController::settleDataFile()
@@ -271,6 +295,8 @@ bool AppController::settleDataFile()
 
 void AppController::TimerStarterTimer()
 {
+    // Run at once by a caller that does not wait: the timer must not run it a second time.
+    m_starterTimer->stop();
     if (settleDataFile()) {
         const QString path = m_dataState.dataFilePath;
         const QString local = m_settings.text(QStringLiteral("DataFile"));
@@ -349,6 +375,8 @@ void AppController::TimerStarterTimer()
     m_avvioInCorso = false;
     applyAutostart();
     cbNotificaPopupClick(m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool());
+    updateAutoSaveTimer();
+    emit startupFinished();
 }
 
 void AppController::PrimoAvvio()
@@ -475,9 +503,12 @@ void AppController::FormClose()
     if (m_closed)
         return;
     m_closed = true;
+    m_starterTimer->stop();
     if (m_shared->sharingOn())
         m_shared->AttivaMonitorDB(false);
-    m_popupActive = false;
+    m_shared->stopTimers();
+    m_popupTimer->stop();
+    m_balloonTimer->stop();
     m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
     // Only a list that start-up has loaded may be written over the data file.
     if (m_listLoaded && !m_avvioInCorso) {
@@ -493,6 +524,7 @@ void AppController::FormClose()
         }
     }
     setRefreshActive(false);
+    m_autoSaveTimer->stop();
 }
 
 bool AppController::ActSalvaImpostazioniExecute()
@@ -544,10 +576,10 @@ void AppController::setRefreshActive(bool active)
     // close it has nothing left to do.
     if (active && (m_refreshIntervalMs <= 0 || m_closed))
         active = false;
-    if (m_refreshActive == active)
-        return;
-    m_refreshActive = active;
-    emit refreshTimerChanged(active, m_refreshIntervalMs);
+    if (!active)
+        m_refreshTimer->stop();
+    else if (!m_refreshTimer->isActive())
+        m_refreshTimer->start(m_refreshIntervalMs);
 }
 
 DataFileEnv AppController::dataEnv()
@@ -591,6 +623,7 @@ bool AppController::leaveRecovery(DataFileEnv &env)
     }
     m_s.prompter.inform(datafile_text::recoveryEnded(path, m_dataState.recoveryPath));
     m_dataState.recoveryPath.clear();
+    updateAutoSaveTimer();
     return true;
 }
 
@@ -623,6 +656,8 @@ void AppController::tick()
     purgeClosedAlerts();
     if (m_closed)
         return;
+    // Whatever changed the backup options (a reloaded settings file too), the minute follows.
+    updateAutoSaveTimer();
     dropLostMemos();
     const Moment now = m_s.clock.now();
 
@@ -1421,7 +1456,7 @@ void AppController::richiestaSpegnimento()
     }
     m_tray.responsive = false;
     emit trayChanged();
-    ShutdownCountdown countdown(timeout, m_session.modalitaProtetta);
+    ShutdownCountdown countdown(timeout, m_session.modalitaProtetta, m_s.timers);
     m_s.presenter.runShutdownCountdown(countdown);
     // The answer lives in the countdown: a cancelled one leaves the program as it was.
     if (countdown.shutDown() && SpegniComputer()) {
@@ -1545,26 +1580,39 @@ void AppController::cbAvviaAutoClick(bool on)
 void AppController::cbNotificaPopupClick(bool on)
 {
     m_settings.setValueForControl(QStringLiteral("cbNotificaPopup"), on);
-    m_popupActive = on;
     m_popupTag = 0;
+    if (on && !m_closed)
+        m_popupTimer->start(PopupTickMs);
+    else
+        m_popupTimer->stop();
 }
 
 void AppController::TimerPopupTimer()
 {
-    if (!m_popupActive)
+    if (!m_popupTimer->isActive())
         return;
     ++m_popupTag;
     if (m_popupTag > m_settings.valueForControl(QStringLiteral("csNotificaPopupMinuti")).toInt() * 60) {
         m_popupTag = 0;
-        m_popupActive = false;
+        m_popupTimer->stop();
         emit balloonRequested(QStringLiteral("Vorteka"), balloonText());
     }
 }
 
+void AppController::balloonShown()
+{
+    ActRidisegnaMemoExecute();
+    m_balloonTimer->start(BalloonMs);
+}
+
 void AppController::balloonGone()
 {
+    m_balloonTimer->stop();
     m_popupTag = 0;
-    m_popupActive = m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool();
+    if (m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool() && !m_closed)
+        m_popupTimer->start(PopupTickMs);
+    else
+        m_popupTimer->stop();
 }
 
 QString AppController::balloonText() const
@@ -1622,7 +1670,7 @@ bool AppController::withBackupEnv(Operation operation)
     return done;
 }
 
-bool AppController::autoSaveTimerActive() const
+bool AppController::autoSaveWanted() const
 {
     // Not while the list lives in a recovery file: it lacks the data file's Memo, and would
     // replace a good backup with a partial one.
@@ -1630,9 +1678,18 @@ bool AppController::autoSaveTimerActive() const
            m_settings.valueForControl(QStringLiteral("cbBackupAutomatico")).toBool();
 }
 
+void AppController::updateAutoSaveTimer()
+{
+    if (!autoSaveWanted())
+        m_autoSaveTimer->stop();
+    else if (!m_autoSaveTimer->isActive())
+        m_autoSaveTimer->start(AutoSaveTickMs);
+}
+
 void AppController::TimerAutoSaveTimer()
 {
-    if (!autoSaveTimerActive())
+    updateAutoSaveTimer();
+    if (!autoSaveWanted())
         return;
     if (!m_autoBackup.minuteElapsed(
             m_settings.valueForControl(QStringLiteral("csSalvataggioAutomaticoMinuti")).toInt()))
@@ -1691,19 +1748,6 @@ void AppController::rebuildViews()
 void AppController::showSyncPanel(bool on)
 {
     m_syncPanel = on;
-    emit sharedStateChanged();
-}
-
-void AppController::setSyncTimerActive(bool active)
-{
-    m_syncTimerActive = active;
-    emit sharedStateChanged();
-}
-
-void AppController::setMonitorTimer(bool active, int intervalMs)
-{
-    m_monitorTriggerActive = active;
-    m_monitorTriggerMs = intervalMs;
     emit sharedStateChanged();
 }
 

@@ -17,6 +17,7 @@
 #include "shared/user_session.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
+#include "util/timer.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,8 @@ struct ControllerServices
     ScreenSaverService &screenSaver;
     AutostartService &autostart;
     const CalendarLookup &calendar;
+    // The controller's timers, and those of the alerts and the shared database it owns.
+    TimerFactory &timers = eventLoopTimers();
 };
 
 // What the program entry knows when the main window is created.
@@ -92,8 +95,8 @@ struct StatusState
 };
 
 // The application controller: owns the Memo list, the settings, the monitor, the alert sessions,
-// start-up and leaving, and the commands of other programs. The main window observes it and
-// forwards its timers and events; nothing here draws anything.
+// start-up and leaving, and the commands of other programs. It runs its own timers; the main
+// window observes it and forwards its events; nothing here draws anything.
 class AppController
     : public QObject
     , public ListCommandHost
@@ -128,7 +131,8 @@ public:
 
     // FormCreate: settings, fonts, auto-start; the start-up timer is then due in 1000 ms.
     void FormCreate();
-    // TimerStarterTimer: the second stage of start-up.
+    // TimerStarterTimer: the second stage of start-up (run by the start-up timer, or at once by
+    // a caller that does not wait for it). startupFinished() follows.
     void TimerStarterTimer();
     // FormShow: `firstTime` runs the once-only work (the saved kind filter, the update reminder).
     void FormShow(bool firstTime);
@@ -151,10 +155,9 @@ public:
     bool actionEnabled(const QString &objectName) const;
 
     // ---- Monitor ----
-    // TimerRefreshTimer: one tick. Called by the main window's timer while refreshTimerActive().
+    // TimerRefreshTimer: one tick, run by the monitor's timer while ticking().
     void tick();
-    void TimerRefreshTimer() { tick(); }
-    bool refreshTimerActive() const { return m_refreshActive; }
+    bool ticking() const { return m_refreshTimer->isActive(); }
     int refreshIntervalMs() const { return m_refreshIntervalMs; }
     // CercaProssimoMemo.
     int CercaProssimoMemo(bool riordina);
@@ -223,11 +226,15 @@ public:
     void resume();
     // cbAvviaAuto clicked.
     void cbAvviaAutoClick(bool on);
-    // The balloon timer (1 s): running state and handler; the balloon's end restarts it.
-    bool popupTimerActive() const { return m_popupActive; }
+    // The balloon timer (1 s): runs while the option is on and no balloon is up; the balloon's
+    // end restarts it.
+    bool popupTimerActive() const { return m_popupTimer->isActive(); }
     void cbNotificaPopupClick(bool on);
     void TimerPopupTimer();
-    void balloonShown() { ActRidisegnaMemoExecute(); }
+    // The tray shows the balloon: it stays up ten seconds, or until it is clicked.
+    void balloonShown();
+    bool balloonUp() const { return m_balloonTimer->isActive(); }
+    // The balloon has gone (or could not be shown): the count starts again.
     void balloonGone();
     QString balloonText() const;
     void ActControlCenterExecute();
@@ -239,10 +246,14 @@ public:
     // ---- Backups ----
     // TimerAutoSave (60 s): runs while automatic backups are on; the handler writes the backup
     // when its interval has passed.
-    bool autoSaveTimerActive() const;
+    bool autoSaveTimerActive() const { return m_autoSaveTimer->isActive(); }
     void TimerAutoSaveTimer();
     // A click on either backup option restarts the minute count.
-    void backupOptionsChanged() { m_autoBackup.restart(); }
+    void backupOptionsChanged()
+    {
+        m_autoBackup.restart();
+        updateAutoSaveTimer();
+    }
     bool ActBackupExecute();
     bool ActRestoreExecute();
     bool ActOpenFileExecute(const QString &path);
@@ -273,7 +284,7 @@ public:
     const ApprovedCommands &approvedCommands() const { return m_approved; }
     void addPendingChange() override { ++m_dataState.ModificheDB; }
     void refreshCalendar() override { emit calendarRefreshRequested(); }
-    void setRefreshTimerActive(bool active) override { setRefreshActive(active); }
+    void setTicking(bool on) override { setRefreshActive(on); }
     bool noPostITDisabilitati() const override;
 
     // MemoPresenter (the list commands open and close windows through the controller)
@@ -288,27 +299,25 @@ public:
     void editMemoFromAlert(MemoRecord &memo) override;
     bool snoozeFromAlert(MemoRecord &memo, int minutes) override;
     void alertClosed(AlertSession &session, bool animated) override;
+    TimerFactory &timers() override { return m_s.timers; }
 
     // SharedDatabaseHost
     bool reloadDataFile() override;
     void closeAllMemoWindows() override { ActCloseAllMemosExecute(); }
     void rebuildViews() override;
     void showSyncPanel(bool on) override;
-    void setSyncTimerActive(bool active) override;
-    void setMonitorTimer(bool active, int intervalMs) override;
     void setSaveSettingsEnabled(bool enabled) override;
-    // The shared database's timers, which the main window runs: TimerSync calls
-    // sharedDatabase().TimerSyncTimer(), TimerMonitorTrigger sharedDatabase().TimerMonitorTriggerTimer().
-    bool syncTimerActive() const { return m_syncTimerActive; }
-    bool monitorTriggerActive() const { return m_monitorTriggerActive; }
-    int monitorTriggerIntervalMs() const { return m_monitorTriggerMs; }
+    // The shared database's change detection (TimerMonitorTrigger).
+    bool monitorTriggerActive() const { return m_shared->monitorTimerActive(); }
+    int monitorTriggerIntervalMs() const { return m_shared->monitorIntervalMs(); }
     bool syncPanelVisible() const { return m_syncPanel; }
     bool saveSettingsEnabled() const { return m_saveSettingsEnabled; }
 
 signals:
     void trayChanged();
     void statusChanged();
-    void refreshTimerChanged(bool active, int intervalMs);
+    // The second stage of start-up is done (the list is loaded, the monitor runs).
+    void startupFinished();
     // The main window closes (normal exit path, FormCloseQuery decides).
     void closeMainWindowRequested();
     void restoreRequested();
@@ -319,11 +328,14 @@ signals:
     void agendaRequested();
     void updateCheckRequested();
     void balloonRequested(const QString &title, const QString &text);
-    // The shared database's timers or its waiting panel changed.
+    // The shared database's waiting panel or the state of "&Salva Impostazioni" changed.
     void sharedStateChanged();
 
 private:
     void setRefreshActive(bool active);
+    // The backup minute runs exactly while automatic backups may be written.
+    void updateAutoSaveTimer();
+    bool autoSaveWanted() const;
     void refreshTexts(const Moment &now);
     bool fireDue(const Moment &now);
     qint64 liveWindowStart(const Moment &now) const;
@@ -407,7 +419,8 @@ private:
     bool m_firing = false; // the Memo of a tick are being shown
     Moment m_lastTickAt;   // the last tick that looked at the due Memo (invalid before the first)
     FiringLedger m_ledger;
-    bool m_refreshActive = false;
+    std::unique_ptr<Timer> m_refreshTimer;
+    std::unique_ptr<Timer> m_starterTimer;
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;
@@ -438,16 +451,15 @@ private:
     quint64 m_removalsSeenBySessions = 0;
 
     AutoBackupCounter m_autoBackup;
+    std::unique_ptr<Timer> m_autoSaveTimer;
 
     // Shared database.
-    bool m_syncTimerActive = false;
-    bool m_monitorTriggerActive = false;
-    int m_monitorTriggerMs = 0;
     bool m_syncPanel = false;
     bool m_saveSettingsEnabled = true;
 
     // Balloon.
-    bool m_popupActive = false;
+    std::unique_ptr<Timer> m_popupTimer;
+    std::unique_ptr<Timer> m_balloonTimer;
     int m_popupTag = 0;
 };
 

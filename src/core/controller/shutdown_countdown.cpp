@@ -14,12 +14,26 @@ int boundedTimeout(int seconds)
 
 } // namespace
 
-ShutdownCountdown::ShutdownCountdown(int timeoutSeconds, bool protectedMode)
+ShutdownCountdown::ShutdownCountdown(int timeoutSeconds, bool protectedMode, TimerFactory &timers)
     : m_timeout(boundedTimeout(timeoutSeconds))
     , m_counter(m_timeout + 1)
     , m_shown(m_timeout)
     , m_cancelEnabled(!protectedMode)
-{}
+    , m_timer(timers.make())
+{
+    m_timer->onTimeout([this] {
+        tick();
+        if (m_changed)
+            m_changed();
+    });
+}
+
+void ShutdownCountdown::start(std::function<void()> changed)
+{
+    m_changed = std::move(changed);
+    if (!m_finished)
+        m_timer->start(1000);
+}
 
 QString ShutdownCountdown::message()
 {
@@ -38,8 +52,14 @@ void ShutdownCountdown::tick()
     m_shown = m_counter;
     if (m_counter <= 0) {
         m_shutDown = true;
-        m_finished = true;
+        finish();
     }
+}
+
+void ShutdownCountdown::finish()
+{
+    m_finished = true;
+    m_timer->stop();
 }
 
 void ShutdownCountdown::annulla()
@@ -47,7 +67,7 @@ void ShutdownCountdown::annulla()
     if (m_finished || !m_cancelEnabled)
         return;
     m_shutDown = false;
-    m_finished = true;
+    finish();
 }
 
 void ShutdownCountdown::spegniAdesso()
@@ -55,7 +75,7 @@ void ShutdownCountdown::spegniAdesso()
     if (m_finished)
         return;
     m_shutDown = true;
-    m_finished = true;
+    finish();
 }
 
 void ShutdownCountdown::closedOtherwise()
@@ -63,7 +83,7 @@ void ShutdownCountdown::closedOtherwise()
     if (m_finished)
         return;
     m_shutDown = false;
-    m_finished = true;
+    finish();
 }
 
 } // namespace vorteka

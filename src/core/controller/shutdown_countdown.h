@@ -1,16 +1,25 @@
 #pragma once
 
+#include "util/timer.h"
+
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace vorteka {
 
-// The countdown before a power-off (the window "TFormShutdown" without its drawing). The window
-// calls tick() every second and the buttons' handlers; when finished() it closes, and
-// shutDown() is the answer.
+// The countdown before a power-off (the window "TFormShutdown" without its drawing). Its timer
+// ticks every second from start(); the window calls the buttons' handlers and redraws at each
+// change; when finished() it closes, and shutDown() is the answer.
 class ShutdownCountdown
 {
 public:
-    ShutdownCountdown(int timeoutSeconds, bool protectedMode);
+    ShutdownCountdown(int timeoutSeconds, bool protectedMode, TimerFactory &timers = eventLoopTimers());
+
+    // Starts the count; `changed` runs after every second.
+    void start(std::function<void()> changed);
+    bool running() const { return m_timer->isActive(); }
 
     static QString message();                              // Label1
     int maximum() const { return m_timeout; }              // ProgressBar's range is 0..maximum
@@ -30,6 +39,8 @@ public:
     void closedOtherwise();
 
 private:
+    void finish();
+
     int m_timeout;
     int m_counter;
     int m_progress = 0;
@@ -37,6 +48,8 @@ private:
     bool m_cancelEnabled;
     bool m_finished = false;
     bool m_shutDown = false;
+    std::function<void()> m_changed;
+    std::unique_ptr<Timer> m_timer;
 };
 
 } // namespace vorteka

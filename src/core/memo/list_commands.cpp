@@ -223,7 +223,7 @@ int ListCommands::ActDeleteOldExecute()
         return -1;
     if (!m_s.lock.acquire())
         return -1;
-    m_s.host.setRefreshTimerActive(false);
+    m_s.host.setTicking(false);
     const Moment now = m_s.clock.now();
     const QString mark = marca();
     const int removed = m_s.list.removeIf([&](MemoRecord &memo) {
@@ -235,7 +235,7 @@ int ListCommands::ActDeleteOldExecute()
         ChiudiFinestraMemo(memo);
         return true;
     });
-    m_s.host.setRefreshTimerActive(true);
+    m_s.host.setTicking(true);
     m_s.host.cercaProssimoMemo(true);
     m_s.host.saveDataFile();
     m_s.lock.release();

@@ -118,13 +118,13 @@ public:
     void addPendingChange() override { ++pendingChanges; }
     bool noPostITDisabilitati() const override { return hideDisabledPostIts; }
     void refreshCalendar() override { ++calendarRefreshes; }
-    void setRefreshTimerActive(bool active) override { refreshTimerActive = active; }
+    void setTicking(bool active) override { ticking = active; }
 
     int saves = 0;
     int pendingChanges = 0;
     int searches = 0;
     int calendarRefreshes = 0;
-    bool refreshTimerActive = true;
+    bool ticking = true;
     bool hideDisabledPostIts = false;
     QString marcaPostazione;
     int nextDue = -1;

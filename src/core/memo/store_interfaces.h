@@ -130,8 +130,8 @@ public:
     virtual void addPendingChange() = 0;
     // Refresh of the calendar page.
     virtual void refreshCalendar() {}
-    // Stops or restarts the monitor tick (TimerRefresh).
-    virtual void setRefreshTimerActive(bool) {}
+    // The monitor ticks, or waits while a command changes the list.
+    virtual void setTicking(bool) {}
     // cbNoPostITDisabilitati: "&Non visualizzare i PostIT Disabilitati".
     virtual bool noPostITDisabilitati() const { return false; }
 };

@@ -58,14 +58,44 @@ QString offlineStationMark(const QByteArray &machineId)
 }
 
 SharedDatabase::SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,
-                               Prompter &prompter, const Clock &clock, StationIdentity station)
+                               Prompter &prompter, const Clock &clock, StationIdentity station,
+                               TimerFactory &timers)
     : m_settings(settings)
     , m_state(state)
     , m_host(host)
     , m_prompter(prompter)
     , m_clock(clock)
     , m_station(std::move(station))
-{}
+    , m_syncTimer(timers.make())
+    , m_monitorTimer(timers.make())
+{
+    m_syncTimer->onTimeout([this] { TimerSyncTimer(); });
+    m_monitorTimer->onTimeout([this] { TimerMonitorTriggerTimer(); });
+}
+
+void SharedDatabase::runSyncTimer(bool on)
+{
+    if (!on)
+        m_syncTimer->stop();
+    else if (!m_syncTimer->isActive())
+        m_syncTimer->start(SyncTickMs);
+}
+
+void SharedDatabase::runMonitorTimer(bool on)
+{
+    const int ms = m_settings.number(QStringLiteral("NotifyActiveMonitorSecs")) * 1000;
+    if (!on || ms <= 0)
+        m_monitorTimer->stop();
+    else if (!m_monitorTimer->isActive() || m_monitorTimer->interval() != ms)
+        m_monitorTimer->start(ms);
+}
+
+void SharedDatabase::stopTimers()
+{
+    m_syncTimerRunning = false;
+    m_syncTimer->stop();
+    m_monitorTimer->stop();
+}
 
 bool SharedDatabase::sharingOn() const
 {
@@ -323,7 +353,7 @@ void SharedDatabase::AttivaMonitorDB(bool on)
 {
     // The file time is noted by our own loads and saves only: noting it here could hide a save
     // that another station made after our load.
-    m_host.setMonitorTimer(on, m_settings.number(QStringLiteral("NotifyActiveMonitorSecs")) * 1000);
+    runMonitorTimer(on);
 }
 
 void SharedDatabase::TimerMonitorTriggerTimer()
@@ -349,12 +379,12 @@ void SharedDatabase::mostraSincronizzazione(bool on)
         m_tentativiSync = 0;
         m_syncTicks = 0;
         m_syncTimerRunning = true;
-        m_host.setSyncTimerActive(true);
+        runSyncTimer(true);
         return;
     }
     if (m_syncTimerRunning) {
         m_syncTimerRunning = false;
-        m_host.setSyncTimerActive(false);
+        runSyncTimer(false);
     }
     m_host.showSyncPanel(false);
 }
@@ -375,7 +405,7 @@ void SharedDatabase::finishSync()
     m_syncWaiting = false;
     m_syncSince = Moment();
     m_host.rebuildViews();
-    m_host.setRefreshTimerActive(true);
+    m_host.setTicking(true);
     mostraSincronizzazione(false);
 }
 
@@ -391,7 +421,7 @@ void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guar
             return;
     }
     mostraSincronizzazione(true);
-    m_host.setRefreshTimerActive(false);
+    m_host.setTicking(false);
     if (!QFileInfo::exists(m_state.dataFilePath)) {
         finishSync();
         return;
@@ -407,7 +437,7 @@ void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guar
     m_syncSince = m_clock.now();
     if (!m_syncTimerRunning) {
         m_syncTimerRunning = true;
-        m_host.setSyncTimerActive(true);
+        runSyncTimer(true);
     }
 }
 
@@ -416,19 +446,19 @@ void SharedDatabase::TimerSyncTimer()
     if (!m_syncWaiting) {
         if (m_syncTimerRunning) {
             m_syncTimerRunning = false;
-            m_host.setSyncTimerActive(false);
+            runSyncTimer(false);
         }
         return;
     }
     m_syncTicks = m_syncTicks >= kLastTick ? 0 : m_syncTicks + 1;
     if (m_tentativiSync > MaxAttemptsBeforeQuestion) {
         m_syncTimerRunning = false;
-        m_host.setSyncTimerActive(false);
+        runSyncTimer(false);
         m_tentativiSync = 0;
         if (m_prompter.question(retryQuestionText(), PromptButtons::RetryCancel, PromptIcon::Question) ==
             PromptAnswer::Retry) {
             m_syncTimerRunning = true;
-            m_host.setSyncTimerActive(true);
+            runSyncTimer(true);
         } else {
             finishSync();
         }
@@ -486,7 +516,7 @@ void SharedDatabase::cbNotificaClick(bool on)
 
 void SharedDatabase::cbNotificaMonitorAttivoClick()
 {
-    m_host.setMonitorTimer(sharingOn(), m_settings.number(QStringLiteral("NotifyActiveMonitorSecs")) * 1000);
+    runMonitorTimer(sharingOn());
     saveNetworkSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "memo/store_interfaces.h"
 #include "util/clock.h"
+#include "util/timer.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,8 +14,8 @@ class Prompter;
 class SettingsModel;
 struct DataFileState;
 
-// What the shared database needs from the application controller: the reload of the list, the
-// views and the timers. Timers are real QTimers in the program; here they are switched on and off.
+// What the shared database needs from the application controller: the reload of the list and the
+// views. Its own timers (the synchronisation's and the change detection's) it keeps itself.
 class SharedDatabaseHost
 {
 public:
@@ -26,14 +27,10 @@ public:
     virtual void closeAllMemoWindows() {}
     // Rebuilds the list views and the calendar page after a reload.
     virtual void rebuildViews() {}
-    // The monitor tick (TimerRefresh).
-    virtual void setRefreshTimerActive(bool) {}
+    // The monitor ticks, or waits while the list is being replaced.
+    virtual void setTicking(bool) {}
     // The waiting panel "Sincronizzazione in corso ..." with the tray's waiting picture.
     virtual void showSyncPanel(bool) {}
-    // TimerSync (500 ms): while on, the program calls TimerSyncTimer at each tick.
-    virtual void setSyncTimerActive(bool) {}
-    // TimerMonitorTrigger: while on, the program calls TimerMonitorTriggerTimer every interval.
-    virtual void setMonitorTimer(bool /*active*/, int /*intervalMs*/) {}
     // The action "&Salva Impostazioni".
     virtual void setSaveSettingsEnabled(bool) {}
     // CalendarioClick.
@@ -68,8 +65,11 @@ public:
     // More failed attempts than this make the program ask whether to go on.
     static constexpr int MaxAttemptsBeforeQuestion = 30;
 
+    static constexpr int SyncTickMs = 500;
+
     SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,
-                   Prompter &prompter, const Clock &clock, StationIdentity station);
+                   Prompter &prompter, const Clock &clock, StationIdentity station,
+                   TimerFactory &timers = eventLoopTimers());
 
     // Sharing mode: cbNotifica.
     bool sharingOn() const;
@@ -132,6 +132,12 @@ public:
     void ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guard = nullptr);
     // TimerSyncTimer: one tick of the waiting synchronisation.
     void TimerSyncTimer();
+    // The two timers: TimerSync while a synchronisation waits, TimerMonitorTrigger while sharing.
+    bool syncTimerActive() const { return m_syncTimer->isActive(); }
+    bool monitorTimerActive() const { return m_monitorTimer->isActive(); }
+    int monitorIntervalMs() const { return m_monitorTimer->interval(); }
+    // The program is closing: neither timer runs again.
+    void stopTimers();
     bool syncRunning() const { return m_syncWaiting; }
     int tentativiSync() const { return m_tentativiSync; }
     // When the synchronisation started waiting (invalid when it is not).
@@ -190,6 +196,9 @@ private:
     SharedDatabaseHost &m_host;
     Prompter &m_prompter;
     const Clock &m_clock;
+    void runSyncTimer(bool on);
+    void runMonitorTimer(bool on);
+
     StationIdentity m_station;
     QString m_networkFile;
 
@@ -205,6 +214,8 @@ private:
     int m_syncTicks = 0;
     Moment m_syncSince;
     SaveLock m_saveLock{*this};
+    std::unique_ptr<Timer> m_syncTimer;
+    std::unique_ptr<Timer> m_monitorTimer;
 };
 
 } // namespace vorteka

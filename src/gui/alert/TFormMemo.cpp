@@ -71,7 +71,11 @@ TFormMemo::TFormMemo(AlertSession &session, const AlertLook &look)
     build(look);
 }
 
-TFormMemo::~TFormMemo() = default;
+TFormMemo::~TFormMemo()
+{
+    if (m_session)
+        m_session->onMarkChanged({});
+}
 
 void TFormMemo::build(const AlertLook &look)
 {
@@ -214,13 +218,7 @@ void TFormMemo::build(const AlertLook &look)
     m_options->move(m_close->x() - m_options->width(), 4);
     m_snooze->move(m_options->x() - m_snooze->width(), 4);
 
-    m_soundTimer = new QTimer(this);
-    m_soundTimer->setObjectName(QStringLiteral("TimerSound"));
-    connect(m_soundTimer, &QTimer::timeout, this, &TFormMemo::TimerSoundTimer);
-    m_changeTimer = new QTimer(this);
-    m_changeTimer->setObjectName(QStringLiteral("TimerChange"));
-    m_changeTimer->setInterval(1000);
-    connect(m_changeTimer, &QTimer::timeout, this, &TFormMemo::TimerChangeTimer);
+    s.onMarkChanged([this] { showShutdownMark(); });
     m_rampTimer = new QTimer(this);
     m_rampTimer->setInterval(5);
     connect(m_rampTimer, &QTimer::timeout, this, [this] {
@@ -265,10 +263,6 @@ void TFormMemo::showAlert()
     move(place);
     m_session->setPosition(place);
     show();
-    if (m_session->soundTimerActive())
-        m_soundTimer->start(m_session->soundIntervalMs());
-    if (m_session->changeTimerActive())
-        m_changeTimer->start();
 }
 
 int TFormMemo::titleHeight() const
@@ -279,19 +273,21 @@ int TFormMemo::titleHeight() const
 
 void TFormMemo::TimerSoundTimer()
 {
-    if (!m_session || m_closing)
-        return;
-    m_session->TimerSoundTimer();
-    // The handler may have closed the window (auto-close): the session is gone then.
-    if (m_session && !m_session->soundTimerActive())
-        m_soundTimer->stop();
+    if (m_session && !m_closing)
+        m_session->TimerSoundTimer();
 }
 
 void TFormMemo::TimerChangeTimer()
 {
+    // The session's blink calls back showShutdownMark().
+    if (m_session && !m_closing)
+        m_session->TimerChangeTimer();
+}
+
+void TFormMemo::showShutdownMark()
+{
     if (!m_session || m_closing)
         return;
-    m_session->TimerChangeTimer();
     const bool mark = m_session->shutdownMarkVisible();
     m_imageShutdown->setVisible(mark);
     m_imageTipo->setVisible(!mark);
@@ -402,7 +398,6 @@ void TFormMemo::openPopup(const QPoint &globalPos)
 {
     // Opening the menu stops the repetition and the auto-close for good.
     m_session->popupOpened();
-    m_soundTimer->stop();
     m_popup->popup(globalPos);
 }
 
@@ -424,9 +419,9 @@ void TFormMemo::closeByProgram(bool animated)
     if (m_closing)
         return;
     m_closing = true;
+    if (m_session)
+        m_session->onMarkChanged({});
     m_session = nullptr;
-    m_soundTimer->stop();
-    m_changeTimer->stop();
     m_rampTimer->stop();
     m_popup->close();
     if (animated && isVisible()) {

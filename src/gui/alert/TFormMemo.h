@@ -40,14 +40,16 @@ public:
     AlertSession *session() const { return m_session; }
     QMenu *popupMenu() const { return m_popup; }
 
-    // Shows the window at its place (the session plays the sound) and starts its timers.
+    // Shows the window at its place (the session plays the sound and starts its timers).
     void showAlert();
     // The session has ended: detach from it and go away, with the close animation when asked.
     void closeByProgram(bool animated);
 
-    // The timers' handlers (the timers call them; tests may call them directly).
+    // The session's timer handlers, for a caller that does not wait for them.
     void TimerSoundTimer();
     void TimerChangeTimer();
+    // Draws the blink of the shutdown mark (the session's TimerChange calls it).
+    void showShutdownMark();
     bool shutdownMarkVisible() const;
 
     // The height of the title strip: a cascade steps by at least this much.
@@ -92,8 +94,6 @@ private:
     QToolButton *m_close = nullptr;
     QMenu *m_popup = nullptr;
     QMenu *m_snoozeMenu = nullptr;
-    QTimer *m_soundTimer = nullptr;
-    QTimer *m_changeTimer = nullptr;
     QTimer *m_rampTimer = nullptr;
 };
 

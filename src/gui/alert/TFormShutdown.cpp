@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vorteka::gui {
@@ -66,10 +65,6 @@ TFormShutdown::TFormShutdown(ShutdownCountdown &countdown, QWidget *parent)
     root->addLayout(row);
     setMinimumWidth(346);
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("TimerCount"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TFormShutdown::TimerCountTimer);
     connect(now, &QPushButton::clicked, this, [this] {
         m_countdown.spegniAdesso();
         refresh();
@@ -79,7 +74,13 @@ TFormShutdown::TFormShutdown(ShutdownCountdown &countdown, QWidget *parent)
         refresh();
     });
     refresh();
-    m_timer->start();
+    m_countdown.start([this] { refresh(); });
+}
+
+TFormShutdown::~TFormShutdown()
+{
+    // A window gone without an answer is no shutdown; and the count no longer redraws it.
+    m_countdown.closedOtherwise();
 }
 
 void TFormShutdown::TimerCountTimer()
@@ -93,7 +94,6 @@ void TFormShutdown::refresh()
     m_bar->setValue(m_countdown.progress());
     m_secs->setText(QString::number(m_countdown.secondsShown()));
     if (m_countdown.finished()) {
-        m_timer->stop();
         done(m_countdown.shutDown() ? QDialog::Accepted : QDialog::Rejected);
     }
 }
@@ -104,7 +104,6 @@ void TFormShutdown::reject()
     if (!m_countdown.cancelEnabled())
         return;
     m_countdown.closedOtherwise();
-    m_timer->stop();
     QDialog::reject();
 }
 
@@ -116,7 +115,6 @@ void TFormShutdown::closeEvent(QCloseEvent *event)
     }
     if (!m_countdown.finished())
         m_countdown.closedOtherwise();
-    m_timer->stop();
     QDialog::closeEvent(event);
 }
 

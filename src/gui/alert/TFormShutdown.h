@@ -6,7 +6,6 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace vorteka {
 class ShutdownCountdown;
@@ -21,10 +20,10 @@ class TFormShutdown : public QDialog
     Q_OBJECT
 public:
     explicit TFormShutdown(ShutdownCountdown &countdown, QWidget *parent = nullptr);
+    ~TFormShutdown() override;
 
-    // TimerCount: one second has passed (the timer calls it; tests call it directly).
+    // TimerCount: one second has passed (the countdown's timer counts it; tests call it directly).
     void TimerCountTimer();
-    QTimer *timer() const { return m_timer; }
 
 protected:
     void reject() override;
@@ -37,7 +36,6 @@ private:
     QLabel *m_secs = nullptr;
     QProgressBar *m_bar = nullptr;
     QPushButton *m_cancel = nullptr;
-    QTimer *m_timer = nullptr;
 };
 
 // The exit question with its check box "Esegui Vorteka al Prossimo Accesso".

@@ -72,8 +72,8 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
     const Moment now = host.clock->now();
 
     // No Memo fires while the dialog is open, and the tray does not answer the mouse.
-    const bool monitorWasActive = c.refreshTimerActive();
-    c.setRefreshTimerActive(false);
+    const bool monitorWasActive = c.ticking();
+    c.setTicking(false);
     const bool trayWasResponsive = c.tray().responsive;
     c.setTrayResponsive(false);
 
@@ -118,7 +118,7 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
             c.showMemo(*memo, false);
         }
     }
-    c.setRefreshTimerActive(monitorWasActive);
+    c.setTicking(monitorWasActive);
     c.setTrayResponsive(trayWasResponsive);
     return confirmed;
 }

@@ -71,29 +71,11 @@ public:
             if (!m_detached)
                 m_session.cmdChiudi();
         });
-        m_soundTimer = new QTimer(this);
-        QObject::connect(m_soundTimer, &QTimer::timeout, this, [this] {
-            if (m_detached)
-                return;
-            m_session.TimerSoundTimer();
-            if (!m_detached && !m_session.soundTimerActive())
-                m_soundTimer->stop();
-        });
         resize(320, 180);
     }
 
     // The session is about to end: nothing here may reach it any more.
-    void detach()
-    {
-        m_detached = true;
-        m_soundTimer->stop();
-    }
-
-    void startTimers()
-    {
-        if (m_session.soundTimerActive())
-            m_soundTimer->start(m_session.soundIntervalMs());
-    }
+    void detach() { m_detached = true; }
 
 protected:
     void closeEvent(QCloseEvent *event) override
@@ -118,7 +100,6 @@ public:
 private:
     bool m_detached = false;
     AlertSession &m_session;
-    QTimer *m_soundTimer = nullptr;
 };
 
 } // namespace
@@ -142,7 +123,6 @@ void BasicAlertPresenter::openAlert(AlertSession &session)
     const QPoint place = session.shown();
     window->move(place);
     window->show();
-    window->startTimers();
 }
 
 void BasicAlertPresenter::closeAlert(AlertSession &session, bool)

@@ -5,6 +5,7 @@
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "controller/shutdown_countdown.h"
+#include "fake_timers.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -187,6 +188,8 @@ protected:
     FakeScreenSaver screenSaver;
     FakeAutostart autostart;
     FakeCalendar calendar;
+    // The controller's own timers run only when a test moves them on (with the clock).
+    test::FakeTimers timers{&clock};
     std::unique_ptr<AppController> ctrl;
 
     // Creates the controller. `emptyDataFile` writes an empty data file first (no first run);
@@ -204,7 +207,8 @@ protected:
         setup.computerName = QStringLiteral("station1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
         ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
-                                                                  power, screenSaver, autostart, calendar},
+                                                                  power, screenSaver, autostart, calendar,
+                                                                  timers},
                                                setup);
         ctrl->FormCreate();
         if (configure)

@@ -48,7 +48,7 @@ TEST_P(controller_firing, FiresOnceAndMoves)
     EXPECT_EQ(memo->kind, c.expectedKind);
     EXPECT_TRUE(memo->enabled);
     EXPECT_EQ(memo->field(MemoField::Ora), QStringLiteral("10:30"));
-    EXPECT_TRUE(ctrl->refreshTimerActive());
+    EXPECT_TRUE(ctrl->ticking());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,7 +158,7 @@ TEST_F(controller_monitor, MonitoringOffFiresNothing)
     clock.set(at(2026, 3, 2, 10, 29));
     runUntil(at(2026, 3, 2, 10, 40));
     EXPECT_EQ(firings(memo) + showings(memo), 0);
-    EXPECT_TRUE(ctrl->refreshTimerActive());
+    EXPECT_TRUE(ctrl->ticking());
     EXPECT_EQ(ctrl->status().nextMemoText, QStringLiteral("NON ATTIVO!"));
 
     ctrl->ActMonitoraggioExecute();
@@ -369,4 +369,47 @@ TEST_F(controller_monitor, WholeDayFiresEachOccurrenceOnce)
     EXPECT_EQ(momentOf(*custom), at(2026, 3, 3, 0, 30));
     EXPECT_EQ(single->kind, MemoKind::Scaduto);
     EXPECT_EQ(ctrl->list().at(ctrl->prossimoMemo()), custom);
+}
+
+// Nothing outside the controller drives it: its own timers tick the monitor, repeat the alert's
+// sound and close a shutdown Memo's window, and the countdown counts itself down.
+TEST_F(controller_monitor, ItsOwnTimersRunTheMonitorTheAlertAndTheCountdown)
+{
+    start();
+    option("seRipetiSound", 7);
+    option("seMaxRepeat", 3);
+    ctrl->settings().setNumber(QStringLiteral("ShutDownTimeOut"), 5);
+    MemoRecord *memo =
+        add(MemoKind::Singolo, at(2026, 3, 2, 10, 30), QStringLiteral("Spegni"), MemoOption::ShutDown);
+    const QString bell = writeFile(base() + QStringLiteral("campana.wav"), "RIFF");
+    memo->field(MemoField::Suono) = bell;
+    ctrl->approveMemoActions(*memo); // set here, with its sound: trusted to shut down
+    bool countedDown = false;
+    presenter.countdown = [&](ShutdownCountdown &c) {
+        // The window is modal: time goes on while it is up.
+        c.start({});
+        timers.advance((c.maximum() + 1) * 1000 + 211);
+        countedDown = c.finished() && c.shutDown();
+    };
+    clock.set(at(2026, 3, 2, 10, 29, 58, 613));
+    ASSERT_TRUE(ctrl->ticking());
+
+    timers.advance(3'871); // the first tick of 10:30
+    EXPECT_EQ(firings(memo), 1);
+    ASSERT_EQ(presenter.open.size(), 1);
+    AlertSession *session = presenter.open.first();
+    EXPECT_TRUE(session->soundTimerActive());
+    EXPECT_EQ(sound.events.count(QStringLiteral("file:") + bell), 1);
+
+    const bool mark = session->shutdownMarkVisible();
+    timers.advance(1'009);
+    EXPECT_NE(session->shutdownMarkVisible(), mark) << "the shutdown mark blinks every second";
+
+    timers.advance(19'437); // two repetitions, and a turn later the shutdown Memo's window closes
+    EXPECT_EQ(sound.events.count(QStringLiteral("file:") + bell), 3);
+    EXPECT_TRUE(presenter.open.isEmpty());
+    EXPECT_EQ(presenter.countdowns, 1);
+    EXPECT_TRUE(countedDown);
+    EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(firings(memo), 1);
 }

@@ -290,14 +290,14 @@ TEST_F(controller_session, AutomaticBackup)
     add(MemoKind::Singolo, at(2026, 3, 5, 9, 0));
     option("csSalvataggioAutomaticoMinuti", 15);
     ASSERT_TRUE(ctrl->autoSaveTimerActive());
-    for (int i = 0; i < 14; ++i)
-        ctrl->TimerAutoSaveTimer();
+    timers.advance(14 * 60'000 + 587); // the controller's own minute timer
     EXPECT_FALSE(QFileInfo::exists(base() + QStringLiteral("Backup")));
-    ctrl->TimerAutoSaveTimer();
+    timers.advance(59'603);
     const QString backup = ctrl->settings().text(QStringLiteral("BackupFile"));
     EXPECT_TRUE(backup.startsWith(base() + QStringLiteral("Backup/")));
     EXPECT_TRUE(QFileInfo::exists(backup));
     option("cbBackupAutomatico", false);
+    ctrl->backupOptionsChanged(); // as the options page tells it
     EXPECT_FALSE(ctrl->autoSaveTimerActive());
 }
 

@@ -177,7 +177,7 @@ TEST_P(controller_extra, ExtraFileAddsOrReplaces)
     EXPECT_FALSE(ctrl->primoAvvio());
     EXPECT_EQ(ctrl->list().size(), GetParam().expected);
     EXPECT_TRUE(ctrl->monitoring());
-    EXPECT_TRUE(ctrl->refreshTimerActive());
+    EXPECT_TRUE(ctrl->ticking());
     EXPECT_EQ(ctrl->refreshIntervalMs(), 3000);
     EXPECT_FALSE(ctrl->avvioInCorso());
     EXPECT_TRUE(ctrl->tray().responsive);
@@ -289,7 +289,7 @@ TEST_F(controller_startup, ExitWithoutQuestionSavesPendingChanges)
     ctrl->FormClose();
     EXPECT_TRUE(prompter.requests().isEmpty());
     ctrl->CercaProssimoMemo(true); // a late search does not wake the tick of a closed program
-    EXPECT_FALSE(ctrl->refreshTimerActive());
+    EXPECT_FALSE(ctrl->ticking());
     auto saved =
         readDataFile(base() + QStringLiteral("Memo.dat"), DataFileReadOptions{italian(), clock.now()});
     ASSERT_TRUE(saved.has_value());

@@ -224,7 +224,7 @@ TEST_F(ListCommandsTest, DeleteOldRemovesOnlyPastSingleExpiredAndUnknownMemoOfTh
     EXPECT_EQ(presenter.log, QStringList({"close shown"}));
     // The catch-up that follows moves the daily Memo; the rest stay.
     EXPECT_EQ(messages(), QStringList({"foreign", "daily", "expired-future"}));
-    EXPECT_TRUE(host.refreshTimerActive);
+    EXPECT_TRUE(host.ticking);
     EXPECT_EQ(host.saves, 1);
 }
 

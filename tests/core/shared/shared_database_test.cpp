@@ -7,6 +7,7 @@
 #include "util/prompt.h"
 
 #include "TestEnv.h"
+#include "fake_timers.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +31,15 @@ public:
         ++reloads;
         return failuresLeft-- <= 0;
     }
-    void setRefreshTimerActive(bool on) override { refreshTimer = on; }
+    void setTicking(bool on) override { ticking = on; }
     void showSyncPanel(bool on) override { panel = on; }
-    void setSyncTimerActive(bool on) override { syncTimer = on; }
-    void setMonitorTimer(bool on, int ms) override
-    {
-        monitorTimer = on;
-        monitorMs = ms;
-    }
     void rebuildViews() override { ++rebuilds; }
 
     int reloads = 0;
     int failuresLeft = 0;
     int rebuilds = 0;
-    bool refreshTimer = true;
+    bool ticking = true;
     bool panel = false;
-    bool syncTimer = false;
-    bool monitorTimer = false;
-    int monitorMs = 0;
 };
 
 // Sets a file's modification time to a whole second plus milliseconds.
@@ -67,10 +59,11 @@ struct Station
     FakeHost host;
     ScriptedPrompter prompter;
     FakeClock clock{makeMoment(QDate(2026, 5, 6), QTime(8, 15))};
+    test::FakeTimers timers{&clock};
     SharedDatabase db;
 
     Station(const QString &dataFile, const QString &name, bool sharing = true)
-        : db(settings, state, host, prompter, clock, {name, name.toUpper()})
+        : db(settings, state, host, prompter, clock, {name, name.toUpper()}, timers)
     {
         state.dataFilePath = dataFile;
         settings.setFlag(QStringLiteral("FileNotify"), sharing);
@@ -332,17 +325,15 @@ TEST_F(SharedDatabaseTest, SyncRetriesFromTicksAndAsksAfterThirtyFailures)
     EXPECT_EQ(s.host.reloads, 1);
     EXPECT_TRUE(s.db.syncRunning());
     EXPECT_TRUE(s.host.panel);
-    EXPECT_TRUE(s.host.syncTimer);
-    EXPECT_FALSE(s.host.refreshTimer);
+    EXPECT_TRUE(s.db.syncTimerActive());
+    EXPECT_FALSE(s.host.ticking);
 
-    // One attempt every eight ticks, none in between.
-    for (int i = 0; i < 6; ++i)
-        s.db.TimerSyncTimer();
+    // One attempt every eight ticks of its own half-second timer, none in between.
+    s.timers.advance(3137); // six ticks
     EXPECT_EQ(s.host.reloads, 1);
-    s.db.TimerSyncTimer();
+    s.timers.advance(411); // the seventh, at 3.5 s
     EXPECT_EQ(s.host.reloads, 2);
-    for (int i = 0; i < 8; ++i)
-        s.db.TimerSyncTimer();
+    s.timers.advance(3989); // eight more, the last at 7.5 s
     EXPECT_EQ(s.host.reloads, 3);
 
     auto tickUntilQuestion = [&] {
@@ -357,7 +348,7 @@ TEST_F(SharedDatabaseTest, SyncRetriesFromTicksAndAsksAfterThirtyFailures)
     EXPECT_EQ(s.host.reloads, 32); // the first attempt and 31 retries
     EXPECT_EQ(s.db.tentativiSync(), 0);
     EXPECT_TRUE(s.db.syncRunning());
-    EXPECT_TRUE(s.host.syncTimer);
+    EXPECT_TRUE(s.db.syncTimerActive());
 
     // Retry: a new count; then the file becomes readable.
     s.host.failuresLeft = 2;
@@ -367,8 +358,8 @@ TEST_F(SharedDatabaseTest, SyncRetriesFromTicksAndAsksAfterThirtyFailures)
     EXPECT_EQ(s.host.reloads, 35);
     EXPECT_EQ(s.host.rebuilds, 1);
     EXPECT_FALSE(s.host.panel);
-    EXPECT_FALSE(s.host.syncTimer);
-    EXPECT_TRUE(s.host.refreshTimer);
+    EXPECT_FALSE(s.db.syncTimerActive());
+    EXPECT_TRUE(s.host.ticking);
     EXPECT_EQ(s.prompter.requests().size(), 1);
 }
 
@@ -378,7 +369,7 @@ TEST_F(SharedDatabaseTest, CancelAfterTheRetryQuestionKeepsTheList)
     s.host.failuresLeft = 1000;
     s.db.ActCaricaListaExecute(false);
     EXPECT_FALSE(s.host.panel);
-    EXPECT_TRUE(s.host.syncTimer);
+    EXPECT_TRUE(s.db.syncTimerActive());
     s.prompter.queue(PromptAnswer::Cancel);
     for (int i = 0; i < 400 && s.db.syncRunning(); ++i)
         s.db.TimerSyncTimer();
@@ -388,8 +379,8 @@ TEST_F(SharedDatabaseTest, CancelAfterTheRetryQuestionKeepsTheList)
     for (int i = 0; i < 20; ++i)
         s.db.TimerSyncTimer();
     EXPECT_EQ(s.host.reloads, attempts);
-    EXPECT_FALSE(s.host.syncTimer);
-    EXPECT_TRUE(s.host.refreshTimer);
+    EXPECT_FALSE(s.db.syncTimerActive());
+    EXPECT_TRUE(s.host.ticking);
 }
 
 TEST_F(SharedDatabaseTest, UserSyncAsksAndProtectedModeRefuses)
@@ -434,12 +425,12 @@ TEST_F(SharedDatabaseTest, StaleLockRemovalAndOptionHandlers)
     s.settings.setNumber(QStringLiteral("NotifyActiveMonitorSecs"), 25);
     s.db.cbNotificaClick(false);
     EXPECT_FALSE(s.settings.flag(QStringLiteral("NotifyNoDataCheck")));
-    EXPECT_FALSE(s.host.monitorTimer);
+    EXPECT_FALSE(s.db.monitorTimerActive());
     s.db.cbNotificaClick(true);
     EXPECT_TRUE(s.settings.flag(QStringLiteral("FileNotify")));
     EXPECT_TRUE(s.settings.flag(QStringLiteral("NotifyNoDataCheck")));
-    EXPECT_TRUE(s.host.monitorTimer);
-    EXPECT_EQ(s.host.monitorMs, 25000);
+    EXPECT_TRUE(s.db.monitorTimerActive());
+    EXPECT_EQ(s.db.monitorIntervalMs(), 25000);
     EXPECT_TRUE(test::readFile(net).contains("FileNotify=1"));
 }
 

@@ -288,7 +288,7 @@ TEST(ShutdownWindow, CancelAndProtectedMode)
         dialog.findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
         EXPECT_TRUE(countdown.finished());
         EXPECT_FALSE(countdown.shutDown());
-        EXPECT_FALSE(dialog.timer()->isActive());
+        EXPECT_FALSE(countdown.running());
     }
     {
         ShutdownCountdown countdown(15, true);
