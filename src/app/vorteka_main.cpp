@@ -2,6 +2,7 @@
 #include "calendar/calendar_memos.h"
 #include "cli/memo_add.h"
 #include "controller/app_controller.h"
+#include "controller/controller_texts.h"
 #include "controller/startup_options.h"
 #include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"

@@ -41,4 +41,10 @@ Moment momentFromDateNumber(double number);
 qint64 msFromMoment(const Moment &moment);
 Moment momentFromMs(qint64 ms);
 
+// The start of the minute of a count of milliseconds since 30/12/1899 (also before it).
+constexpr qint64 minuteOfMs(qint64 ms)
+{
+    return ms - (((ms % 60000) + 60000) % 60000);
+}
+
 } // namespace vorteka

@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 #include "controller/alert_session.h"
 #include "controller/app_controller.h"
+#include "controller/controller_texts.h"
 #include "controller/services.h"
 #include "controller/shutdown_countdown.h"
 #include "fake_timers.h"

@@ -1,0 +1,439 @@
+// The monitor: the tick, the next-Memo search, firing every Memo of a minute once, and the catch-up
+// of the minutes the program could not show.
+#include "controller/app_controller.h"
+
+#include "controller/controller_texts.h"
+#include "controller/shutdown_countdown.h"
+#include "memo/recurrence.h"
+#include "settings/settings_file.h"
+#include "shared/lock_file.h"
+#include "shared/network_path.h"
+#include "util/date_format.h"
+#include "util/date_number.h"
+#include "util/product.h"
+#include "util/prompt.h"
+#include "util/text_file.h"
+#include "util/text_utils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <exception>
+
+namespace vorteka {
+
+namespace {
+
+// How late a tick may come, beyond its interval, for the program to count as there all along.
+constexpr qint64 kTickGraceMs = 30000;
+
+bool sameDisplayFormats(const LocaleFormats &a, const LocaleFormats &b)
+{
+    return a.shortDateFormat == b.shortDateFormat && a.shortTimeFormat == b.shortTimeFormat &&
+           a.dateSeparator == b.dateSeparator && a.timeSeparator == b.timeSeparator;
+}
+
+} // namespace
+
+void AppController::setRefreshActive(bool active)
+{
+    // Without an interval (before start-up gives one) the tick's timer would spin; after the
+    // close it has nothing left to do.
+    if (active && (m_refreshIntervalMs <= 0 || m_closed))
+        active = false;
+    if (!active)
+        m_refreshTimer->stop();
+    else if (!m_refreshTimer->isActive())
+        m_refreshTimer->start(m_refreshIntervalMs);
+}
+
+DataFileEnv AppController::dataEnv()
+{
+    DataFileEnv env{m_s.prompter, m_s.clock, m_formats, m_dataState};
+    // Saves use the save lock: an old list is brought up to date under the lock, never refused.
+    env.lock = m_shared->sharingOn() ? &m_shared->saveLock() : nullptr;
+    env.panBackColor = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    env.notificaErrori = m_settings.valueForControl(QStringLiteral("cbNotificaErrori")).toBool();
+    return env;
+}
+
+bool AppController::saveDataFile()
+{
+    if (!m_listLoaded)
+        return false;
+    DataFileEnv env = dataEnv();
+    if (!m_dataState.recoveryPath.isEmpty() && !leaveRecovery(env)) {
+        if (!NewSaveFile(m_dataState.recoveryPath, m_list, env))
+            return false;
+        m_dataState.ModificheDB = 0;
+        return true;
+    }
+    return NewSaveFile(m_dataState.dataFilePath, m_list, env);
+}
+
+bool AppController::leaveRecovery(DataFileEnv &env)
+{
+    // Usable again: missing (it is created) or readable. The Memo it holds were never loaded in
+    // this run, so they join the list before the list is written over it.
+    const QString &path = m_dataState.dataFilePath;
+    if (QFileInfo::exists(path)) {
+        std::optional<DataFileContents> contents = readDataFile(path, env.readOptions());
+        if (!contents)
+            return false;
+        for (MemoRecord &memo : contents->memos)
+            m_list.append(std::move(memo));
+        // Sorted and searched again once the running save (perhaps the monitor tick's) is over.
+        QMetaObject::invokeMethod(
+            this, [this] { rebuildViews(); }, Qt::QueuedConnection);
+    }
+    m_s.prompter.inform(datafile_text::recoveryEnded(path, m_dataState.recoveryPath));
+    m_dataState.recoveryPath.clear();
+    updateAutoSaveTimer();
+    return true;
+}
+
+bool AppController::saveIfPending()
+{
+    if (m_dataState.ModificheDB <= 0)
+        return true;
+    return saveDataFile();
+}
+
+bool AppController::searchIsStale() const
+{
+    // Rows removed since the search: the position may name another Memo now.
+    return m_list.removals() != m_removalsAtSearch ||
+           (m_prossimo >= 0 && (m_prossimo >= m_list.size() || m_list.at(m_prossimo) != m_prossimoMemo));
+}
+
+void AppController::refreshTexts(const Moment &now)
+{
+    m_status.pOra = formatShortTime(now.time(), m_formats);
+    QString day = Maiuscole(formatDateTime(QStringLiteral("dddd, dd mmmm yyyy"), now, m_formats), 1);
+    const QString names = m_s.calendar.holidayNames(now.date());
+    if (!names.isEmpty())
+        day += QLatin1Char(' ') + names;
+    m_status.labDataOraFesta = day;
+}
+
+void AppController::tick()
+{
+    purgeClosedAlerts();
+    if (m_closed)
+        return;
+    // Whatever changed the backup options (a reloaded settings file too), the minute follows.
+    updateAutoSaveTimer();
+    dropLostMemos();
+    const Moment now = m_s.clock.now();
+
+    // A modal message box of a firing runs the event loop, and with it this tick: the Memo being
+    // shown, and those after it in the same minute, are left to the firing that is under way.
+    if (m_firing) {
+        refreshTexts(now);
+        return;
+    }
+    if (searchIsStale())
+        CercaProssimoMemo(false);
+
+    const LocaleFormats current = m_formatsSource();
+    if (!sameDisplayFormats(current, m_formats)) {
+        m_formats = current;
+        setCurrentFormats(current);
+        AggiornaFormatiData();
+    }
+    refreshTexts(now);
+
+    // The minute's Memo fire before anything of the new day: the day-change work runs a catch-up
+    // and may enable every Memo, and neither may change what was due at 00:00.
+    const bool fired = m_monitoring && fireDue(now);
+    m_lastTickAt = now;
+    m_ledger.prune(msFromMoment(now));
+
+    // The day is compared with the last tick's, not with the last search's: a search just after
+    // midnight must not hide the change of day.
+    if (now.date() != m_lastTickDay) {
+        m_lastTickDay = now.date();
+        if (m_settings.valueForControl(QStringLiteral("cbAttivaTutto")).toBool())
+            m_commands->ActEnableAllExecute(true);
+        emit calendarTodayRequested(now.date());
+        NotificaFestivita(m_settings.valueForControl(QStringLiteral("cbNotificaFestivi")).toBool(),
+                          now.date());
+        CercaProssimoMemo(true);
+        AggiornaIconaTray(0);
+    } else if (fired) {
+        CercaProssimoMemo(true);
+    } else if (searchIsStale()) {
+        CercaProssimoMemo(false);
+    }
+    m_ultimoControllo = now;
+
+    if (m_dataState.ModificheDB > 0)
+        saveDataFile();
+}
+
+qint64 AppController::liveWindowStart(const Moment &now) const
+{
+    // Ticks a few seconds apart mean the program was there all along: a Memo whose minute ended
+    // just before this tick (added in its last second, or a tick delayed by a busy moment) still
+    // fires live. A longer gap (sleep, a stopped program) or a clock put back does not count.
+    const qint64 nowMs = msFromMoment(now);
+    const qint64 gap = nowMs - msFromMoment(m_lastTickAt);
+    const qint64 normalGap = std::max(m_refreshIntervalMs, 1000) + kTickGraceMs;
+    if (m_lastTickAt.isValid() && gap >= 0 && gap <= normalGap)
+        return minuteOfMs(msFromMoment(m_lastTickAt));
+    return minuteOfMs(nowMs);
+}
+
+Moment AppController::searchMoment(const Moment &now) const
+{
+    // While monitoring, a search never expires or moves a Memo the tick has not looked at yet:
+    // past is judged from the minute of the last tick, so whatever became due since is still
+    // fired (or shown as missed) by the next tick.
+    if (m_monitoring && m_lastTickAt.isValid() && m_lastTickAt < now)
+        return m_lastTickAt;
+    return now;
+}
+
+bool AppController::dueForShowing(const MemoRecord &memo, const QString &marca) const
+{
+    return memo.enabled && memo.kind != MemoKind::Scaduto && memo.kind != MemoKind::PostIT &&
+           !PrivatoAltrui(memo, marca);
+}
+
+bool AppController::fireDue(const Moment &now)
+{
+    if (m_prossimo < 0)
+        return false;
+    const qint64 nowMinute = minuteOfMs(msFromMoment(now));
+    const qint64 liveFrom = liveWindowStart(now);
+    const QString marca = marcaPostazione();
+
+    // The list is sorted: everything due up to this minute follows the next due Memo, up to the
+    // first that is still ahead. Those whose minute came while the program could not show them
+    // are shown once, not live; those of the minutes the program was there for fire, all of them.
+    struct Due
+    {
+        MemoRecord *memo;
+        QString moment;
+        bool live;
+    };
+    std::vector<Due> batch;
+    for (int i = m_prossimo; i < m_list.size(); ++i) {
+        MemoRecord *memo = m_list.at(i);
+        const qint64 minute = minuteOfMs(msFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now)));
+        if (minute > nowMinute)
+            break;
+        if (!dueForShowing(*memo, marca))
+            continue;
+        const QString key = FiringLedger::keyOf(*memo);
+        if (m_ledger.contains(minute, key))
+            continue;
+        m_ledger.record(minute, key);
+        batch.push_back({memo, memo->field(MemoField::Data), minute >= liveFrom});
+    }
+    if (batch.empty())
+        return false;
+
+    setRefreshActive(false);
+    const QScopedValueRollback<bool> firing(m_firing, true);
+    const UnshownBatch unshown(*this);
+    const quint64 removals = m_list.removals();
+    // A modal message box runs the event loop: skip what was removed or changed meanwhile.
+    auto gone = [&](const MemoRecord *memo) {
+        return m_list.removals() != removals && m_list.indexOf(memo) < 0;
+    };
+    for (const Due &due : batch) {
+        if (gone(due.memo) || due.memo->field(MemoField::Data) != due.moment)
+            continue;
+        try {
+            ShowMemo(QString(), QString(), QString(), false, due.memo->kind, due.memo, due.live);
+            // It moves on once, and only if nothing else moved it meanwhile.
+            if (!gone(due.memo) && due.memo->field(MemoField::Data) == due.moment)
+                advanceFired(*due.memo, now);
+        } catch (const std::exception &) {
+            // A failure of one firing must not stop the others, nor the monitor.
+        }
+    }
+    return true;
+}
+
+void AppController::advanceFired(MemoRecord &memo, const Moment &)
+{
+    if (memo.kind == MemoKind::Singolo)
+        memo.kind = MemoKind::Scaduto;
+    const std::optional<double> current = parseDateNumber(memo.field(MemoField::Data));
+    if (!current)
+        return;
+    double next = *current;
+    if (ProssimaRicorrenza(memo, next))
+        memo.setMoment(next, m_formats);
+}
+
+int AppController::CercaProssimoMemo(bool riordina)
+{
+    const Moment now = m_s.clock.now();
+    m_ultimoControllo = now;
+    m_prossimo = -1;
+    m_prossimoMemo = nullptr;
+    dropLostMemos();
+    setRefreshActive(false);
+    try {
+        const Moment past = searchMoment(now);
+        if (riordina) {
+            AllineaMemoScaduti(m_list, past, m_formats);
+            m_commands->RiordinaMemo();
+        }
+        m_prossimo = nextDueIndex(m_list, past, marcaPostazione());
+    } catch (const std::exception &) {
+        m_prossimo = -1;
+    }
+    m_removalsAtSearch = m_list.removals();
+    m_prossimoMemo = m_prossimo >= 0 ? m_list.at(m_prossimo) : nullptr;
+
+    refreshTexts(now);
+    const QString today = formatShortDate(now.date(), m_formats);
+    if (m_prossimoMemo) {
+        const Moment next = momentFromDateNumber(LeggiDataMemo(m_prossimoMemo->field(MemoField::Data), now));
+        const QString when =
+            next.date() == now.date() ? QStringLiteral("Oggi") : formatShortDate(next.date(), m_formats);
+        const QString at = formatShortTime(next.time(), m_formats);
+        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nProssimo:\n") + when +
+                     QStringLiteral(" alle ") + at;
+        m_status.nextMemoText = QStringLiteral("Prossimo Memo : ") + when + QStringLiteral(" alle ") + at;
+        m_status.nextMessage = m_prossimoMemo->field(MemoField::Messaggio);
+        m_status.kindPicture = m_prossimoMemo->kind;
+    } else {
+        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nNessun MEMO DISPONIBILE");
+        m_status.nextMemoText = QStringLiteral("Nessun MEMO DISPONIBILE");
+        m_status.nextMessage.clear();
+        m_status.kindPicture = MemoKind::NessunMemo;
+    }
+    if (!m_monitoring) {
+        m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
+        m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+    }
+    emit statusChanged();
+    emit trayChanged();
+    emit calendarRefreshRequested();
+    // The tick runs again once start-up has given it an interval, monitoring or not.
+    setRefreshActive(true);
+    return m_prossimo;
+}
+
+void AppController::ActMonitoraggioExecute()
+{
+    if (!m_monitoring) {
+        m_monitoring = true;
+        // Memo passed while monitoring was off are caught up without being shown: the monitor
+        // starts from this minute.
+        m_lastTickAt = m_s.clock.now();
+        CercaProssimoMemo(true);
+        m_status.monitorHint = QStringLiteral("Disattiva il Monitoraggio Allarmi");
+        AggiornaIconaTray(0);
+        emit statusChanged();
+        return;
+    }
+    if (m_protection->refuse(ProtectedOperation::DisattivaMonitoraggio))
+        return;
+    m_monitoring = false;
+    m_status.monitorHint = QStringLiteral("Attiva il Monitoraggio Allarmi");
+    m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+    m_status.kindPicture = MemoKind::NessunMemo;
+    m_status.nextMessage.clear();
+    m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
+    AggiornaIconaTray(0);
+    emit statusChanged();
+    PromptRequest request;
+    request.text = ControllerTexts::monitoraggioDisattivato();
+    m_s.prompter.ask(request);
+}
+
+void AppController::ActMostraMemoExecute()
+{
+    if (m_prossimo < 0 || searchIsStale())
+        return;
+    MemoRecord *memo = m_list.at(m_prossimo);
+    emit scrollToMemoRequested(memo);
+    if (memo->enabled)
+        ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+}
+
+void AppController::AggiornaIconaTray(int change)
+{
+    m_finestreAperte += change;
+    if (m_finestreAperte <= 0) {
+        m_tray.alertIcons = false;
+        m_tray.blinking = false;
+        if (!m_monitoring)
+            m_tray.icon = 32;
+        else if (m_settings.valueForControl(QStringLiteral("cbIconCalendar")).toBool())
+            m_tray.icon = m_s.clock.now().date().day();
+        else
+            m_tray.icon = 0;
+    } else {
+        m_tray.alertIcons = true;
+        m_tray.blinkIntervalMs = 400;
+        m_tray.blinking = true;
+    }
+    emit trayChanged();
+}
+
+bool AppController::NotificaFestivita(bool show, const QDate &day)
+{
+    const QString names = m_s.calendar.holidayNames(day);
+    if (names.isEmpty())
+        return false;
+    if (show) {
+        ShowMemo(QStringLiteral("\n") + formatShortDate(day, m_formats) + QStringLiteral("\n\nOggi è : ") +
+                     names + QStringLiteral("\n"),
+                 QString(), QString(), false, MemoKind::Festivo, nullptr, false);
+        SuonaRisorsa(SuonoFestivita, SoundMode::Async);
+    }
+    return true;
+}
+
+void AppController::MostraMemoScaduti()
+{
+    const Moment now = m_s.clock.now();
+    const QString marca = marcaPostazione();
+    const bool hideDisabled = noPostITDisabilitati();
+    const UnshownBatch unshown(*this);
+    try {
+        // Positions, not iterators: showing a Memo never changes the list, but stay safe.
+        for (int i = 0; i < m_list.size(); ++i) {
+            MemoRecord *memo = m_list.at(i);
+            if (PrivatoAltrui(*memo, marca))
+                continue;
+            if (memo->kind == MemoKind::PostIT) {
+                if (memo->hasWindow())
+                    raiseWindow(*memo);
+                else if (memo->enabled || !hideDisabled)
+                    ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+            } else if (memo->enabled && MemoPassato(LeggiDataMemo(memo->field(MemoField::Data), now), now)) {
+                ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+                ++m_dataState.ModificheDB;
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void AppController::AggiornaFormatiData()
+{
+    const Moment now = m_s.clock.now();
+    m_ultimoControllo = now;
+    refreshTexts(now);
+    try {
+        for (MemoRecord &memo : m_list)
+            memo.refreshDateTexts(now, m_formats);
+    } catch (const std::exception &) {
+    }
+    CercaProssimoMemo(true);
+}
+
+} // namespace vorteka
