@@ -1,6 +1,5 @@
 // Entry of the main program: wiring only.
 #include "calendar/calendar_memos.h"
-#include "cli/memo_add.h"
 #include "controller/app_controller.h"
 #include "controller/startup_options.h"
 #include "gui/DesktopLocale.h"
@@ -14,6 +13,7 @@
 #include "gui/postit/PostItNotes.h"
 #include "gui/reports/ReportCommands.h"
 #include "gui/views/DocumentOpener.h"
+#include "memo/memo_add_request.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
 #include "platform/controller_adapters.h"
@@ -174,9 +174,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     // "vorteka-cli add": the Memo is added as the editor adds a new one. 1 added, 2 refused; a
     // request naming another data file than ours is left to the tool (it writes that file itself).
     server.setMemoHandler([&controller, &clock](const QByteArray &payload) {
-        if (const std::optional<int> answer = cli::answerForDataFile(payload, controller.paths().dataFile))
+        if (const std::optional<int> answer = answerForDataFile(payload, controller.paths().dataFile))
             return *answer;
-        const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
+        const std::optional<MemoAddRequest> request = decodeMemoAdd(payload);
         if (!request || controller.protection().refuse(ProtectedOperation::NuovoMemo))
             return 2;
         // One more hold when a command of ours holds the lock already (the editor open): the save
@@ -185,7 +185,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         if (controller.sharedDatabase().lockForChange() == SharedDatabase::LockResult::Busy)
             return 2;
         const QChar marker(static_cast<char16_t>(controller.settings().returnCharByte()));
-        const MemoRecord *memo = cli::addMemo(
+        const MemoRecord *memo = addMemo(
             controller.list(), *request, clock.now(), controller.formats(), controller.marcaPostazione(),
             marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
         // Only this user's own programs reach the channel: what it adds is trusted as the editor's.
