@@ -23,6 +23,17 @@ LocaleFormats italian()
     return LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
+// Values the editor would accept as they are, but for the moment and kind.
+MemoValues valuesAt(int kind, const QDate &date, const QTime &time)
+{
+    MemoValues v;
+    v.kind = kind;
+    v.date = date;
+    v.time = time;
+    v.message = QStringLiteral("Testo");
+    return v;
+}
+
 // One table for the checks. Each case runs the three routes: the editor's checks, the strict
 // checks of the command line, and the command channel's payload, which must refuse with the
 // command line's text.
@@ -166,16 +177,6 @@ protected:
         return m;
     }
 
-    MemoValues valuesAt(int kind, const QDate &date, const QTime &time)
-    {
-        MemoValues v;
-        v.kind = kind;
-        v.date = date;
-        v.time = time;
-        v.message = QStringLiteral("Testo");
-        return v;
-    }
-
     ConfirmOutcome confirm(MemoValues &v, int edited = -1)
     {
         return confirmMemo(v, now, list, edited, kStation, formats, prompter);
@@ -312,16 +313,6 @@ TEST_F(MemoConfirm, DuplicateMinuteMatchesOnlyLiveMemoOfOthers)
 class MemoWrite : public ::testing::Test
 {
 protected:
-    MemoValues valuesAt(int kind, const QDate &date, const QTime &time)
-    {
-        MemoValues v;
-        v.kind = kind;
-        v.date = date;
-        v.time = time;
-        v.message = QStringLiteral("Testo");
-        return v;
-    }
-
     LocaleFormats formats = italian();
     Moment now = makeMoment(QDate(2026, 3, 10), QTime(9, 15, 40, 611));
 };
