@@ -101,6 +101,7 @@ TEST_F(controller_memo_channel, RefusalsChangeNothing)
 // A request naming a data file is answered before its Memo is looked at.
 TEST_F(controller_memo_channel, RequestsNamingADataFile)
 {
+    clock.set(at(2026, 3, 2, 10, 2, 51, 487));
     start();
     const QString other = freshDir(QStringLiteral("other")) + QStringLiteral("/Altro.dat");
     writeFile(other, encodeDataFile(MemoList()));
@@ -112,6 +113,7 @@ TEST_F(controller_memo_channel, RequestsNamingADataFile)
     EXPECT_EQ(channel(encodeDataFileProbe(ctrl->paths().dataFile)), kMemoOwnFile);
     EXPECT_TRUE(ctrl->list().isEmpty());
 
+    clock.advanceMs(2219);
     r.dataFile = ctrl->paths().dataFile;
     EXPECT_EQ(channel(encodeMemoAdd(r)), 1);
     EXPECT_EQ(ctrl->list().size(), 1);
