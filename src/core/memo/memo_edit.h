@@ -58,9 +58,10 @@ struct MemoValues
 int memoFlags(const MemoValues &values);
 
 // Which checks run. Values from outside (the command line, the command channel) pass all of
-// them. The editor's widgets already bound date, time, kind, interval and colour, and its users
-// have always been free to confirm a text of blanks or of any length, a program of blanks run
-// without an alert, and fields with control characters: it runs only the checks marked for it.
+// them. The editor's widgets already bound date, time, kind and interval, an edited Memo keeps
+// the colour it has, and its users have always been free to confirm a text of blanks or of any
+// length, a program of blanks run without an alert, and fields with control characters: it runs
+// only the checks marked for it.
 enum class MemoChecks { Strict, Editor };
 
 // The first check the values fail, in words for the user; empty when they pass.
