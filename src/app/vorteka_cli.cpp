@@ -7,6 +7,7 @@
 #include "memo/backup.h"
 #include "memo/data_file.h"
 #include "memo/exchange.h"
+#include "memo/memo_add_request.h"
 #include "memo/recurrence.h"
 #include "platform/command_channel.h"
 #include "platform/instance_lock.h"
@@ -307,7 +308,7 @@ std::optional<int> lockForWrite(FileWriteLock &lock, const QString &path)
 // and the paths are compared there, on disk.
 bool runningProgramUses(const QString &path)
 {
-    return platform::sendMemo(cli::encodeDataFileProbe(canonicalDataFilePath(path))) == cli::kMemoOwnFile;
+    return platform::sendMemo(encodeDataFileProbe(canonicalDataFilePath(path))) == kMemoOwnFile;
 }
 
 int refuseRunningProgramFile(const QString &path)
@@ -360,9 +361,9 @@ void printMemos(const QList<const MemoRecord *> &memos, const Options &o, QChar 
 }
 
 // The Memo of "add" from its options; nothing, with the reason, when they do not make one.
-std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
+std::optional<MemoAddRequest> addRequest(const Options &o, QString *error)
 {
-    cli::MemoAddRequest r;
+    MemoAddRequest r;
     const auto &a = o.add;
     for (const char *needed : {"--date", "--time", "--message"}) {
         if (!a.contains(QLatin1String(needed))) {
@@ -374,7 +375,7 @@ std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
     r.time = QTime::fromString(a.value(QStringLiteral("--time")), QStringLiteral("HH:mm"));
     r.message = a.value(QStringLiteral("--message"));
     if (a.contains(QStringLiteral("--kind"))) {
-        const std::optional<int> kind = cli::kindFromText(a.value(QStringLiteral("--kind")));
+        const std::optional<int> kind = memoKindFromText(a.value(QStringLiteral("--kind")));
         if (!kind) {
             *error = QStringLiteral("tipo sconosciuto: ") + a.value(QStringLiteral("--kind"));
             return std::nullopt;
@@ -413,7 +414,7 @@ std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
         *error = QStringLiteral("--quantity e --unit valgono solo per il tipo Personalizzato");
         return std::nullopt;
     }
-    *error = cli::validate(r);
+    *error = memoAddProblem(r);
     if (!error->isEmpty())
         return std::nullopt;
     return r;
@@ -422,7 +423,7 @@ std::optional<cli::MemoAddRequest> addRequest(const Options &o, QString *error)
 int runAdd(Context &c, const Options &o)
 {
     QString error;
-    const std::optional<cli::MemoAddRequest> request = addRequest(o, &error);
+    const std::optional<MemoAddRequest> request = addRequest(o, &error);
     if (!request)
         return fail(ExitUsage, error);
 
@@ -430,15 +431,15 @@ int runAdd(Context &c, const Options &o)
     // here would be overwritten by its next save. With --data or --dir the file is named: the
     // program takes the Memo only when that is its own data file (compared on disk, there).
     {
-        cli::MemoAddRequest sent = *request;
+        MemoAddRequest sent = *request;
         if (!o.dataFile.isEmpty() || !o.userDir.isEmpty())
             sent.dataFile = canonicalDataFilePath(c.dataFile);
-        const int answer = platform::sendMemo(cli::encodeMemoAdd(sent));
+        const int answer = platform::sendMemo(encodeMemoAdd(sent));
         if (answer == 1) {
             writeOut("Memo aggiunto al programma in esecuzione\n");
             return ExitOk;
         }
-        if (answer != 0 && answer != cli::kMemoOtherFile)
+        if (answer != 0 && answer != kMemoOtherFile)
             return fail(ExitFile, QStringLiteral("il programma in esecuzione non ha aggiunto il Memo"));
         if (answer == 0 && platform::InstanceLock::isHeldElsewhere(product::name()))
             return fail(ExitFile,
@@ -504,7 +505,7 @@ int runAdd(Context &c, const Options &o)
     }
     const int defaultColour = c.settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
     const MemoRecord *added =
-        cli::addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
+        addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
     if (!added)
         return fail(ExitFile, QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
     // The user's own command: its program runs at its minute without a question.

@@ -1,8 +1,8 @@
 // Entry of the main program: wiring only.
 #include "calendar/calendar_memos.h"
-#include "cli/memo_add.h"
 #include "controller/app_controller.h"
 #include "controller/controller_texts.h"
+#include "controller/memo_channel.h"
 #include "controller/startup_options.h"
 #include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
@@ -26,7 +26,6 @@
 #include "platform/system_clock.h"
 #include "platform/system_info.h"
 #include "platform/termination_signals.h"
-#include "shared/shared_database.h"
 #include "util/product.h"
 #include "views/list_editor.h"
 
@@ -172,32 +171,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     reports.install();
     platform::CommandServer server(
         [&controller](quint32 command) { return controller.handleCommand(command); });
-    // "vorteka-cli add": the Memo is added as the editor adds a new one. 1 added, 2 refused; a
-    // request naming another data file than ours is left to the tool (it writes that file itself).
-    server.setMemoHandler([&controller, &clock](const QByteArray &payload) {
-        if (const std::optional<int> answer = cli::answerForDataFile(payload, controller.paths().dataFile))
-            return *answer;
-        const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
-        if (!request || controller.protection().refuse(ProtectedOperation::NuovoMemo))
-            return 2;
-        // One more hold when a command of ours holds the lock already (the editor open): the save
-        // below gives back only this one. A list just reloaded from disk is fine: the new Memo
-        // is added to it.
-        if (controller.sharedDatabase().lockForChange() == SharedDatabase::LockResult::Busy)
-            return 2;
-        const QChar marker(static_cast<char16_t>(controller.settings().returnCharByte()));
-        const MemoRecord *memo = cli::addMemo(
-            controller.list(), *request, clock.now(), controller.formats(), controller.marcaPostazione(),
-            marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
-        // Only this user's own programs reach the channel: what it adds is trusted as the editor's.
-        if (memo)
-            controller.approveMemoActions(*memo);
-        // As the editor does: sorted, caught up and searched again.
-        controller.CercaProssimoMemo(true);
-        const bool saved = controller.saveDataFile();
-        controller.sharedDatabase().release();
-        return memo && saved ? 1 : 2;
-    });
+    // "vorteka-cli add": the Memo is added as the editor adds a new one.
+    server.setMemoHandler(MemoChannel(controller, clock));
     if (!server.listen())
         std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
     window.start();

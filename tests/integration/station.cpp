@@ -13,9 +13,9 @@
 // report lists every change that reached the disk ("add <memo>", "edit <memo> <mark>",
 // "delete <memo>"), and every list it loads is checked whole. With "channel" it also takes the Memo
 // that "vorteka-cli add" hands over, as the running program does, and reports them as its adds.
-#include "cli/memo_add.h"
 #include "fake_timers.h"
 #include "memo/data_file.h"
+#include "memo/memo_add_request.h"
 #include "memo/memo_list.h"
 #include "memo/memo_list_model.h"
 #include "memo/memo_record.h"
@@ -282,9 +282,9 @@ struct Station : SharedDatabaseHost
     // (a list just reloaded is fine: the Memo joins it), saved at once.
     int takeMemo(const QByteArray &payload)
     {
-        if (const std::optional<int> answer = cli::answerForDataFile(payload, dataFile))
+        if (const std::optional<int> answer = answerForDataFile(payload, dataFile))
             return *answer;
-        const std::optional<cli::MemoAddRequest> request = cli::decodeMemoAdd(payload);
+        const std::optional<MemoAddRequest> request = decodeMemoAdd(payload);
         if (!request || db.lockForChange() == SharedDatabase::LockResult::Busy)
             return 2;
         MemoRecord *memo = list.append(newMemo(request->message, false));

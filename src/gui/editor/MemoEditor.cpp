@@ -84,8 +84,8 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         if (memo) {
             dialog.setExistingMemo(
                 list.indexOf(memo), memo->number(),
-                valuesFromMemo(*memo, now, c.marcaPostazione(),
-                               c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt(), marker));
+                memoValuesOf(*memo, now, c.marcaPostazione(),
+                             c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt(), marker));
         } else {
             NewMemoPreset preset;
             if (host.preset)
@@ -98,12 +98,13 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         if (memo && list.indexOf(memo) < 0)
             memo = nullptr;
         if (confirmed) {
-            const EditorValues values = dialog.values();
+            const MemoValues values = dialog.values();
             MemoRecord *target = memo;
-            if (!target)
-                target = list.NuovaRigaMemo(host.clock->now(), c.formats());
+            if (target)
+                writeMemoValues(*target, values, false, c.marcaPostazione(), c.formats(), marker);
+            else
+                target = addMemo(list, values, host.clock->now(), c.formats(), c.marcaPostazione(), marker);
             if (target) {
-                writeValues(*target, values, memo == nullptr, c.marcaPostazione(), c.formats(), marker);
                 c.approveMemoActions(*target);
             } else {
                 host.prompter->error(QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));

@@ -5,6 +5,7 @@
 #include "gui/KindPictures.h"
 #include "gui/appearance/HelpFiles.h"
 #include "gui/editor/TimeTyping.h"
+#include "gui/editor/memo_editor_logic.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"
@@ -80,11 +81,8 @@ void TFormModifica::build()
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("ComboRicorrenza"));
     m_kind->setMaxVisibleItems(15);
-    int rows = 0;
-    const EditorKindRow *table = editorKindRows(&rows);
-    for (int i = 0; i < rows; ++i)
-        m_kind->addItem(KindPictures::icon(table[i].kind), QString::fromUtf8(table[i].caption),
-                        table[i].kind);
+    for (const MemoKindRow &row : memoKindRows())
+        m_kind->addItem(KindPictures::icon(row.kind), QString::fromUtf8(row.caption), row.kind);
     kindRow->addWidget(m_kind, 1);
     m_priorityPanel = new QFrame(this);
     m_priorityPanel->setObjectName(QStringLiteral("panSelectPriority"));
@@ -373,7 +371,7 @@ void TFormModifica::setNewMemo(int kind, const QDate &date, const QTime &time)
     DataChange();
 }
 
-void TFormModifica::setExistingMemo(int index, int number, const EditorValues &v)
+void TFormModifica::setExistingMemo(int index, int number, const MemoValues &v)
 {
     m_indiceMemo = index;
     m_numeroMemo = number;
@@ -406,9 +404,9 @@ void TFormModifica::setExistingMemo(int index, int number, const EditorValues &v
     DataChange();
 }
 
-EditorValues TFormModifica::values() const
+MemoValues TFormModifica::values() const
 {
-    EditorValues v;
+    MemoValues v;
     v.kind = m_kind->currentData().toInt();
     v.date = m_date->date();
     v.time = m_time->time();
@@ -441,7 +439,7 @@ void TFormModifica::ImpostaRicorrenza(int kind)
 {
     if (kind < 0 || kind > MemoKind::PostIT || kind == MemoKind::Scaduto)
         kind = MemoKind::Singolo;
-    const int row = editorRowOfKind(kind);
+    const int row = memoKindRowOf(kind);
     if (row >= 0)
         m_kind->setCurrentIndex(row);
     const bool postIt = kind == MemoKind::PostIT;
@@ -510,13 +508,13 @@ void TFormModifica::cbProgrammaChange()
 
 void TFormModifica::btnAggiungiClick()
 {
-    EditorValues v = values();
+    MemoValues v = values();
     static const MemoList empty;
     const Moment now =
         m_ctx.clock ? m_ctx.clock->now() : makeMoment(QDate::currentDate(), QTime::currentTime());
     const ConfirmOutcome outcome =
-        confirmEditor(v, now, m_ctx.list ? *m_ctx.list : empty, m_indiceMemo, m_ctx.marcaPostazione,
-                      m_ctx.formats ? *m_ctx.formats : currentFormats(), *m_ctx.prompter);
+        confirmMemo(v, now, m_ctx.list ? *m_ctx.list : empty, m_indiceMemo, m_ctx.marcaPostazione,
+                    m_ctx.formats ? *m_ctx.formats : currentFormats(), *m_ctx.prompter);
     m_date->setDate(v.date);
     switch (outcome) {
     case ConfirmOutcome::FocusMessage:

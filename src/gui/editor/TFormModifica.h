@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/editor/memo_editor_logic.h"
+#include "memo/memo_edit.h"
 
 #include <QDialog>
 #include <QFont>
@@ -65,9 +65,9 @@ public:
 
     // A new Memo (index -1) or the Memo at `index` of the list with its number (field 14).
     void setNewMemo(int kind, const QDate &date, const QTime &time);
-    void setExistingMemo(int index, int number, const EditorValues &values);
+    void setExistingMemo(int index, int number, const MemoValues &values);
 
-    EditorValues values() const;
+    MemoValues values() const;
     int indiceMemo() const { return m_indiceMemo; }
     bool folded() const { return m_folded; }
 

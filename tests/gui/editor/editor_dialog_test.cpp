@@ -92,7 +92,7 @@ TEST_F(EditorDialog, NewMemoPresetsAndPostIt)
     EXPECT_FALSE(child<QCheckBox>(d, "cbOnTop")->isEnabled());
 
     d.setNewMemo(MemoKind::PostIT, QDate(2026, 3, 10), QTime(9, 0));
-    const EditorValues v = d.values();
+    const MemoValues v = d.values();
     EXPECT_EQ(v.kind, MemoKind::PostIT);
     EXPECT_EQ(v.priority, 1);
     EXPECT_EQ(v.colour, 0x4AFFFF);
@@ -106,7 +106,7 @@ TEST_F(EditorDialog, NewMemoPresetsAndPostIt)
 
 TEST_F(EditorDialog, ExistingExpiredMemoShowsAsSingleAndOnlyARealNumberInTheCaption)
 {
-    EditorValues v;
+    MemoValues v;
     v.kind = MemoKind::Singolo;
     v.date = QDate(2026, 3, 1);
     v.time = QTime(8, 0);

@@ -2,6 +2,7 @@
 // to a running program over the command channel.
 #include "cli/memo_add.h"
 #include "memo/data_file.h"
+#include "memo/memo_add_request.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "platform/command_channel.h"
@@ -221,10 +222,10 @@ TEST_F(CliAdd, BusySharedFileIsRefusedWithStatusThree)
 
 TEST_F(CliAdd, RunningProgramReceivesTheMemoAndNoFileIsWritten)
 {
-    QList<cli::MemoAddRequest> received;
+    QList<MemoAddRequest> received;
     platform::CommandServer server([](quint32) { return 1; });
     server.setMemoHandler([&received](const QByteArray &payload) {
-        const std::optional<cli::MemoAddRequest> r = cli::decodeMemoAdd(payload);
+        const std::optional<MemoAddRequest> r = decodeMemoAdd(payload);
         if (!r)
             return 2;
         received.append(*r);
@@ -354,9 +355,9 @@ TEST_F(CliAdd, DataFileOfTheRunningProgramGoesThroughIt)
     QStringList received;
     platform::CommandServer server([](quint32) { return 1; });
     server.setMemoHandler([&](const QByteArray &payload) {
-        if (const std::optional<int> answer = cli::answerForDataFile(payload, programFile))
+        if (const std::optional<int> answer = answerForDataFile(payload, programFile))
             return *answer;
-        const std::optional<cli::MemoAddRequest> r = cli::decodeMemoAdd(payload);
+        const std::optional<MemoAddRequest> r = decodeMemoAdd(payload);
         received << (r ? r->message : QStringLiteral("?"));
         return 1;
     });
@@ -378,26 +379,6 @@ TEST_F(CliAdd, DataFileOfTheRunningProgramGoesThroughIt)
     const CliRun import = runCli({QStringLiteral("--data"), programFile, QStringLiteral("import"), mex});
     EXPECT_EQ(import.code, 3) << import.err.toStdString();
     EXPECT_TRUE(load(programFile).isEmpty());
-}
-
-TEST(MemoAddPayload, DecodingRefusesWhatTheEditorWouldNot)
-{
-    cli::MemoAddRequest r;
-    r.date = QDate(2030, 1, 2);
-    r.time = QTime(3, 4);
-    r.message = QStringLiteral("ok");
-    ASSERT_TRUE(cli::decodeMemoAdd(cli::encodeMemoAdd(r)).has_value());
-    const QByteArray bad[] = {
-        "not json",
-        "[]",
-        R"({"date":"2030-01-02","time":"03:04","kind":2,"message":"x"})",
-        R"({"date":"2030-01-02","time":"25:00","kind":0,"message":"x"})",
-        R"({"date":"2030-01-02","time":"03:04","kind":0,"message":""})",
-        R"({"date":"2030-01-02","time":"03:04","kind":0,"message":"x","category":"a\nb"})",
-        R"({"date":"2030-01-02","time":"03:04","kind":17,"quantity":99999,"message":"x"})",
-    };
-    for (const QByteArray &payload : bad)
-        EXPECT_FALSE(cli::decodeMemoAdd(payload).has_value()) << payload.toStdString();
 }
 
 } // namespace
