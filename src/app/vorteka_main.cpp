@@ -5,7 +5,7 @@
 #include "controller/startup_options.h"
 #include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormShutdown.h"
 #include "gui/calendar/CalendarPage.h"

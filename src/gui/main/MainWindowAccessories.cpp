@@ -1,6 +1,6 @@
 // The main window's part for the desktop accessories, the update check and the about box.
 #include "controller/app_controller.h"
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "gui/OptionBinder.h"
 #include "gui/desktop/DesktopAccessories.h"
 #include "gui/desktop/DesktopOptionsPage.h"

@@ -1,4 +1,4 @@
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "gui/UserPicture.h"
 
 #include "controller/app_controller.h"

@@ -122,7 +122,7 @@ private:
     void updateCalendarCommands();
     void connectController();
     void connectSession();
-    // Desktop accessories, update check and about box (desktop/MainWindowAccessories.cpp).
+    // Desktop accessories, update check and about box (MainWindowAccessories.cpp).
     void createAccessories();
     void startAccessories();
     void stopAccessories();
@@ -169,7 +169,7 @@ private:
     void backup();
     void loadCategories();
     void applyCategoryFilter();
-    // Agenda, search, category editor, icon legend and PostIT commands (views/MainWindowViews.cpp).
+    // Agenda, search, category editor, icon legend and PostIT commands (MainWindowViews.cpp).
     void createViewActions();
     void addPostItOptionButtons();
     void startViews();

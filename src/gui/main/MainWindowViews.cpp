@@ -1,6 +1,6 @@
 // The main window's commands that open the agenda, search, category editor, icon legend and the
 // PostIT options' buttons.
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "gui/MemoListPage.h"
 #include "gui/views/TFormFind.h"
 #include "gui/views/TFormLegenda.h"
