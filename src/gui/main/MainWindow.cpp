@@ -11,6 +11,7 @@
 #include "gui/TrayPictures.h"
 #include "gui/main/CommandSet.h"
 #include "gui/main/FileCommands.h"
+#include "gui/main/OptionEffects.h"
 #include "gui/main/TrayIcon.h"
 #include "settings/settings_file.h"
 #include "util/ini_file.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
     createMenus();
     createToolbars();
     createPages();
+    createOptionEffects();
     createStatusBar();
     m_trayIcon = new TrayIcon(m_c, *this);
     connect(m_trayIcon, &TrayIcon::openRequested, this, &MainWindow::restoreApplication);
@@ -81,9 +83,9 @@ MainWindow::MainWindow(AppController &controller, Prompter &prompter, const Cloc
         if (def.control && *def.control)
             m_binder->loadControl(QLatin1String(def.control));
     });
-    applyListLook();
-    applyPreviews();
-    applyGraphicCaptions();
+    m_effects->applyListLook();
+    m_effects->applyPreviews();
+    m_effects->applyGraphicCaptions();
     refreshActionStates();
     updateStatus();
     updateTray();
@@ -232,9 +234,9 @@ void MainWindow::start()
         privato->setChecked(m_c.settings().valueForControl(QStringLiteral("ActPrivato")).toBool());
         m_c.view().setPrivateFilter(privato->isChecked());
     }
-    applyListLook();
-    applyPreviews();
-    applyGraphicCaptions();
+    m_effects->applyListLook();
+    m_effects->applyPreviews();
+    m_effects->applyGraphicCaptions();
     refreshActionStates();
     m_files->updateControls();
     m_started = true;
@@ -259,7 +261,7 @@ void MainWindow::afterStartup()
     action(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());
     syncTick();
     startAccessories();
-    applyMenuIcons();
+    m_effects->applyMenuIcons();
     refreshActionStates();
     updateAzzeraMemo();
     updateStatus();

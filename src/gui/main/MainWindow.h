@@ -5,11 +5,11 @@
 //   MainWindow.cpp            construction, start-up, showing, closing, the status bar, saving
 //   MainWindowPages.cpp       the menus, toolbars and pages the window is made of
 //   MainWindowCommands.cpp    the table of the window's commands (laid out by CommandSet)
-//   MainWindowOptions.cpp     what a changed option does at once
+//   MainWindowOptions.cpp     what a changed option does at once (its looks: OptionEffects)
 //   MainWindowAccessories.cpp desktop date and clock, update and server checks, about, support
 //   MainWindowViews.cpp       agenda, search, categories, legend, PostIT option buttons
 //   MainWindowTimers.cpp      the timers that follow the controller's timer flags
-// and its collaborators: CommandSet, TrayIcon, FileCommands.
+// and its collaborators: CommandSet, TrayIcon, FileCommands, OptionEffects.
 
 #include "platform/sleep_delay.h"
 
@@ -57,6 +57,7 @@ class FavouritesPage;
 class FileCommands;
 class MemoListPage;
 class OptionBinder;
+class OptionEffects;
 class TrayIcon;
 
 class MainWindow : public QMainWindow
@@ -125,6 +126,7 @@ private:
     void createMenus();
     void createToolbars();
     void createPages();
+    void createOptionEffects();
     void connectPageButtons();
     void createStatusBar();
 
@@ -147,12 +149,6 @@ private:
 
     // MainWindowOptions.cpp
     void optionChanged(const QString &objectName);
-    void checkCloseMemo();
-    void applyListLook();
-    void applyPreviews();
-    void applyMenuIcons();
-    void applyGraphicCaptions();
-    void applyInterfaceStyle(const QString &style);
 
     // MainWindowAccessories.cpp
     void createAccessories();
@@ -202,6 +198,7 @@ private:
     std::unique_ptr<CommandSet> m_commands;
     TrayIcon *m_trayIcon = nullptr;
     FileCommands *m_files = nullptr;
+    std::unique_ptr<OptionEffects> m_effects;
     QActionGroup *m_styleGroup = nullptr;
     QMenu *m_menus[4] = {};
     QMenu *m_styleMenu = nullptr;

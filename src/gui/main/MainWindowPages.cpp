@@ -3,6 +3,7 @@
 #include "gui/main/CommandSet.h"
 #include "gui/main/FileCommands.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/OptionEffects.h"
 
 #include "controller/app_controller.h"
 #include "gui/FavouritesPage.h"
@@ -156,7 +157,7 @@ void MainWindow::createToolbars()
         connect(a, &QAction::triggered, this, [this, style] {
             if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia")))
                 combo->setCurrentIndex(combo->findData(style));
-            applyInterfaceStyle(style);
+            m_effects->applyInterfaceStyle(style);
         });
     }
     m_styleButton->setMenu(m_styleMenu);
@@ -251,10 +252,21 @@ void MainWindow::createPages()
     });
     layout->addWidget(m_pager, 1);
     setCentralWidget(central);
+}
+
+void MainWindow::createOptionEffects()
+{
+    OptionEffects::Widgets widgets;
+    widgets.window = this;
+    widgets.list = m_listPage;
+    std::copy(std::begin(m_menus), std::end(m_menus), std::begin(widgets.menus));
+    widgets.styleButton = m_styleButton;
+    widgets.styleGroup = m_styleGroup;
+    m_effects = std::make_unique<OptionEffects>(m_c.settings(), m_prompter, widgets);
     if (auto *combo = findChild<QComboBox *>(QStringLiteral("cmbInterfaccia"))) {
         connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, combo] { applyInterfaceStyle(combo->currentData().toString()); });
-        applyInterfaceStyle(combo->currentData().toString());
+                [this, combo] { m_effects->applyInterfaceStyle(combo->currentData().toString()); });
+        m_effects->applyInterfaceStyle(combo->currentData().toString());
     }
 }
 
