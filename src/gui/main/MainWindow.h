@@ -15,7 +15,6 @@
 
 #include <QByteArray>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -30,7 +29,6 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QSessionManager;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
