@@ -2,7 +2,7 @@
 #include "FakePlatformServices.h"
 #include "TestEnv.h"
 #include "controller/app_controller.h"
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "internet/update_check.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"

@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
-#include "gui/MainWindow.h"
+#include "gui/main/MainWindow.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"

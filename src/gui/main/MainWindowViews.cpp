@@ -1,7 +1,7 @@
-// The main window's commands that open the agenda, search, category editor, icon legend and the
-// PostIT options' buttons.
-#include "gui/MainWindow.h"
+// The main window's views: the agenda, the search, the categories (list, filter and editor), the
+// icon legend and the PostIT options' buttons.
 #include "gui/MemoListPage.h"
+#include "gui/main/MainWindow.h"
 #include "gui/views/TFormFind.h"
 #include "gui/views/TFormLegenda.h"
 #include "gui/views/TFormLista.h"
@@ -30,26 +30,6 @@
 
 namespace vorteka::gui {
 
-void MainWindow::createViewActions()
-{
-    auto on = [this](QAction *a, auto fn) { connect(a, &QAction::triggered, this, fn); };
-    on(makeAction("ActMostraImpegniOggi", QStringLiteral("&Visualizza gli Impegni di un Periodo"),
-                  QStringLiteral("Visualizza gli Impegni di un Periodo")),
-       [this] { showAgenda(); });
-    on(makeAction("ActFind", QStringLiteral("Trova un &Memo"), QStringLiteral("Trova un Memo nell'elenco"),
-                  QKeySequence::Find),
-       [this] { findMemo(); });
-    on(makeAction("ActCategoriaEdit", QStringLiteral("&Gestisci Elenco Categorie"),
-                  QStringLiteral("Gestisci Elenco Categorie")),
-       [this] { editCategories(); });
-    on(makeAction("ActLegenda", QStringLiteral("Mostra &Legenda"),
-                  QStringLiteral("Mostra la Legenda delle Icone")),
-       [this] { showLegend(); });
-    on(makeAction("ActTestPostIT", QStringLiteral("&Visualizza un Esempio"),
-                  QStringLiteral("Visualizza un PostIT di esempio")),
-       [this] { m_c.ActTestPostITExecute(); });
-}
-
 void MainWindow::addPostItOptionButtons()
 {
     // "Aggiorna PostIT" and "&Visualizza un Esempio" on the "PostIT" options page.
@@ -65,8 +45,7 @@ void MainWindow::addPostItOptionButtons()
         if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
             box->addLayout(row);
         connect(apply, &QPushButton::clicked, this, [this] { refreshPostIts(); });
-        connect(sample, &QPushButton::clicked, m_actions.value(QStringLiteral("ActTestPostIT")),
-                &QAction::trigger);
+        connect(sample, &QPushButton::clicked, action(QStringLiteral("ActTestPostIT")), &QAction::trigger);
     }
 }
 
@@ -150,6 +129,38 @@ void MainWindow::showLegend()
 {
     TFormLegenda form(this);
     runModalWithTrayInert(form);
+}
+
+void MainWindow::loadCategories()
+{
+    // The category list, then the category the settings remember (when it is one of them).
+    const QStringList categories = vorteka::loadCategories(m_c.paths().categories);
+    {
+        const QSignalBlocker blocker(m_comboCategoria);
+        m_comboCategoria->clear();
+        m_comboCategoria->addItems(categories);
+        m_comboCategoria->setMaxVisibleItems(qMax(10, static_cast<int>(categories.size())));
+    }
+    const QString remembered = m_c.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
+    {
+        const QSignalBlocker blocker(m_comboCategoria);
+        const int index = m_comboCategoria->findText(remembered, Qt::MatchFixedString);
+        m_comboCategoria->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    QAction *categoria = action(QStringLiteral("ActCategoria"));
+    const QSignalBlocker blocker(categoria);
+    categoria->setChecked(m_c.settings().valueForControl(QStringLiteral("ActCategoria")).toBool());
+    applyCategoryFilter();
+}
+
+void MainWindow::applyCategoryFilter()
+{
+    const bool on = action(QStringLiteral("ActCategoria"))->isChecked();
+    const QString category = m_comboCategoria->currentText();
+    m_c.settings().setValueForControl(QStringLiteral("ActCategoria"), on);
+    m_c.settings().setValueForControl(QStringLiteral("ComboCategoria"), category);
+    m_c.commands().ActCategoriaExecute(on, category);
+    updateAzzeraMemo();
 }
 
 } // namespace vorteka::gui

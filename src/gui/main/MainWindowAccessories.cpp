@@ -1,11 +1,13 @@
-// The main window's part for the desktop accessories, the update check and the about box.
+// The main window's accessories: the desktop date and clock, the update check, the server's
+// messages, the about box and the support form.
 #include "controller/app_controller.h"
-#include "gui/MainWindow.h"
 #include "gui/OptionBinder.h"
+#include "gui/TFormAssistenza.h"
 #include "gui/desktop/DesktopAccessories.h"
 #include "gui/desktop/DesktopOptionsPage.h"
 #include "gui/internet/HttpDownload.h"
 #include "gui/internet/TFormWebCheck.h"
+#include "gui/main/MainWindow.h"
 #include "gui/splash/TAboutBox.h"
 #include "gui/splash/TFormLogo.h"
 #include "internet/update_check.h"
@@ -48,42 +50,10 @@ void MainWindow::createAccessories()
 {
     m_accessories = new DesktopAccessories(m_c.settings(), m_clock, this);
     m_accessories->writeDesktopSettings = [this] { writeDesktopSettings(); };
-    m_accessories->trayHint = [this] { return m_tray ? m_tray->toolTip() : QString(); };
+    m_accessories->trayHint = [this] { return trayIcon() ? trayIcon()->toolTip() : QString(); };
     auto *page = new DesktopOptionsPage(m_pager);
     m_pager->addTab(page, QStringLiteral("Datario e Orologio"));
     m_binder->bind(page);
-
-    QAction *datario = makeAction("ActDatario", QStringLiteral("Visualizza il &Datario"),
-                                  QStringLiteral("Visualizza il Datario sul Desktop"));
-    datario->setCheckable(true);
-    connect(datario, &QAction::triggered, this, [this](bool on) {
-        m_c.settings().setValueForControl(QStringLiteral("cbFormDesktop"), on);
-        m_binder->loadControl(QStringLiteral("cbFormDesktop"));
-        accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
-    });
-    QAction *clock = makeAction("ActClock", QStringLiteral("Visualizza / Nasconde l'Orologio analogico"),
-                                QStringLiteral("Visualizza l'Orologio Analogico"));
-    clock->setCheckable(true);
-    connect(clock, &QAction::triggered, this, [this](bool on) {
-        m_c.settings().setValueForControl(QStringLiteral("cbFormClock"), on);
-        m_binder->loadControl(QStringLiteral("cbFormClock"));
-        accessoryOptionChanged(QStringLiteral("cbFormClock"));
-    });
-    connect(makeAction("ActVerificaAggiornamenti", QStringLiteral("&Verifica Disponibilità Aggiornamenti"),
-                       QStringLiteral("Verifica via Internet la disponibilità di una nuova versione"),
-                       QKeySequence(Qt::SHIFT | Qt::Key_F12)),
-            &QAction::triggered, this, [this] { openUpdateWindow(); });
-    connect(makeAction("ActControllaInternet",
-                       QStringLiteral("Verifica Nuovi Messaggi dal Server Internet di Vorteka"),
-                       QStringLiteral("Controlla avvisi e novità sul server di Vorteka")),
-            &QAction::triggered, this, [this] {
-                if (m_prompter.question(internet::texts::controllaInternet(), PromptButtons::YesNo) ==
-                    PromptAnswer::Yes)
-                    checkServer(true);
-            });
-    connect(makeAction("ActInformazioni", QStringLiteral("&Informazioni sul Programma"),
-                       QStringLiteral("Informazioni sul programma")),
-            &QAction::triggered, this, [this] { showAbout(); });
 
     connect(m_accessories, &DesktopAccessories::dateShownChanged, this, [this](bool) {
         m_binder->loadControl(QStringLiteral("cbFormDesktop"));
@@ -97,15 +67,28 @@ void MainWindow::createAccessories()
             [this](int) { m_binder->loadControl(QStringLiteral("cmbClockFace")); });
     connect(m_accessories, &DesktopAccessories::showMainRequested, this, &MainWindow::restoreApplication);
     connect(m_accessories, &DesktopAccessories::newMemoRequested, this, [this] {
-        if (QAction *a = m_actions.value(QStringLiteral("ActAggiungiOrario")); a && a->isVisible())
+        if (QAction *a = action(QStringLiteral("ActAggiungiOrario")); a && a->isVisible())
             a->trigger();
     });
     connect(m_accessories, &DesktopAccessories::newPostItRequested, this, [this] {
-        if (QAction *a = m_actions.value(QStringLiteral("ActNuovoPostIT")); a && a->isVisible())
+        if (QAction *a = action(QStringLiteral("ActNuovoPostIT")); a && a->isVisible())
             a->trigger();
     });
     connect(&m_c, &AppController::updateCheckRequested, this, &MainWindow::openUpdateWindow,
             Qt::QueuedConnection);
+}
+
+void MainWindow::accessoryShown(const QString &option, bool on)
+{
+    m_c.settings().setValueForControl(option, on);
+    m_binder->loadControl(option);
+    accessoryOptionChanged(option);
+}
+
+void MainWindow::askServerCheck()
+{
+    if (m_prompter.question(internet::texts::controllaInternet(), PromptButtons::YesNo) == PromptAnswer::Yes)
+        checkServer(true);
 }
 
 void MainWindow::startAccessories()
@@ -134,11 +117,11 @@ void MainWindow::accessoryOptionChanged(const QString &name)
     SettingsModel &s = m_c.settings();
     if (name == QLatin1String("cbFormDesktop")) {
         m_accessories->cbFormDesktopClick();
-        m_actions.value(QStringLiteral("ActDatario"))->setChecked(s.valueForControl(name).toBool());
+        action(QStringLiteral("ActDatario"))->setChecked(s.valueForControl(name).toBool());
     } else if (name == QLatin1String("cbFormClock")) {
         m_accessories->cbFormClockClick();
         // A check item: its caption stays, the check shows whether the clock is up.
-        m_actions.value(QStringLiteral("ActClock"))->setChecked(s.valueForControl(name).toBool());
+        action(QStringLiteral("ActClock"))->setChecked(s.valueForControl(name).toBool());
     } else if (DateControls.contains(name)) {
         m_accessories->ActAggiornaDatarioExecute();
     } else if (name == QLatin1String("FormDeskTopAlpha") || name == QLatin1String("FormClockAlpha")) {
@@ -251,6 +234,24 @@ void MainWindow::showAbout()
     platform::QtSoundBackend sound;
     TAboutBox about([&sound] { sound.playResource(1000, platform::PlayMode::Async); }, this);
     runModalWithTrayInert(about);
+}
+
+void MainWindow::contactSupport()
+{
+    TFormAssistenza form(this);
+    const int result = runModalWithTrayInert(form);
+    if (result == TFormAssistenza::ConsultaGuida) {
+        if (QAction *help = sharedAction(QStringLiteral("ActHelp")))
+            help->trigger();
+        return;
+    }
+    if (result != TFormAssistenza::ScriviEmail)
+        return;
+    const QUrl link = TFormAssistenza::mailLink(m_supportAddress, windowTitle());
+    if (m_urlOpener)
+        m_urlOpener(link);
+    else
+        QDesktopServices::openUrl(link);
 }
 
 } // namespace vorteka::gui

@@ -1,17 +1,26 @@
 #pragma once
 
-#include "memo/backup.h"
+// The main window (TMainForm). It observes the application controller and forwards its events
+// and commands to it; the rules, and the timers that run them, live in core. Its parts, one file each:
+//   MainWindow.cpp            construction, start-up, showing, closing, the status bar, saving
+//   MainWindowPages.cpp       the menus, toolbars and pages the window is made of
+//   MainWindowCommands.cpp    the table of the window's commands (laid out by CommandSet)
+//   MainWindowOptions.cpp     what a changed option does at once (its looks: OptionEffects)
+//   MainWindowAccessories.cpp desktop date and clock, update and server checks, about, support
+//   MainWindowViews.cpp       agenda, search, categories, legend, PostIT option buttons
+//   MainWindowTray.cpp        the tray's blinking and balloon, the synchronisation panel
+// and its collaborators: CommandSet, TrayIcon, FileCommands, OptionEffects.
+
 #include "platform/sleep_delay.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -20,7 +29,6 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QSessionManager;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
@@ -40,13 +48,16 @@ struct MemoRecord;
 
 namespace vorteka::gui {
 
+class CommandSet;
+struct CommandDef;
+class DesktopAccessories;
 class FavouritesPage;
+class FileCommands;
 class MemoListPage;
 class OptionBinder;
-class DesktopAccessories;
+class OptionEffects;
+class TrayIcon;
 
-// The main window (TMainForm). It observes the application controller and forwards its events,
-// timers and commands to it; the rules live in core.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -54,13 +65,13 @@ public:
     MainWindow(AppController &controller, Prompter &prompter, const Clock &clock, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up: the controller's FormCreate, then the start-up timer (1000 ms). The window
+    // Start-up: the controller's FormCreate, whose start-up timer (1000 ms) ends in afterStartup. The window
     // stays hidden (in the tray) unless no tray exists.
     void start();
     // Whether the program has a tray icon (none without a window system).
-    bool hasTray() const { return m_tray != nullptr; }
-    QSystemTrayIcon *trayIcon() const { return m_tray; }
-    QMenu *trayMenu() const { return m_trayMenu; }
+    bool hasTray() const { return trayIcon() != nullptr; }
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
 
     // Restore and minimise of the application, as the tray and the commands ask.
     void restoreApplication();
@@ -78,7 +89,7 @@ public:
     // report and help commands); null when there is none.
     QAction *sharedAction(const QString &objectName) const;
     // The tray picture shown now (its index in the idle list, -1 while alert frames blink).
-    int trayPicture() const { return m_trayPicture; }
+    int trayPicture() const;
     MemoListPage *listPage() const { return m_listPage; }
     OptionBinder *binder() const { return m_binder; }
     QTabWidget *pager() const { return m_pager; }
@@ -103,73 +114,56 @@ private slots:
     void onPrepareForSleep(bool start);
 
 private:
-    QAction *makeAction(const char *name, const QString &text, const QString &hint,
-                        const QKeySequence &shortcut = QKeySequence());
-    void createActions();
+    // MainWindowCommands.cpp
+    std::vector<CommandDef> commandTable();
+    void monitorCommand();
+    void closeAllMemosCommand();
+    void privateFilterCommand();
+
+    // MainWindowPages.cpp
     void createMenus();
     void createToolbars();
     void createPages();
+    void createOptionEffects();
+    void connectPageButtons();
     void createStatusBar();
-    void createTray();
-    // Puts every command in its menus, toolbars and the tray menu, in their order; run again
-    // when the calendar page or the report commands have added theirs.
+
+    // MainWindow.cpp
     void layoutCommands();
-    // Adds the named commands through `add`, a null name standing for a separator between groups.
-    void addGrouped(QMenu *menu, std::initializer_list<const char *> names,
-                    const std::function<void(QAction *command)> &add);
-    void fillTrayMenu();
-    void syncTrayEntries();
-    void updateCalendarCommands();
     void connectController();
     void connectSession();
-    // Desktop accessories, update check and about box (desktop/MainWindowAccessories.cpp).
-    void createAccessories();
-    void startAccessories();
-    void stopAccessories();
-    void accessoryOptionChanged(const QString &name);
-    void writeDesktopSettings();
-    void openUpdateWindow();
-    void checkServer(bool askedByUser);
-    // The silent server-message check that each minimising runs when it is due.
-    void checkServerOnMinimise();
-    // Runs a modal window of the program while the tray icon ignores the mouse.
-    int runModalWithTrayInert(QDialog &form);
-    void showAbout();
     void afterStartup();
-
     void updateTray();
     void updateStatus();
-    void blink();
-    void showBalloon(const QString &title, const QString &text);
-    void balloonEnded();
-    void optionChanged(const QString &objectName);
-    void applyListLook();
-    void applyPreviews();
-    void applyMenuIcons();
-    void applyGraphicCaptions();
-    void applyInterfaceStyle(const QString &style);
-    void checkCloseMemo();
     void updateAzzeraMemo();
     void rebuildAfterLoad();
     void storeLayout();
     void saveAll();
     void resetAll();
     void resetToolbars();
-    void syncTick();
+    // Runs a modal window of the program while the tray icon ignores the mouse.
+    int runModalWithTrayInert(QDialog &form);
+    bool hidesInTray() const;
 
-    // File commands with their dialogs.
-    BackupEnv backupEnv(DataFileEnv &file);
-    DataFileEnv dataEnv();
-    void fileSaveAs();
-    void fileOpen(bool fromBackup);
-    void fileMerge();
-    void fileExport();
-    void fileImport();
-    void backup();
-    void loadCategories();
-    void applyCategoryFilter();
-    // Agenda, search, category editor, icon legend and PostIT commands (views/MainWindowViews.cpp).
-    void createViewActions();
+    // MainWindowOptions.cpp
+    void optionChanged(const QString &objectName);
+
+    // MainWindowAccessories.cpp
+    void createAccessories();
+    void startAccessories();
+    void stopAccessories();
+    void accessoryOptionChanged(const QString &name);
+    void accessoryShown(const QString &option, bool on);
+    void writeDesktopSettings();
+    void openUpdateWindow();
+    void askServerCheck();
+    void checkServer(bool askedByUser);
+    // The silent server-message check that each minimising runs when it is due.
+    void checkServerOnMinimise();
+    void showAbout();
+    void contactSupport();
+
+    // MainWindowViews.cpp
     void addPostItOptionButtons();
     void startViews();
     void refreshPostIts();
@@ -177,16 +171,27 @@ private:
     void findMemo();
     void editCategories();
     void showLegend();
-    void contactSupport();
-    void updateFileControls();
-    void chooseFile(bool backupFile);
-    void restore();
+    void loadCategories();
+    void applyCategoryFilter();
+
+    // MainWindowTray.cpp
+    void createBlinkTimer();
+    // The controller's start-up, balloon and shared-state signals.
+    void connectTray();
+    // Starts or stops the blink timer as the tray state asks; says whether it blinks.
+    bool followBlinking();
+    void syncTick();
+    void showBalloon(const QString &title, const QString &text);
+    void balloonEnded();
 
     AppController &m_c;
     Prompter &m_prompter;
     const Clock &m_clock;
 
-    QHash<QString, QAction *> m_actions;
+    std::unique_ptr<CommandSet> m_commands;
+    TrayIcon *m_trayIcon = nullptr;
+    FileCommands *m_files = nullptr;
+    std::unique_ptr<OptionEffects> m_effects;
     QActionGroup *m_styleGroup = nullptr;
     QMenu *m_menus[4] = {};
     QMenu *m_styleMenu = nullptr;
@@ -195,15 +200,10 @@ private:
     QToolBar *m_mainToolbar = nullptr;
     QToolBar *m_memoToolbar = nullptr;
     QAction *m_pOraAction = nullptr;
-    // The calendar page's commands that the window's own commands of the same name run.
-    QHash<QString, QPointer<QAction>> m_calendarCommands;
-    // The tray menu's entries and the window's commands they stand for.
-    QList<std::pair<QAction *, QPointer<QAction>>> m_trayEntries;
     QByteArray m_designedState;
     QTabWidget *m_pager = nullptr;
     MemoListPage *m_listPage = nullptr;
     FavouritesPage *m_favourites = nullptr;
-    QWidget *m_calendarPlaceholder = nullptr;
     OptionBinder *m_binder = nullptr;
     QLabel *m_labUtente = nullptr;
     QLabel *m_userPicture = nullptr;
@@ -213,20 +213,14 @@ private:
     QToolButton *m_pOra = nullptr;
     QLabel *m_status[3] = {};
     QWidget *m_syncPanel = nullptr;
-    QSystemTrayIcon *m_tray = nullptr;
     DesktopAccessories *m_accessories = nullptr;
-    QMenu *m_trayMenu = nullptr;
 
     QTimer *m_blinkTimer = nullptr;
-    int m_blinkFrame = 0;
-    int m_trayPicture = -1;
     bool m_shownOnce = false;
     bool m_started = false;
     bool m_closing = false;
-    bool m_editorInstalled = false;
     QString m_restartProgram;
     platform::SleepDelay m_sleepDelay; // the system waits for the save before it sleeps
-    QString m_backupPath;
     QString m_supportAddress = QStringLiteral("supporto@vorteka.it");
     std::function<int(QDialog &)> m_dialogRunner;
     internet::Fetcher *m_fetcher = nullptr;

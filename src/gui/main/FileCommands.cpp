@@ -1,0 +1,186 @@
+// The file commands: save as, open, merge, export, import, backup and restore, and the options'
+// data and backup file choosers.
+#include "gui/main/FileCommands.h"
+
+#include "controller/app_controller.h"
+#include "memo/backup.h"
+#include "memo/exchange.h"
+#include "settings/settings_file.h"
+#include "shared/network_tools.h"
+#include "util/product.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace vorteka::gui {
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("File Memo (*.dat);;Tutti i file (*)");
+const QString kBackupFilter = QStringLiteral("File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
+const QString kExchangeFilter = QStringLiteral("File di Scambio Memo (*.mex)");
+
+// The data and backup file choosers' work on the list and the settings files.
+class WindowChooserHost : public ChooserHost
+{
+public:
+    WindowChooserHost(AppController &c, Prompter &prompter)
+        : m_c(c)
+        , m_prompter(prompter)
+    {}
+    bool loadListFrom(const QString &path) override
+    {
+        m_c.ActCloseAllMemosExecute();
+        DataFileEnv env = m_c.dataEnv();
+        const bool loaded = NewCaricaListaAllarmi19(path, m_c.list(), true, false, env);
+        m_c.CercaProssimoMemo(true);
+        m_c.commands().AggiornaElencoFiltrato();
+        return loaded;
+    }
+    bool saveListTo(const QString &path) override
+    {
+        DataFileEnv env = m_c.dataEnv();
+        return NewSaveFile(path, m_c.list(), env);
+    }
+    void saveSettingsFiles() override
+    {
+        salvaImpostazioni(m_c.settings(), SettingsPaths{m_c.cartellaBase(), m_c.cartellaUtente()}, m_prompter,
+                          product::version());
+        salvaImpostazioniRete(m_c.settings(), m_c.paths().network, m_prompter);
+    }
+
+private:
+    AppController &m_c;
+    Prompter &m_prompter;
+};
+
+} // namespace
+
+FileCommands::FileCommands(AppController &controller, Prompter &prompter, QWidget &window)
+    : QObject(&window)
+    , m_c(controller)
+    , m_prompter(prompter)
+    , m_window(window)
+{}
+
+BackupEnv FileCommands::backupEnv(DataFileEnv &file)
+{
+    m_backupPath = m_c.settings().valueForControl(QStringLiteral("edBackupFile")).toString();
+    BackupEnv env{file, m_c.list(), m_backupPath, m_c.cartellaBase(), &m_c.protection(), &m_c};
+    return env;
+}
+
+void FileCommands::updateControls()
+{
+    const bool sharing = m_c.settings().valueForControl(QStringLiteral("cbNotifica")).toBool();
+    const bool multi = m_c.multiUser();
+    for (const char *name : {"edDataFile", "btnSelectDir"}) {
+        if (auto *w = m_window.findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(!sharing && !multi);
+    }
+    for (const char *name : {"edBackupFile", "btnSelectDirBK"}) {
+        if (auto *w = m_window.findChild<QWidget *>(QLatin1String(name)))
+            w->setEnabled(!sharing);
+    }
+}
+
+void FileCommands::chooseFile(bool backupFile)
+{
+    const QString edit =
+        m_c.settings().text(backupFile ? QStringLiteral("BackupFile") : QStringLiteral("DataFile"));
+    const QString start = chooserStartPath(edit, backupFile, QCoreApplication::applicationFilePath());
+    const QString chosen =
+        backupFile
+            ? QFileDialog::getSaveFileName(&m_window, QStringLiteral("Selezionare il File di BackUp"), start,
+                                           kBackupFilter, nullptr, QFileDialog::DontConfirmOverwrite)
+            : QFileDialog::getSaveFileName(&m_window, QStringLiteral("Selezionare il File Dati Memo"), start,
+                                           kDataFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    WindowChooserHost host(m_c, m_prompter);
+    if (backupFile)
+        backupFileChosen(chosen, edit, m_c.settings(), host);
+    else if (dataFileChosen(chosen, edit, m_c.settings(), m_c.sharedDatabase(), m_prompter, host))
+        emit listReloaded();
+    updateControls();
+    emit fileChosen();
+}
+
+void FileCommands::saveAs()
+{
+    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Salva i Memo su File"),
+                                                      m_c.cartellaUtente(), kDataFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = m_c.dataEnv();
+    BackupEnv env = backupEnv(file);
+    ActSaveMemoAsExecute(env, path);
+}
+
+void FileCommands::open(bool fromBackup)
+{
+    if (m_c.protection().refuse(ProtectedOperation::OpenFile))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window,
+                                     fromBackup ? QStringLiteral("Carica un File Memo da un Backup")
+                                                : QStringLiteral("Carica un File Memo"),
+                                     m_c.cartellaUtente(), fromBackup ? kBackupFilter : kDataFilter);
+    if (path.isEmpty())
+        return;
+    if (m_c.ActOpenFileExecute(path))
+        emit listReloaded();
+}
+
+void FileCommands::merge()
+{
+    if (m_c.protection().refuse(ProtectedOperation::MergeMemo))
+        return;
+    if (!askMergeMemo(m_prompter))
+        return;
+    const QString path = QFileDialog::getOpenFileName(&m_window, backup_text::mergeCaption(),
+                                                      m_c.cartellaUtente(), kDataFilter);
+    if (path.isEmpty())
+        return;
+    if (m_c.ActMergeMemoExecute(path))
+        emit listReloaded();
+}
+
+void FileCommands::exportMemos()
+{
+    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Esporta i Memo in un File"),
+                                                      m_c.cartellaUtente(), kExchangeFilter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = m_c.dataEnv();
+    BackupEnv env = backupEnv(file);
+    ActEsportaExecute(env, path);
+}
+
+void FileCommands::importMemos()
+{
+    const QString path = QFileDialog::getOpenFileName(&m_window, QStringLiteral("Importa i Memo da un File"),
+                                                      m_c.cartellaUtente(), kExchangeFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = m_c.dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (ActImportaExecute(env, path))
+        emit listReloaded();
+}
+
+void FileCommands::backup()
+{
+    m_c.ActBackupExecute();
+}
+
+void FileCommands::restore()
+{
+    if (m_c.ActRestoreExecute())
+        emit listReloaded();
+}
+
+} // namespace vorteka::gui
