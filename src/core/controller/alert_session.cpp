@@ -1,4 +1,5 @@
 #include "controller/alert_session.h"
+#include "util/screen_edges.h"
 
 #include "memo/memo_record.h"
 
@@ -104,32 +105,11 @@ bool AlertSession::hasSavedPlace() const
             savedEdge(m_memo->field(MemoField::Alto)) > 0);
 }
 
-QPoint AlertSession::keepOnScreen(QPoint position, const QSize &window, const QSize &screen)
-{
-    position.setX(std::max(0, position.x()));
-    position.setY(std::max(0, position.y()));
-    if (position.x() + window.width() > screen.width())
-        position.setX(std::max(0, screen.width() - window.width()));
-    if (position.y() + window.height() > screen.height())
-        position.setY(std::max(0, screen.height() - window.height()));
-    return position;
-}
-
 QPoint AlertSession::snapToEdges(const QPoint &position, const QSize &window, const QSize &desktop) const
 {
     if (!m_options.magneticEdges)
         return position;
-    constexpr int margin = 20;
-    QPoint p = position;
-    if (p.x() < margin)
-        p.setX(0);
-    if (p.x() + window.width() > desktop.width() - margin)
-        p.setX(desktop.width() - window.width());
-    if (p.y() < margin)
-        p.setY(0);
-    if (p.y() + window.height() > desktop.height() - margin)
-        p.setY(desktop.height() - window.height());
-    return p;
+    return vorteka::snapToEdges(position, window, QRect(QPoint(), desktop));
 }
 
 void AlertSession::mouseEntered()

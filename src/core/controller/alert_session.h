@@ -97,8 +97,6 @@ public:
     void setPosition(const QPoint &position) { m_position = position; }
     QPoint position() const { return m_position; }
 
-    // Keeps a window wholly on a screen of the given size (at showing).
-    static QPoint keepOnScreen(QPoint position, const QSize &window, const QSize &screen);
     // Magnetic edges while the window moves: within 20 pixels of an edge of the desktop it sticks
     // to it. Unchanged when the option is off.
     QPoint snapToEdges(const QPoint &position, const QSize &window, const QSize &desktop) const;

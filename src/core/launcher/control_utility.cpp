@@ -135,16 +135,4 @@ bool writeUtilPosition(const QString &path, const QPoint &topLeft)
     return ini.save(path);
 }
 
-QRect keepOnScreen(const QRect &frame, const QRect &screen)
-{
-    QRect r = frame;
-    if (r.right() > screen.right())
-        r.moveRight(screen.right());
-    if (r.bottom() > screen.bottom())
-        r.moveBottom(screen.bottom());
-    r.moveLeft(std::max(r.left(), screen.left()));
-    r.moveTop(std::max(r.top(), screen.top()));
-    return r;
-}
-
 } // namespace vorteka

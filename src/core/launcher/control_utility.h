@@ -69,7 +69,5 @@ struct UtilPosition
 };
 UtilPosition readUtilPosition(const QString &path);
 bool writeUtilPosition(const QString &path, const QPoint &topLeft);
-// Moves a window's frame so that it lies inside the screen's area (left and top first).
-QRect keepOnScreen(const QRect &frame, const QRect &screen);
 
 } // namespace vorteka

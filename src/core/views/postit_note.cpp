@@ -43,18 +43,6 @@ int noteOptions(int priority, bool onTop)
     return bits | (onTop ? MemoOption::OnTop : 0);
 }
 
-QPoint keepOnScreen(const QPoint &topLeft, const QSize &size, const QRect &screen)
-{
-    int x = topLeft.x();
-    int y = topLeft.y();
-    if (x + size.width() > screen.right() + 1)
-        x = screen.right() + 1 - size.width();
-    if (y + size.height() > screen.bottom() + 1)
-        y = screen.bottom() + 1 - size.height();
-    // After the pull-back so that a note wider than the screen keeps its left edge visible.
-    return QPoint(qMax(x, screen.left()), qMax(y, screen.top()));
-}
-
 QPoint notePosition(const MemoRecord &memo, const QSize &size, const QRect &screen)
 {
     // A stored position that is not a number opens the note at the corner, as a new one.
@@ -67,25 +55,6 @@ QPoint notePosition(const MemoRecord &memo, const QSize &size, const QRect &scre
     if (!okY)
         y = 0;
     return keepOnScreen(QPoint(qMax(0, x), qMax(0, y)), size, screen);
-}
-
-QPoint snapToEdges(const QRect &frame, const QRect &desktop, int distance)
-{
-    int x = frame.left();
-    int y = frame.top();
-    const int right = frame.left() + frame.width();
-    const int bottom = frame.top() + frame.height();
-    const int dRight = desktop.left() + desktop.width();
-    const int dBottom = desktop.top() + desktop.height();
-    if (qAbs(x - desktop.left()) < distance)
-        x = desktop.left();
-    else if (qAbs(dRight - right) < distance)
-        x = dRight - frame.width();
-    if (qAbs(y - desktop.top()) < distance)
-        y = desktop.top();
-    else if (qAbs(dBottom - bottom) < distance)
-        y = dBottom - frame.height();
-    return QPoint(x, y);
 }
 
 QString priorityColourControl(int priority)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/screen_edges.h"
+
 #include "memo/memo_record.h"
 #include "util/clock.h"
 
@@ -29,12 +31,6 @@ int noteOptions(int priority, bool onTop);
 // Where a note of `size` opens: the stored left/top (fields 7 and 8, 0 when not a number),
 // negative values as 0, pulled back so that the whole note lies on `screen`.
 QPoint notePosition(const MemoRecord &memo, const QSize &size, const QRect &screen);
-// Keeps a note's frame inside `screen` (negative to 0, right and bottom edges pulled back).
-QPoint keepOnScreen(const QPoint &topLeft, const QSize &size, const QRect &screen);
-
-// Magnetic borders: an edge of `frame` closer than `distance` pixels to the same edge of
-// `desktop` snaps onto it. Returns the new top-left corner.
-QPoint snapToEdges(const QRect &frame, const QRect &desktop, int distance = 20);
 
 // Options of the notes' look kept in the settings.
 namespace PostItKeys {

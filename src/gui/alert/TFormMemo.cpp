@@ -1,4 +1,5 @@
 #include "gui/alert/TFormMemo.h"
+#include "util/screen_edges.h"
 
 #include "controller/alert_session.h"
 #include "gui/KindPictures.h"
@@ -251,7 +252,7 @@ void TFormMemo::showAlert()
         place = desktop::pointerScreenArea().center() - QPoint(width() / 2, height() / 2);
     } else if (m_session->hasSavedPlace()) {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        place = AlertSession::keepOnScreen(place, size(), screen ? screen->size() : QSize(1024, 768));
+        place = keepOnScreen(place, size(), QRect(QPoint(), screen ? screen->size() : QSize(1024, 768)));
     } else {
         // Placed by the program: on the pointer's screen, clear of the notes, the desktop date
         // and the clock, and of the other alerts while there is room.

@@ -1,4 +1,5 @@
 #include "gui/control/ControlWindow.h"
+#include "util/screen_edges.h"
 
 #include "launcher/control_utility.h"
 #include "util/prompt.h"
@@ -124,7 +125,7 @@ void ControlWindow::restorePosition()
     if (position.topLeft)
         move(*position.topLeft);
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(keepOnScreen(frameGeometry(), s->availableGeometry()).topLeft());
+        move(keepOnScreen(frameGeometry().topLeft(), frameGeometry().size(), s->availableGeometry()));
 }
 
 void ControlWindow::showEvent(QShowEvent *event)

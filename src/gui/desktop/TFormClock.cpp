@@ -1,5 +1,6 @@
 #include "gui/desktop/TFormClock.h"
 #include "gui/desktop/DesktopWindows.h"
+#include "util/screen_edges.h"
 
 #include "gui/desktop/ClockFaces.h"
 #include "gui/desktop/DesktopCommon.h"
@@ -161,20 +162,6 @@ QPoint TFormClock::keepInWorkArea(QPoint stored, QSize window, QRect work)
         p.setX(work.left() + 1);
     if (p.y() <= work.top())
         p.setY(work.top() + 1);
-    return p;
-}
-
-QPoint TFormClock::snapToEdges(QPoint wanted, QSize window, QRect desktop)
-{
-    QPoint p = wanted;
-    if (p.x() < desktop.left() + 20)
-        p.setX(desktop.left());
-    if (p.y() < desktop.top() + 20)
-        p.setY(desktop.top());
-    if (p.x() + window.width() > desktop.right() + 1 - 20)
-        p.setX(desktop.right() + 1 - window.width());
-    if (p.y() + window.height() > desktop.bottom() + 1 - 20)
-        p.setY(desktop.bottom() + 1 - window.height());
     return p;
 }
 

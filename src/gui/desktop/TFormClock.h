@@ -42,8 +42,6 @@ public:
     QImage render();
     bool stayOnTop() const;
 
-    // Where a move to `wanted` ends: near the desktop's edges it snaps to them.
-    static QPoint snapToEdges(QPoint wanted, QSize window, QRect desktop);
     // Where a stored position is shown: edges past the work area come back 1 pixel inside.
     static QPoint keepInWorkArea(QPoint stored, QSize window, QRect work);
 

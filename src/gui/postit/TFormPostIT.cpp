@@ -329,7 +329,7 @@ void TFormPostIT::mouseMoveEvent(QMouseEvent *event)
     if (m_dragging) {
         QPoint target = event->globalPosition().toPoint() - m_dragOffset;
         if (m_look.magnetic)
-            target = snapToEdges(QRect(target, size()), availableScreen(this));
+            target = snapToEdges(target, size(), availableScreen(this));
         move(target);
     }
     QWidget::mouseMoveEvent(event);

@@ -1,4 +1,5 @@
 #include "controller_fixture.h"
+#include "util/screen_edges.h"
 
 using namespace vorteka;
 using namespace vorteka::test;
@@ -408,8 +409,8 @@ TEST_F(controller_alert, PlacementAndOpacity)
                  {{1599, 500}, {1599, 500}}, {{700, 945}, {700, 960}}, {{700, 5}, {700, 0}}};
     for (const auto &c : snaps)
         EXPECT_EQ(s->snapToEdges(c.in, window, desktop), c.out) << c.in.x() << "," << c.in.y();
-    EXPECT_EQ(AlertSession::keepOnScreen({-4, 2000}, window, desktop), QPoint(0, 960));
-    EXPECT_EQ(AlertSession::keepOnScreen({1800, 10}, window, desktop), QPoint(1620, 10));
+    EXPECT_EQ(keepOnScreen({-4, 2000}, window, QRect(QPoint(), desktop)), QPoint(0, 960));
+    EXPECT_EQ(keepOnScreen({1800, 10}, window, QRect(QPoint(), desktop)), QPoint(1620, 10));
 
     EXPECT_EQ(s->opacity(), 180);
     s->mouseEntered();

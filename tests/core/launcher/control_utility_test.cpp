@@ -1,5 +1,6 @@
 #include "launcher/control_utility.h"
 #include "util/prompt.h"
+#include "util/screen_edges.h"
 
 #include "TestEnv.h"
 
@@ -147,5 +148,5 @@ TEST(UtilPosition, WindowIsKeptOnTheScreen)
         {{-10, 10, 2000, 150}, {0, 10}}, // wider than the screen: the left edge stays visible
     };
     for (const auto &c : cases)
-        EXPECT_EQ(keepOnScreen(c.frame, screen).topLeft(), c.expected);
+        EXPECT_EQ(keepOnScreen(c.frame.topLeft(), c.frame.size(), screen), c.expected);
 }

@@ -46,9 +46,9 @@ TEST(PostItNote, PositionIsKeptOnScreen)
 TEST(PostItNote, MagneticBordersSnapWithinTwentyPixels)
 {
     const QRect desktop(0, 0, 1000, 800);
-    EXPECT_EQ(snapToEdges(QRect(19, 19, 100, 50), desktop), QPoint(0, 0));
-    EXPECT_EQ(snapToEdges(QRect(20, 20, 100, 50), desktop), QPoint(20, 20));
-    EXPECT_EQ(snapToEdges(QRect(885, 735, 100, 50), desktop), QPoint(900, 750));
+    EXPECT_EQ(snapToEdges({19, 19}, {100, 50}, desktop), QPoint(0, 0));
+    EXPECT_EQ(snapToEdges({20, 20}, {100, 50}, desktop), QPoint(20, 20));
+    EXPECT_EQ(snapToEdges({885, 735}, {100, 50}, desktop), QPoint(900, 750));
 }
 
 TEST(PostItNote, PriorityAndOnTopRoundTripThroughTheOptionsWord)

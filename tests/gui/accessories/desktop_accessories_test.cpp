@@ -6,6 +6,7 @@
 #include "settings/settings_registry.h"
 #include "util/clock.h"
 #include "util/date_format.h"
+#include "util/screen_edges.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -157,10 +158,10 @@ TEST_F(DesktopAccessoriesTest, ClockSnapsToTheDesktopEdgesWhileMoved)
 {
     const QRect desk(0, 0, 1000, 700);
     const QSize size(150, 150);
-    EXPECT_EQ(TFormClock::snapToEdges({19, 19}, size, desk), QPoint(0, 0));
-    EXPECT_EQ(TFormClock::snapToEdges({20, 300}, size, desk), QPoint(20, 300));
-    EXPECT_EQ(TFormClock::snapToEdges({831, 531}, size, desk), QPoint(850, 550));
-    EXPECT_EQ(TFormClock::snapToEdges({830, 530}, size, desk), QPoint(830, 530));
+    EXPECT_EQ(snapToEdges({19, 19}, size, desk), QPoint(0, 0));
+    EXPECT_EQ(snapToEdges({20, 300}, size, desk), QPoint(20, 300));
+    EXPECT_EQ(snapToEdges({831, 531}, size, desk), QPoint(850, 550));
+    EXPECT_EQ(snapToEdges({830, 530}, size, desk), QPoint(830, 530));
 }
 
 TEST_F(DesktopAccessoriesTest, OnlyTheBareFaceGetsHourMarks)
