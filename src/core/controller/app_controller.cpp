@@ -526,8 +526,8 @@ bool AppController::actionEnabled(const QString &objectName) const
 
 void AppController::applyAutostart()
 {
-    m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(),
-                        m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
+    m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(),
+                                         m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
 }
 
 QString AppController::starterOrProgramPath() const
@@ -958,7 +958,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
                              int kind, MemoRecord *memo, bool live)
 {
     if (m_settings.valueForControl(QStringLiteral("cbScreenSaverStop")).toBool())
-        m_s.screenSaver.stop();
+        m_s.screenSaver.FermaScreenSaver();
     QString testo = text;
     QString suono = sound;
     QString programma = program;
@@ -1484,7 +1484,7 @@ int AppController::handleCommand(quint32 command)
     switch (command) {
     case ControlCommand::ChiudiNoRestart:
         m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), false);
-        m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
+        m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
         [[fallthrough]];
     case ControlCommand::Chiudi:
         m_richiestaUscita = true;
