@@ -1,8 +1,10 @@
 // The monitor tick compares the clock with the one next Memo: its cost must not grow with the list.
 // Run: build/bench/controller_bench (the 100 and 100,000 Memo lines should be about equal).
+#include "FakePlatformServices.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "controller/shutdown_countdown.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
@@ -20,29 +22,6 @@ namespace {
 
 using namespace vorteka;
 
-struct NoSound : SoundService
-{
-    void playFile(const QString &, SoundMode) override {}
-    void playResource(int, SoundMode) override {}
-    void stop() override {}
-};
-struct NoPrograms : ProgramService
-{
-    bool run(const QString &, const QString &) override { return true; }
-    QString errorText() const override { return {}; }
-};
-struct NoPower : PowerService
-{
-    bool powerOff(QString *) override { return false; }
-};
-struct NoScreenSaver : ScreenSaverService
-{
-    void stop() override {}
-};
-struct NoAutostart : AutostartService
-{
-    void apply(const QString &, const QString &, bool) override {}
-};
 struct NoWindows : AlertPresenter
 {
     void openAlert(AlertSession &) override {}
@@ -64,19 +43,11 @@ void BM_MonitorTick(benchmark::State &state)
     FakeClock clock(makeMoment(QDate(2026, 3, 2), QTime(10, 0, 1)));
     ScriptedPrompter prompter;
     NoWindows presenter;
-    NoSound sound;
-    NoPrograms programs;
-    NoPower power;
-    NoScreenSaver screenSaver;
-    NoAutostart autostart;
-    NoCalendar calendar;
+    test::FakePlatformServices fakes;
     ControllerSetup setup;
     setup.documentsFolder = documents.path();
     setup.programFolder = documents.path() + QStringLiteral("/program/");
-    auto ctrl =
-        std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs, power,
-                                                           screenSaver, autostart, calendar},
-                                        setup);
+    auto ctrl = std::make_unique<AppController>(fakes.services(clock, prompter, presenter), setup);
     ctrl->FormCreate();
     // An existing (empty) data file: no first run.
     if (data.open(QIODevice::WriteOnly))

@@ -2,6 +2,7 @@
 // memory, and the whole save (atomic write) and load of a file on disk, timed by the wall clock
 // since they wait for the disk. All grow linearly.
 #include "bench_lists.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "util/clock.h"
 #include "util/prompt.h"

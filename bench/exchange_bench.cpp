@@ -3,6 +3,7 @@
 // wait for the disk. Both grow linearly: the import indexes the file once instead of searching it
 // for each key.
 #include "bench_lists.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "memo/exchange.h"
 #include "util/clock.h"

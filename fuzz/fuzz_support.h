@@ -3,6 +3,7 @@
 // Shared set-up of the fuzz targets: a private temporary folder, fixed Italian formats and a fixed
 // clock, so every run of an input does the same thing and nothing outside the folder is touched.
 
+#include "fake_clock.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
 

@@ -17,7 +17,6 @@
 #include "gui/views/DocumentOpener.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
-#include "platform/controller_adapters.h"
 #include "platform/instance_lock.h"
 #include "platform/power.h"
 #include "platform/program_runner.h"
@@ -92,16 +91,11 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     platform::SystemClock clock;
     gui::GuiPrompter prompter;
     gui::AlertWindowPresenter presenter;
-    platform::QtSoundBackend soundBackend;
-    platform::SoundServiceAdapter sound(soundBackend);
-    platform::LinuxProgramRunner runner;
-    platform::ProgramServiceAdapter programs(runner);
-    platform::LinuxPower linuxPower;
-    platform::PowerServiceAdapter power(linuxPower);
-    platform::DBusScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver(saver);
-    platform::XdgAutostart xdgAutostart;
-    platform::AutostartServiceAdapter autostart(xdgAutostart);
+    platform::QtSoundService sound;
+    platform::LinuxProgramService programs;
+    platform::LinuxPowerService power;
+    platform::DBusScreenSaverService screenSaver;
+    platform::XdgAutostartService autostart;
     ForwardingCalendar calendar;
     platform::LinuxSystemInfo info;
 
@@ -119,8 +113,6 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     AppController controller(ControllerServices{clock, prompter, presenter, sound, programs, power,
                                                 screenSaver, autostart, calendar},
                              setup);
-    presenter.setNoteCallbacks([&controller] { controller.noteOpened(); },
-                               [&controller] { controller.noteClosed(); });
 
     gui::MainWindow window(controller, prompter, clock);
     // Notes belong to the main window so they go before the controller they report to.
@@ -198,7 +190,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     // Hand-over after the lock is free: the starter, the control centre, or this program again.
     const QString handOver = controller.fileDaAprireAllUscita();
     if (!handOver.isEmpty() && QFileInfo::exists(handOver))
-        runner.EseguiProgramma(handOver, QString());
+        programs.run(handOver, QString());
     if (!window.restartProgram().isEmpty())
         QProcess::startDetached(window.restartProgram(), arguments);
     return controller.exitCode();
@@ -237,7 +229,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         // Another copy runs: it is asked to show itself; when nobody answers, the user is told.
-        if (vorteka::platform::broadcastCommand(vorteka::platform::CMD_MOSTRA) == 0) {
+        if (vorteka::platform::broadcastCommand(vorteka::ControlCommand::Mostra) == 0) {
             QMessageBox box(QMessageBox::NoIcon, instance, vorteka::ControllerTexts::giaInEsecuzione(),
                             QMessageBox::Ok);
             box.exec();

@@ -130,17 +130,17 @@ QString desktopExecArgument(const QString &argument)
     return escapeStringValue(quoted);
 }
 
-QString XdgAutostart::userEntryPath(const QString &valueName)
+QString XdgAutostartService::userEntryPath(const QString &valueName)
 {
     return entryFile(configHome(), valueName);
 }
 
-QString XdgAutostart::machineEntryPath(const QString &valueName)
+QString XdgAutostartService::machineEntryPath(const QString &valueName)
 {
     return entryFile(machineConfigDir(), valueName);
 }
 
-bool XdgAutostart::ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on)
+bool XdgAutostartService::ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on)
 {
     const QString userFile = userEntryPath(valueName);
     if (userFile.isEmpty())
@@ -169,7 +169,7 @@ bool XdgAutostart::ImpostaAvvioAutomatico(const QString &valueName, const QStrin
     return userGone;
 }
 
-bool XdgAutostart::isAutostartEnabled(const QString &valueName) const
+bool XdgAutostartService::isAutostartEnabled(const QString &valueName) const
 {
     const QString userFile = userEntryPath(valueName);
     if (userFile.isEmpty())
@@ -179,20 +179,10 @@ bool XdgAutostart::isAutostartEnabled(const QString &valueName) const
     return entryStarts(machineEntryPath(valueName));
 }
 
-bool XdgAutostart::removeMachineAutostart(const QString &valueName)
+bool XdgAutostartService::removeMachineAutostart(const QString &valueName)
 {
     const QString file = machineEntryPath(valueName);
     return !file.isEmpty() && removeIfPresent(file);
-}
-
-bool ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on)
-{
-    return XdgAutostart().ImpostaAvvioAutomatico(valueName, path, on);
-}
-
-bool isAutostartEnabled(const QString &valueName)
-{
-    return XdgAutostart().isAutostartEnabled(valueName);
 }
 
 } // namespace vorteka::platform

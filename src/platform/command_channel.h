@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -12,11 +11,8 @@ class QLocalSocket;
 
 namespace vorteka::platform {
 
-// The commands the programs send to a running main program.
-inline constexpr quint32 CMD_CHIUDI = 0x8193;
-inline constexpr quint32 CMD_MOSTRA = 0x8195;
-inline constexpr quint32 CMD_NASCONDI = 0x8197;
-inline constexpr quint32 CMD_CHIUDI_NORESTART = 0x819A;
+// The commands the programs send to a running main program are those of ControlCommand
+// (controller/services.h); the channel itself carries any number.
 
 // Wire format: a request is the 4 bytes "VKQV" and the command as 4-byte little-endian; the
 // answer is "VKQA" and the result as 4-byte little-endian. Nothing else is ever accepted.
@@ -127,19 +123,6 @@ public:
 private:
     QString m_folder;
     int m_timeoutMs;
-};
-
-// Records the commands and answers what the test says.
-class FakeCommandSender : public CommandSender
-{
-public:
-    QList<quint32> sent;
-    int answer = 1;
-    int broadcast(quint32 command) override
-    {
-        sent.append(command);
-        return answer;
-    }
 };
 
 } // namespace vorteka::platform

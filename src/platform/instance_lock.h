@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -78,27 +77,6 @@ private:
     QString m_folder;
     QString m_error;
     std::unique_ptr<InstanceLock> m_lock;
-};
-
-// "Running elsewhere" is whatever the test puts in `runningElsewhere`.
-class FakeInstanceGuard : public InstanceGuard
-{
-public:
-    QSet<QString> runningElsewhere;
-    QString held; // the name this guard holds; empty when none
-
-    bool tryAcquire(const QString &instanceName) override
-    {
-        if (runningElsewhere.contains(instanceName))
-            return false;
-        held = instanceName;
-        return true;
-    }
-    void release() override { held.clear(); }
-    bool isHeldElsewhere(const QString &instanceName) const override
-    {
-        return runningElsewhere.contains(instanceName);
-    }
 };
 
 } // namespace vorteka::platform

@@ -7,15 +7,15 @@
 
 namespace vorteka::platform {
 
-LinuxPower::LinuxPower()
-    : LinuxPower(Options{})
+LinuxPowerService::LinuxPowerService()
+    : LinuxPowerService(Options{})
 {}
 
-LinuxPower::LinuxPower(Options options)
+LinuxPowerService::LinuxPowerService(Options options)
     : m_options(std::move(options))
 {}
 
-bool LinuxPower::askLogind(QString *reason) const
+bool LinuxPowerService::askLogind(QString *reason) const
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
@@ -34,7 +34,7 @@ bool LinuxPower::askLogind(QString *reason) const
     return true;
 }
 
-bool LinuxPower::runFallback(QString *reason) const
+bool LinuxPowerService::runFallback(QString *reason) const
 {
     QProcess process;
     process.setProgram(m_options.fallbackCommand.first());
@@ -62,7 +62,7 @@ bool LinuxPower::runFallback(QString *reason) const
     return true;
 }
 
-bool LinuxPower::SpegniComputer(QString *reason)
+bool LinuxPowerService::powerOff(QString *reason)
 {
     QString why;
     bool done = false;

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "controller/services.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace vorteka::platform {
 
-// SpegniComputer: powers the machine off. False, with the reason, when it was refused.
-class Power
-{
-public:
-    virtual ~Power() = default;
-    virtual bool SpegniComputer(QString *reason = nullptr) = 0;
-};
-
-// Asks the login manager (logind: org.freedesktop.login1 Manager.PowerOff, not interactive) on
-// the system bus; when that is missing or refuses, runs the fallback command, if one is set, as a
-// program with its arguments (never through a shell), and takes its exit code 0 as success.
-class LinuxPower : public Power
+// The power service. Asks the login manager (logind: org.freedesktop.login1 Manager.PowerOff, not
+// interactive) on the system bus; when that is missing or refuses, runs the fallback command, if
+// one is set, as a program with its arguments (never through a shell), and takes its exit code 0
+// as success.
+class LinuxPowerService : public vorteka::PowerService
 {
 public:
     struct Options
@@ -26,32 +21,16 @@ public:
         int fallbackTimeoutMs = 30000;
     };
 
-    LinuxPower();
-    explicit LinuxPower(Options options);
-    bool SpegniComputer(QString *reason = nullptr) override;
+    LinuxPowerService();
+    explicit LinuxPowerService(Options options);
+    // False, with the reason (when asked for), when the machine could not be powered off.
+    bool powerOff(QString *reason) override;
 
 private:
     bool askLogind(QString *reason) const;
     bool runFallback(QString *reason) const;
 
     Options m_options;
-};
-
-// Records the requests; answers what the test says.
-class FakePower : public Power
-{
-public:
-    int requests = 0;
-    bool accept = true;
-    QString refusal = QStringLiteral("refused by the test");
-
-    bool SpegniComputer(QString *reason = nullptr) override
-    {
-        ++requests;
-        if (!accept && reason)
-            *reason = refusal;
-        return accept;
-    }
 };
 
 } // namespace vorteka::platform

@@ -106,11 +106,11 @@ bool isRunnable(const QFileInfo &info)
 
 } // namespace
 
-LinuxProgramRunner::LinuxProgramRunner(QStringList opener)
+LinuxProgramService::LinuxProgramService(QStringList opener)
     : m_opener(std::move(opener))
 {}
 
-bool LinuxProgramRunner::start(const QString &program, const QStringList &arguments)
+bool LinuxProgramService::start(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProgram(program);
@@ -124,7 +124,7 @@ bool LinuxProgramRunner::start(const QString &program, const QStringList &argume
     return false;
 }
 
-bool LinuxProgramRunner::EseguiProgramma(const QString &command, const QString &separator)
+bool LinuxProgramService::run(const QString &command, const QString &separator)
 {
     m_error.clear();
     const ProgramCommand parts = splitProgramCommand(command, separator);

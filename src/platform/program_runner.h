@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "controller/services.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,26 +25,16 @@ struct ProgramCommand
 ProgramCommand splitProgramCommand(const QString &command, const QString &separator);
 std::optional<QStringList> splitShellWords(const QString &text);
 
-// EseguiProgramma without its messages: the caller shows them (with errorText()).
-class ProgramRunner
+// The program service. An executable file (a binary or a "#!" script), or a bare name found on
+// PATH, is started detached with its arguments as a list. Anything else that exists (document,
+// folder) and any URL is handed to the desktop's opener (default "xdg-open"), also started
+// detached, as one absolute path or the URL; the arguments do not apply to it. A file that does
+// not exist is a failure.
+class LinuxProgramService : public vorteka::ProgramService
 {
 public:
-    virtual ~ProgramRunner() = default;
-    // Starts the program, or opens the document, folder or address, of `command`. False on
-    // failure, with the system's text for it in errorText().
-    virtual bool EseguiProgramma(const QString &command, const QString &separator = QStringLiteral("|")) = 0;
-    virtual QString errorText() const = 0;
-};
-
-// An executable file (a binary or a "#!" script), or a bare name found on PATH, is started
-// detached with its arguments as a list. Anything else that exists (document, folder) and any URL is handed
-// to the desktop's opener (default "xdg-open"), also started detached, as one absolute path or the URL; the
-// arguments do not apply to it. A file that does not exist is a failure.
-class LinuxProgramRunner : public ProgramRunner
-{
-public:
-    explicit LinuxProgramRunner(QStringList opener = {QStringLiteral("xdg-open")});
-    bool EseguiProgramma(const QString &command, const QString &separator = QStringLiteral("|")) override;
+    explicit LinuxProgramService(QStringList opener = {QStringLiteral("xdg-open")});
+    bool run(const QString &command, const QString &separator) override;
     QString errorText() const override { return m_error; }
 
     void setOpener(const QStringList &opener) { m_opener = opener; }
@@ -52,31 +43,6 @@ private:
     bool start(const QString &program, const QStringList &arguments);
 
     QStringList m_opener;
-    QString m_error;
-};
-
-// Records each request and answers what the test says.
-class FakeProgramRunner : public ProgramRunner
-{
-public:
-    struct Call
-    {
-        QString command;
-        QString separator;
-    };
-    QList<Call> calls;
-    bool succeed = true;
-    QString failureText = QStringLiteral("No such file or directory");
-
-    bool EseguiProgramma(const QString &command, const QString &separator = QStringLiteral("|")) override
-    {
-        calls.append({command, separator});
-        m_error = succeed ? QString() : failureText;
-        return succeed;
-    }
-    QString errorText() const override { return m_error; }
-
-private:
     QString m_error;
 };
 

@@ -25,7 +25,7 @@ QDBusMessage callScreenSaver(const QDBusConnection &bus, const QString &method, 
 
 } // namespace
 
-DBusScreenSaver::DBusScreenSaver(const QString &busAddress)
+DBusScreenSaverService::DBusScreenSaverService(const QString &busAddress)
 {
     if (busAddress.isEmpty())
         return;
@@ -34,7 +34,7 @@ DBusScreenSaver::DBusScreenSaver(const QString &busAddress)
     QDBusConnection::connectToBus(busAddress, m_connectionName);
 }
 
-DBusScreenSaver::~DBusScreenSaver()
+DBusScreenSaverService::~DBusScreenSaverService()
 {
     if (!m_connectionName.isEmpty())
         QDBusConnection::disconnectFromBus(m_connectionName);
@@ -57,7 +57,7 @@ std::optional<QDBusConnection> serviceBus(const QString &connectionName)
 
 } // namespace
 
-void DBusScreenSaver::FermaScreenSaver()
+void DBusScreenSaverService::FermaScreenSaver()
 {
     const std::optional<QDBusConnection> bus = serviceBus(m_connectionName);
     if (!bus)
@@ -67,7 +67,7 @@ void DBusScreenSaver::FermaScreenSaver()
         callScreenSaver(*bus, QStringLiteral("SetActive"), {false});
 }
 
-bool DBusScreenSaver::ScreenSaverAttivo()
+bool DBusScreenSaverService::ScreenSaverAttivo()
 {
     const std::optional<QDBusConnection> bus = serviceBus(m_connectionName);
     if (!bus)

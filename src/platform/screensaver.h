@@ -1,45 +1,25 @@
 #pragma once
 
+#include "controller/services.h"
+
 #include <QString>
 
 namespace vorteka::platform {
 
-class ScreenSaver
+// The screen-saver service: the desktop's org.freedesktop.ScreenSaver service over the session bus
+// (or over the bus at `busAddress`, when given).
+class DBusScreenSaverService : public vorteka::ScreenSaverService
 {
 public:
-    virtual ~ScreenSaver() = default;
-    // FermaScreenSaver: ends a running screen saver (as user activity would). Nothing when the
-    // desktop has no screen-saver service.
-    virtual void FermaScreenSaver() = 0;
-    // ScreenSaverAttivo: whether the screen saver runs; false when there is no service.
-    virtual bool ScreenSaverAttivo() = 0;
-};
+    explicit DBusScreenSaverService(const QString &busAddress = QString());
+    ~DBusScreenSaverService() override;
 
-// The desktop's org.freedesktop.ScreenSaver service over the session bus (or over the bus at
-// `busAddress`, when given).
-class DBusScreenSaver : public ScreenSaver
-{
-public:
-    explicit DBusScreenSaver(const QString &busAddress = QString());
-    ~DBusScreenSaver() override;
     void FermaScreenSaver() override;
-    bool ScreenSaverAttivo() override;
+    // ScreenSaverAttivo: whether the screen saver runs; false when there is no service.
+    bool ScreenSaverAttivo();
 
 private:
     QString m_connectionName;
-};
-
-class FakeScreenSaver : public ScreenSaver
-{
-public:
-    bool active = false;
-    int stopRequests = 0;
-    void FermaScreenSaver() override
-    {
-        ++stopRequests;
-        active = false;
-    }
-    bool ScreenSaverAttivo() override { return active; }
 };
 
 } // namespace vorteka::platform

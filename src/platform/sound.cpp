@@ -19,24 +19,24 @@ static void initBuiltInSounds()
 
 namespace vorteka::platform {
 
-QtSoundBackend::QtSoundBackend(QObject *parent)
+QtSoundService::QtSoundService(QObject *parent)
     : QObject(parent)
 {
     initBuiltInSounds();
 }
 
-QtSoundBackend::~QtSoundBackend()
+QtSoundService::~QtSoundService()
 {
     stop();
 }
 
-bool QtSoundBackend::hasAudioOutput() const
+bool QtSoundService::hasAudioOutput() const
 {
     // Without a sound server Qt plays into nothing and reports no error: ask first.
     return !QMediaDevices::audioOutputs().isEmpty();
 }
 
-void QtSoundBackend::stop()
+void QtSoundService::stop()
 {
     const QList<QSoundEffect *> effects = std::exchange(m_effects, {});
     for (QSoundEffect *effect : effects) {
@@ -45,43 +45,43 @@ void QtSoundBackend::stop()
     }
 }
 
-void QtSoundBackend::release(QSoundEffect *effect)
+void QtSoundService::release(QSoundEffect *effect)
 {
     if (m_effects.removeOne(effect))
         effect->deleteLater();
 }
 
-bool QtSoundBackend::playFile(const QString &path, PlayMode mode)
+void QtSoundService::playFile(const QString &path, SoundMode mode)
 {
     if (!QFileInfo(path).isFile()) {
         m_error = path + QStringLiteral(": file not found");
-        return false;
+        return;
     }
-    return play(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(), mode);
+    play(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(), mode);
 }
 
-bool QtSoundBackend::playResource(int number, PlayMode mode)
+void QtSoundService::playResource(int number, SoundMode mode)
 {
     const QString resource = QStringLiteral(":/sounds/%1.wav").arg(number);
     if (!QFileInfo::exists(resource)) {
         m_error = QStringLiteral("no built-in sound %1").arg(number);
-        return false;
+        return;
     }
-    return play(QStringLiteral("qrc") + resource, mode);
+    play(QStringLiteral("qrc") + resource, mode);
 }
 
-bool QtSoundBackend::play(const QString &source, PlayMode mode)
+void QtSoundService::play(const QString &source, SoundMode mode)
 {
     // Alerts that fall due together each play their sound: the sound server mixes them, so a new
     // asynchronous sound no longer cuts the one before into silence. A synchronous sound (a test
     // of one file) still plays alone.
-    if (mode == PlayMode::Sync)
+    if (mode == SoundMode::Sync)
         stop();
     m_error.clear();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         m_error = QStringLiteral("no audio output");
-        return false;
+        return;
     }
     // A bound on what plays at once; the oldest sound gives way.
     constexpr int kMaxPlaying = 16;
@@ -113,10 +113,10 @@ bool QtSoundBackend::play(const QString &source, PlayMode mode)
     if (effect->status() == QSoundEffect::Error) {
         m_error = QStringLiteral("cannot play ") + source;
         release(effect);
-        return false;
+        return;
     }
-    if (mode == PlayMode::Async)
-        return true;
+    if (mode == SoundMode::Async)
+        return;
 
     // Synchronous: wait for the end of this sound, a failure, or the time limit.
     QPointer<QSoundEffect> watched(effect);
@@ -139,46 +139,12 @@ bool QtSoundBackend::play(const QString &source, PlayMode mode)
     limit.start(m_syncTimeoutMs);
     if (effect->status() != QSoundEffect::Error)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool ok = m_error.isEmpty() && started;
-    if (!ok && m_error.isEmpty())
+    if (m_error.isEmpty() && !started)
         m_error = limit.isActive() ? QStringLiteral("playback did not start") : QStringLiteral("timed out");
     if (watched && m_effects.contains(watched.data())) {
         watched->stop();
         release(watched.data());
     }
-    return ok;
-}
-
-SoundPlayer::SoundPlayer(SoundBackend &backend, SoundOptions options)
-    : m_backend(backend)
-    , m_options(options)
-{}
-
-void SoundPlayer::SuonaFile(const QString &name, PlayMode mode)
-{
-    if (!m_options.audioOn)
-        return;
-    if (name == QLatin1String("0")) {
-        m_backend.stop();
-        return;
-    }
-    if (!name.isEmpty() && QFileInfo(name).isFile()) {
-        m_backend.playFile(name, mode);
-        return;
-    }
-    if (m_options.useInternalAudio)
-        SuonaRisorsa(kSuonoRiserva, PlayMode::Async);
-}
-
-void SoundPlayer::SuonaRisorsa(int number, PlayMode mode)
-{
-    if (!m_options.audioOn)
-        return;
-    if (number == 0) {
-        m_backend.stop();
-        return;
-    }
-    m_backend.playResource(number, mode);
 }
 
 } // namespace vorteka::platform

@@ -39,28 +39,6 @@ public:
     QString tempFolder() const override;
 };
 
-// Values chosen by the test.
-class FakeSystemInfo : public SystemInfo
-{
-public:
-    QString computer = QStringLiteral("TESTHOST");
-    QString user = QStringLiteral("tester");
-    QString address = QStringLiteral("192.168.1.10");
-    QString documents = QStringLiteral("/tmp/Documents/");
-    QString temp = QStringLiteral("/tmp/");
-
-    QString computerName() const override { return computer; }
-    QString userName() const override { return user; }
-    QString localIPv4Address() const override { return address; }
-    QString CartellaDocumenti(QString *error = nullptr) const override
-    {
-        if (documents.isEmpty() && error)
-            *error = QString::fromUtf8(kDocumentiNonTrovati);
-        return documents;
-    }
-    QString tempFolder() const override { return temp; }
-};
-
 // One network interface as the station-mark rule sees it.
 struct InterfaceFacts
 {

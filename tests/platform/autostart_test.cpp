@@ -27,12 +27,12 @@ class AutostartTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QFile::remove(XdgAutostart::userEntryPath(name));
-        QFile::remove(XdgAutostart::machineEntryPath(name));
+        QFile::remove(XdgAutostartService::userEntryPath(name));
+        QFile::remove(XdgAutostartService::machineEntryPath(name));
     }
     QString execLine()
     {
-        const QList<QByteArray> lines = readFile(XdgAutostart::userEntryPath(name)).split('\n');
+        const QList<QByteArray> lines = readFile(XdgAutostartService::userEntryPath(name)).split('\n');
         for (const QByteArray &line : lines) {
             if (line.startsWith("Exec="))
                 return QString::fromUtf8(line.mid(5));
@@ -41,16 +41,16 @@ protected:
     }
     void installMachineEntry()
     {
-        writeFile(XdgAutostart::machineEntryPath(name),
+        writeFile(XdgAutostartService::machineEntryPath(name),
                   "[Desktop Entry]\nType=Application\nName=V\nExec=/opt/v/start\n");
     }
 
     const QString name = QStringLiteral("VortEKA");
-    XdgAutostart autostart;
+    XdgAutostartService autostart;
 };
 
 // Pretends the machine-wide folder is read-only, as /etc/xdg is for a normal user.
-class ReadOnlyMachineAutostart : public XdgAutostart
+class ReadOnlyMachineAutostart : public XdgAutostartService
 {
 public:
     bool removeMachineAutostart(const QString &) override { return false; }
@@ -60,9 +60,9 @@ public:
 
 TEST_F(AutostartTest, EntriesLiveInTheXdgFolders)
 {
-    EXPECT_EQ(XdgAutostart::userEntryPath(name),
+    EXPECT_EQ(XdgAutostartService::userEntryPath(name),
               qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/VortEKA.desktop"));
-    EXPECT_EQ(XdgAutostart::machineEntryPath(name),
+    EXPECT_EQ(XdgAutostartService::machineEntryPath(name),
               qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':')).first() +
                   QStringLiteral("/autostart/VortEKA.desktop"));
 }
@@ -108,8 +108,8 @@ TEST_F(AutostartTest, OffRemovesUserAndWritableMachineEntries)
     ASSERT_TRUE(autostart.ImpostaAvvioAutomatico(name, QStringLiteral("/opt/v/start"), true));
     installMachineEntry();
     EXPECT_TRUE(autostart.ImpostaAvvioAutomatico(name, QStringLiteral("/opt/v/start"), false));
-    EXPECT_FALSE(QFile::exists(XdgAutostart::userEntryPath(name)));
-    EXPECT_FALSE(QFile::exists(XdgAutostart::machineEntryPath(name)));
+    EXPECT_FALSE(QFile::exists(XdgAutostartService::userEntryPath(name)));
+    EXPECT_FALSE(QFile::exists(XdgAutostartService::machineEntryPath(name)));
     EXPECT_FALSE(autostart.isAutostartEnabled(name));
 }
 
@@ -120,8 +120,8 @@ TEST_F(AutostartTest, OffHidesAMachineEntryItCannotRemove)
 
     ReadOnlyMachineAutostart readOnly;
     EXPECT_TRUE(readOnly.ImpostaAvvioAutomatico(name, QString(), false));
-    EXPECT_TRUE(QFile::exists(XdgAutostart::machineEntryPath(name)));
-    EXPECT_TRUE(readFile(XdgAutostart::userEntryPath(name)).contains("\nHidden=true\n"));
+    EXPECT_TRUE(QFile::exists(XdgAutostartService::machineEntryPath(name)));
+    EXPECT_TRUE(readFile(XdgAutostartService::userEntryPath(name)).contains("\nHidden=true\n"));
     EXPECT_FALSE(readOnly.isAutostartEnabled(name));
 
     // Switching on again replaces the mask.

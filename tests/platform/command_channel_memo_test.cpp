@@ -3,6 +3,7 @@
 #include "platform/command_channel.h"
 
 #include "TestEnv.h"
+#include "controller/services.h"
 #include "platform_test_util.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QtEndian>
 
 using namespace vorteka::platform;
+namespace ControlCommand = vorteka::ControlCommand;
 using vorteka::test::freshDir;
 using vorteka::test::waitUntil;
 
@@ -49,7 +51,7 @@ TEST(CommandChannelMemo, ParsesWholeFramesOnlyWithinTheLimit)
         {"huge length", memoHeader(0xFFFFFFFFu), FrameState::Malformed},
         {"empty payload", memoHeader(0), FrameState::Complete},
         // The four commands are unchanged.
-        {"command", encodeCommandFrame(CMD_MOSTRA), FrameState::Complete},
+        {"command", encodeCommandFrame(ControlCommand::Mostra), FrameState::Complete},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,9 +62,9 @@ TEST(CommandChannelMemo, ParsesWholeFramesOnlyWithinTheLimit)
     ASSERT_EQ(parseRequest(frame, &request), FrameState::Complete);
     EXPECT_TRUE(request.isMemo);
     EXPECT_EQ(request.payload, payload);
-    ASSERT_EQ(parseRequest(encodeCommandFrame(CMD_MOSTRA), &request), FrameState::Complete);
+    ASSERT_EQ(parseRequest(encodeCommandFrame(ControlCommand::Mostra), &request), FrameState::Complete);
     EXPECT_FALSE(request.isMemo);
-    EXPECT_EQ(request.command, CMD_MOSTRA);
+    EXPECT_EQ(request.command, ControlCommand::Mostra);
 }
 
 TEST(CommandChannelMemo, OneRunningProgramTakesTheMemo)

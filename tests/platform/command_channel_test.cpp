@@ -1,6 +1,7 @@
 #include "platform/command_channel.h"
 
 #include "TestEnv.h"
+#include "controller/services.h"
 #include "platform_test_util.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using namespace vorteka::platform;
+namespace ControlCommand = vorteka::ControlCommand;
 using vorteka::test::freshDir;
 using vorteka::test::waitUntil;
 
@@ -27,8 +29,8 @@ struct Receiver
     QStringList rejections;
     CommandServer server{[this](quint32 command) {
         received.append(command);
-        const bool known = command == CMD_CHIUDI || command == CMD_MOSTRA || command == CMD_NASCONDI ||
-                           command == CMD_CHIUDI_NORESTART;
+        const bool known = command == ControlCommand::Chiudi || command == ControlCommand::Mostra ||
+                           command == ControlCommand::Nascondi || command == ControlCommand::ChiudiNoRestart;
         return known ? 1 : 0;
     }};
 
@@ -62,23 +64,23 @@ int rawSocketAt(const QString &path, bool listening)
 
 TEST(CommandChannel, FramesAreFixedSizeLittleEndian)
 {
-    EXPECT_EQ(encodeCommandFrame(CMD_MOSTRA), QByteArray("VKQV\x95\x81\x00\x00", 8));
+    EXPECT_EQ(encodeCommandFrame(ControlCommand::Mostra), QByteArray("VKQV\x95\x81\x00\x00", 8));
     EXPECT_EQ(encodeAnswerFrame(1), QByteArray("VKQA\x01\x00\x00\x00", 8));
 }
 
 TEST(CommandChannel, BroadcastReachesEveryRunningProgram)
 {
     const QString folder = freshDir(QStringLiteral("channel"));
-    EXPECT_EQ(broadcastCommand(CMD_MOSTRA, folder), 0) << "nobody running";
+    EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder), 0) << "nobody running";
 
     Receiver a(folder);
     Receiver b(folder);
     EXPECT_NE(a.server.socketPath(), b.server.socketPath());
 
-    EXPECT_EQ(broadcastCommand(CMD_MOSTRA, folder), 1);
-    EXPECT_EQ(broadcastCommand(CMD_CHIUDI_NORESTART, folder), 1);
+    EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder), 1);
+    EXPECT_EQ(broadcastCommand(ControlCommand::ChiudiNoRestart, folder), 1);
     EXPECT_EQ(broadcastCommand(0x1234, folder), 0) << "unknown command: nobody answers 1";
-    const QList<quint32> expected = {CMD_MOSTRA, CMD_CHIUDI_NORESTART, 0x1234};
+    const QList<quint32> expected = {ControlCommand::Mostra, ControlCommand::ChiudiNoRestart, 0x1234};
     EXPECT_EQ(a.received, expected);
     EXPECT_EQ(b.received, expected);
 
@@ -87,7 +89,7 @@ TEST(CommandChannel, BroadcastReachesEveryRunningProgram)
     ASSERT_TRUE(silent.listen(folder));
     a.server.close();
     EXPECT_FALSE(QFile::exists(a.server.socketPath()));
-    EXPECT_EQ(broadcastCommand(CMD_NASCONDI, folder), 1);
+    EXPECT_EQ(broadcastCommand(ControlCommand::Nascondi, folder), 1);
     EXPECT_EQ(a.received.size(), 3);
 }
 
@@ -99,7 +101,7 @@ TEST(CommandChannel, DeadProgramsAreSkippedAndTheirSocketsRemoved)
     ASSERT_TRUE(QFile::exists(stale));
     Receiver alive(folder);
 
-    EXPECT_EQ(broadcastCommand(CMD_MOSTRA, folder), 1);
+    EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder), 1);
     EXPECT_FALSE(QFile::exists(stale));
     EXPECT_EQ(alive.received.size(), 1);
 }
@@ -112,7 +114,7 @@ TEST(CommandChannel, HungReceiverDoesNotFreezeTheSender)
 
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(broadcastCommand(CMD_MOSTRA, folder, 400), 1);
+    EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder, 400), 1);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_EQ(alive.received.size(), 1);
     ::close(hung);
@@ -127,7 +129,7 @@ TEST(CommandChannel, BadPeersLoseOnlyTheirOwnConnection)
     } cases[] = {
         {"wrong magic", QByteArray("XKQV\x95\x81\x00\x00", 8)},
         {"answer frame sent as request", encodeAnswerFrame(1)},
-        {"oversized", encodeCommandFrame(CMD_CHIUDI) + QByteArray("more")},
+        {"oversized", encodeCommandFrame(ControlCommand::Chiudi) + QByteArray("more")},
         {"big garbage", QByteArray(64 * 1024, 'A')},
         {"partial then silence", QByteArray("VKQV\x93", 5)},
         {"nothing at all", QByteArray()},
@@ -148,7 +150,7 @@ TEST(CommandChannel, BadPeersLoseOnlyTheirOwnConnection)
         EXPECT_EQ(receiver.rejections.size(), 1);
         EXPECT_TRUE(receiver.received.isEmpty());
         // The server itself goes on.
-        EXPECT_EQ(broadcastCommand(CMD_MOSTRA, folder), 1);
+        EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder), 1);
         receiver.received.clear();
     }
 }
@@ -159,7 +161,7 @@ TEST(CommandChannel, PeerOfAnotherUserIsRefused)
     Receiver receiver(folder);
     receiver.server.setAllowedUid(::geteuid() + 1); // we now count as a stranger
 
-    EXPECT_EQ(broadcastCommand(CMD_CHIUDI, folder), 0);
+    EXPECT_EQ(broadcastCommand(ControlCommand::Chiudi, folder), 0);
     EXPECT_TRUE(receiver.received.isEmpty());
     ASSERT_EQ(receiver.rejections.size(), 1);
     EXPECT_EQ(receiver.rejections.first(), QStringLiteral("peer of another user"));
@@ -172,9 +174,9 @@ TEST(CommandChannel, ProgramInAnotherProcessAnswers)
     ASSERT_TRUE(program.ready());
 
     LocalCommandSender sender(folder);
-    EXPECT_EQ(sender.broadcast(CMD_MOSTRA), 1);
+    EXPECT_EQ(sender.broadcast(ControlCommand::Mostra), 1);
     EXPECT_TRUE(waitUntil([&] { return program.output().contains("command 8195\n"); }));
 
     program.kill(); // a crash leaves its socket file behind
-    EXPECT_EQ(sender.broadcast(CMD_MOSTRA), 0);
+    EXPECT_EQ(sender.broadcast(ControlCommand::Mostra), 0);
 }

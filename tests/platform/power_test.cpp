@@ -23,21 +23,21 @@ QString script(const QString &dir, const QByteArray &body)
 
 } // namespace
 
-TEST(LinuxPower, FallbackCommandRunsWithoutAShell)
+TEST(LinuxPowerService, FallbackCommandRunsWithoutAShell)
 {
     const QString dir = freshDir(QStringLiteral("power"));
     const QString log = dir + QStringLiteral("/log");
     const QString command = script(dir, "printf '%s|' \"$@\" > '" + QFile::encodeName(log) + "'");
-    LinuxPower::Options options;
+    LinuxPowerService::Options options;
     options.useLogind = false;
     options.fallbackCommand = {command, QStringLiteral("--now"), QStringLiteral("a b;c")};
-    LinuxPower power(options);
+    LinuxPowerService power(options);
     QString reason;
-    EXPECT_TRUE(power.SpegniComputer(&reason)) << reason.toStdString();
+    EXPECT_TRUE(power.powerOff(&reason)) << reason.toStdString();
     EXPECT_EQ(readFile(log), QByteArray("--now|a b;c|"));
 }
 
-TEST(LinuxPower, RefusalsComeBackWithAReason)
+TEST(LinuxPowerService, RefusalsComeBackWithAReason)
 {
     const QString dir = freshDir(QStringLiteral("power"));
     const struct
@@ -52,24 +52,24 @@ TEST(LinuxPower, RefusalsComeBackWithAReason)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        LinuxPower::Options options;
+        LinuxPowerService::Options options;
         options.useLogind = false;
         options.fallbackCommand = c.command;
-        LinuxPower power(options);
+        LinuxPowerService power(options);
         QString reason;
-        EXPECT_FALSE(power.SpegniComputer(&reason));
+        EXPECT_FALSE(power.powerOff(&reason));
         EXPECT_TRUE(reason.contains(QLatin1String(c.reasonPart))) << reason.toStdString();
     }
 }
 
-TEST(LinuxPower, HungFallbackIsGivenUp)
+TEST(LinuxPowerService, HungFallbackIsGivenUp)
 {
     const QString dir = freshDir(QStringLiteral("power"));
-    LinuxPower::Options options;
+    LinuxPowerService::Options options;
     options.useLogind = false;
     options.fallbackCommand = {script(dir, "exec sleep 30")};
     options.fallbackTimeoutMs = 300;
     QString reason;
-    EXPECT_FALSE(LinuxPower(options).SpegniComputer(&reason));
+    EXPECT_FALSE(LinuxPowerService(options).powerOff(&reason));
     EXPECT_TRUE(reason.contains(QLatin1String("no answer in time"))) << reason.toStdString();
 }

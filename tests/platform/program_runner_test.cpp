@@ -100,35 +100,36 @@ TEST(ProgramCommand, ArgumentsAreSplitLikeShellWordsWithoutExpansion)
     }
 }
 
-TEST(LinuxProgramRunner, ProgramGetsItsArgumentsExactly)
+TEST(LinuxProgramService, ProgramGetsItsArgumentsExactly)
 {
     const QString dir = freshDir(QStringLiteral("runner"));
     const QString out = dir + QStringLiteral("/args");
     const QString script = recorderScript(dir, QStringLiteral("my prog"), out);
-    LinuxProgramRunner runner;
+    LinuxProgramService runner;
 
-    ASSERT_TRUE(runner.EseguiProgramma(script + QStringLiteral(" | 'a b' \"$HOME\" ; `id` * \"\" x\\ y")))
+    ASSERT_TRUE(
+        runner.run(script + QStringLiteral(" | 'a b' \"$HOME\" ; `id` * \"\" x\\ y"), QStringLiteral("|")))
         << runner.errorText().toStdString();
     EXPECT_EQ(argumentsWritten(out),
               (QStringList{QStringLiteral("a b"), QStringLiteral("$HOME"), QStringLiteral(";"),
                            QStringLiteral("`id`"), QStringLiteral("*"), QString(), QStringLiteral("x y")}));
 }
 
-TEST(LinuxProgramRunner, BareNameIsLookedUpOnPath)
+TEST(LinuxProgramService, BareNameIsLookedUpOnPath)
 {
     const QString dir = freshDir(QStringLiteral("runner"));
     const QString out = dir + QStringLiteral("/args");
     recorderScript(dir, QStringLiteral("vorteka-test-tool"), out);
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir) + ':' + oldPath);
-    LinuxProgramRunner runner;
-    const bool ok = runner.EseguiProgramma(QStringLiteral("vorteka-test-tool|one"));
+    LinuxProgramService runner;
+    const bool ok = runner.run(QStringLiteral("vorteka-test-tool|one"), QStringLiteral("|"));
     qputenv("PATH", oldPath);
     ASSERT_TRUE(ok) << runner.errorText().toStdString();
     EXPECT_EQ(argumentsWritten(out), QStringList{QStringLiteral("one")});
 }
 
-TEST(LinuxProgramRunner, DocumentsFoldersAndAddressesGoToTheOpener)
+TEST(LinuxProgramService, DocumentsFoldersAndAddressesGoToTheOpener)
 {
     const QString dir = freshDir(QStringLiteral("runner"));
     const QString document = writeFile(dir + QStringLiteral("/report -x.html"), "<p>hi</p>");
@@ -148,13 +149,13 @@ TEST(LinuxProgramRunner, DocumentsFoldersAndAddressesGoToTheOpener)
         SCOPED_TRACE(c[0].toStdString());
         const QString out = dir + QStringLiteral("/opened") + QString::number(++n);
         const QString opener = recorderScript(dir, QStringLiteral("opener") + QString::number(n), out);
-        LinuxProgramRunner runner({opener, QStringLiteral("--flag")});
-        ASSERT_TRUE(runner.EseguiProgramma(c[0])) << runner.errorText().toStdString();
+        LinuxProgramService runner({opener, QStringLiteral("--flag")});
+        ASSERT_TRUE(runner.run(c[0], QStringLiteral("|"))) << runner.errorText().toStdString();
         EXPECT_EQ(argumentsWritten(out), (QStringList{QStringLiteral("--flag"), c[1]}));
     }
 }
 
-TEST(LinuxProgramRunner, FailuresCarryTheSystemText)
+TEST(LinuxProgramService, FailuresCarryTheSystemText)
 {
     const QString dir = freshDir(QStringLiteral("runner"));
     const QString script = recorderScript(dir, QStringLiteral("prog"), dir + QStringLiteral("/never"));
@@ -170,13 +171,13 @@ TEST(LinuxProgramRunner, FailuresCarryTheSystemText)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command.toStdString());
-        LinuxProgramRunner runner({dir + QStringLiteral("/no-opener")});
-        EXPECT_FALSE(runner.EseguiProgramma(c.command));
+        LinuxProgramService runner({dir + QStringLiteral("/no-opener")});
+        EXPECT_FALSE(runner.run(c.command, QStringLiteral("|")));
         EXPECT_EQ(runner.errorText(), QString::fromLatin1(c.text));
     }
     // An opener that cannot start is a failure too, not a silent success.
-    LinuxProgramRunner runner({dir + QStringLiteral("/no-opener")});
-    EXPECT_FALSE(runner.EseguiProgramma(dir));
+    LinuxProgramService runner({dir + QStringLiteral("/no-opener")});
+    EXPECT_FALSE(runner.run(dir, QStringLiteral("|")));
     EXPECT_FALSE(runner.errorText().isEmpty());
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/never")));
 }

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-using vorteka::platform::DBusScreenSaver;
+using vorteka::platform::DBusScreenSaverService;
 using vorteka::test::HelperProcess;
 
 namespace {
@@ -42,7 +42,7 @@ private:
 
 } // namespace
 
-TEST(DBusScreenSaver, StopsARunningScreenSaver)
+TEST(DBusScreenSaverService, StopsARunningScreenSaver)
 {
     PrivateBus bus;
     if (bus.address().isEmpty())
@@ -50,20 +50,20 @@ TEST(DBusScreenSaver, StopsARunningScreenSaver)
     HelperProcess service({QStringLiteral("screensaver"), bus.address(), QStringLiteral("1")});
     ASSERT_TRUE(service.ready());
 
-    DBusScreenSaver screenSaver(bus.address());
+    DBusScreenSaverService screenSaver(bus.address());
     EXPECT_TRUE(screenSaver.ScreenSaverAttivo());
     screenSaver.FermaScreenSaver();
     EXPECT_FALSE(screenSaver.ScreenSaverAttivo());
 }
 
-TEST(DBusScreenSaver, NoServiceMeansNothingHappens)
+TEST(DBusScreenSaverService, NoServiceMeansNothingHappens)
 {
     PrivateBus bus;
     if (bus.address().isEmpty())
         GTEST_SKIP() << "dbus-daemon is not available";
     for (const QString &address : {bus.address(), QStringLiteral("unix:path=/nonexistent/bus")}) {
         SCOPED_TRACE(address.toStdString());
-        DBusScreenSaver screenSaver(address);
+        DBusScreenSaverService screenSaver(address);
         screenSaver.FermaScreenSaver();
         EXPECT_FALSE(screenSaver.ScreenSaverAttivo());
     }

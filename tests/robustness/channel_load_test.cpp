@@ -5,6 +5,7 @@
 #include "robustness_util.h"
 
 #include "TestEnv.h"
+#include "controller/services.h"
 #include "platform/command_channel.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 namespace vorteka::test {
 namespace {
 
-using platform::CMD_MOSTRA;
 using platform::CommandServer;
 
 constexpr int kSenders = 4;
@@ -33,7 +33,7 @@ TEST(CommandChannelLoad, AnswersEveryCommandDespiteGarbageAndSilentPeers)
     int handled = 0;
     int strange = 0;
     CommandServer server([&](quint32 command) {
-        if (command != CMD_MOSTRA) {
+        if (command != ControlCommand::Mostra) {
             ++strange;
             return 0;
         }
@@ -107,7 +107,7 @@ TEST(CommandChannelLoad, AnswersEveryCommandDespiteGarbageAndSilentPeers)
     EXPECT_EQ(silent->state(), QProcess::Running);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(platform::broadcastCommand(CMD_MOSTRA, folder, 2000), 1);
+    EXPECT_EQ(platform::broadcastCommand(ControlCommand::Mostra, folder, 2000), 1);
     EXPECT_LT(timer.elapsed(), 2000);
     silent->kill();
     silent->waitForFinished(5000);

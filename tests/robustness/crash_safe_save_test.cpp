@@ -6,6 +6,7 @@
 #include "robustness_util.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "util/file_lock.h"
 #include "util/prompt.h"

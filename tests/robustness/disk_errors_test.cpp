@@ -5,6 +5,7 @@
 #include "robustness_lists.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"

@@ -8,6 +8,8 @@
 // The save and silent modes print "ready" once they are about to do their part.
 #include "robustness_lists.h"
 
+#include "controller/services.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"
 #include "util/atomic_file.h"
@@ -74,7 +76,7 @@ int send(const QString &folder, int count)
 {
     int answered = 0;
     for (int i = 0; i < count; ++i)
-        answered += platform::broadcastCommand(platform::CMD_MOSTRA, folder, 5000) == 1 ? 1 : 0;
+        answered += platform::broadcastCommand(ControlCommand::Mostra, folder, 5000) == 1 ? 1 : 0;
     say("answered " + QByteArray::number(answered));
     return 0;
 }
@@ -85,7 +87,7 @@ int garbage(const QString &socketPath, int count)
     const QByteArray frames[] = {
         QByteArrayLiteral("XXXX\x95\x81\x00\x00"),
         platform::encodeAnswerFrame(1),
-        platform::encodeCommandFrame(platform::CMD_MOSTRA).left(6),
+        platform::encodeCommandFrame(ControlCommand::Mostra).left(6),
         QByteArray(4096, 'V'),
         QByteArrayLiteral("\0\0\0\0\0\0\0\0"),
     };

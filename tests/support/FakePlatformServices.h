@@ -1,30 +1,20 @@
 #pragma once
 
-// The operating-system services of the controller, all fakes, wired through the same adapters
-// the program uses. Widget tests that run a real controller derive from it or hold one.
+// The operating-system services of the controller, all fakes (the platform layer provides the
+// real ones). Widget tests that run a real controller derive from it or hold one.
 #include "controller/app_controller.h"
 #include "controller/services.h"
-#include "platform/autostart.h"
-#include "platform/controller_adapters.h"
-#include "platform/power.h"
-#include "platform/program_runner.h"
-#include "platform/screensaver.h"
-#include "platform/sound.h"
+#include "fake_services.h"
 
 namespace vorteka::test {
 
 struct FakePlatformServices
 {
-    platform::FakeSoundBackend soundBackend;
-    platform::SoundServiceAdapter sound{soundBackend};
-    platform::FakeProgramRunner runner;
-    platform::ProgramServiceAdapter programs{runner};
-    platform::FakePower fakePower;
-    platform::PowerServiceAdapter power{fakePower};
-    platform::FakeScreenSaver saver;
-    platform::ScreenSaverServiceAdapter screenSaver{saver};
-    platform::FakeAutostart fakeAutostart;
-    platform::AutostartServiceAdapter autostart{fakeAutostart};
+    FakeSoundService sound;
+    FakeProgramService programs;
+    FakePowerService power;
+    FakeScreenSaverService screenSaver;
+    FakeAutostartService autostart;
     NoCalendar calendar;
 
     ControllerServices services(const Clock &clock, Prompter &prompter, AlertPresenter &presenter)

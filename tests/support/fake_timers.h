@@ -2,7 +2,7 @@
 
 // Timers that run only when the test moves time on: each timer due on the way fires at its own
 // moment, in order, with the fake clock (when given) set to that moment.
-#include "util/clock.h"
+#include "fake_clock.h"
 #include "util/timer.h"
 
 #include <QtGlobal>

@@ -51,7 +51,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
                              int kind, MemoRecord *memo, bool live)
 {
     if (m_settings.valueForControl(QStringLiteral("cbScreenSaverStop")).toBool())
-        m_s.screenSaver.stop();
+        m_s.screenSaver.FermaScreenSaver();
     QString testo = text;
     QString suono = sound;
     QString programma = program;

@@ -429,8 +429,8 @@ bool AppController::actionEnabled(const QString &objectName) const
 
 void AppController::applyAutostart()
 {
-    m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(),
-                        m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
+    m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(),
+                                         m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
 }
 
 QString AppController::starterOrProgramPath() const

@@ -11,13 +11,13 @@ class AlertSession;
 class ShutdownCountdown;
 struct MemoRecord;
 
-// Commands another program sends to the running main program (the same numbers as the command
-// channel of the platform layer, which core cannot include).
+// Commands another program sends to the running main program over the command channel of the
+// platform layer, which carries them as these numbers.
 namespace ControlCommand {
-inline constexpr quint32 Chiudi = 0x8193;          // CMD_CHIUDI
-inline constexpr quint32 Mostra = 0x8195;          // CMD_MOSTRA
-inline constexpr quint32 Nascondi = 0x8197;        // CMD_NASCONDI
-inline constexpr quint32 ChiudiNoRestart = 0x819A; // CMD_CHIUDI_NORESTART
+inline constexpr quint32 Chiudi = 0x8193;
+inline constexpr quint32 Mostra = 0x8195;
+inline constexpr quint32 Nascondi = 0x8197;
+inline constexpr quint32 ChiudiNoRestart = 0x819A;
 } // namespace ControlCommand
 
 // Built-in sounds.
@@ -25,30 +25,37 @@ inline constexpr int SuonoInformazioni = 1000; // about box
 inline constexpr int SuonoRiserva = 1001;      // a Memo whose sound file is missing
 inline constexpr int SuonoFestivita = 1002;    // holiday notice
 
-enum class SoundMode { Async, Sync };
+enum class SoundMode {
+    Async, // returns at once; plays along with the sounds still playing (several alerts at once)
+    Sync,  // returns when the sound has ended (or after the service's time limit)
+};
 
-// Plays sounds; the rules of which sound to play live in the controller.
+// Plays sounds; the rules of which sound to play (SuonaFile, SuonaRisorsa) live in the controller.
 class SoundService
 {
 public:
     virtual ~SoundService() = default;
+    // Nothing is played when the file cannot be (no audio output, unreadable file).
     virtual void playFile(const QString &path, SoundMode mode) = 0;
+    // One of the built-in sounds; nothing for an unknown number.
     virtual void playResource(int number, SoundMode mode) = 0;
     virtual void stop() = 0;
 };
 
-// Starts a program with arguments, or opens a document. The command is split at the first
-// separator into the file and its arguments; nothing ever passes through a shell.
+// Starts a program with arguments, or opens a document: EseguiProgramma without its messages
+// (the controller shows them, with errorText()). The command is split at the first separator into
+// the file and its arguments; nothing ever passes through a shell.
 class ProgramService
 {
 public:
     virtual ~ProgramService() = default;
+    // False on failure, with the system's text for it in errorText().
     virtual bool run(const QString &command, const QString &separator) = 0;
     // The system's text for the last failure (may be empty).
     virtual QString errorText() const = 0;
 };
 
-// Powers the machine off. False, with the reason, when refused.
+// Powers the machine off: SpegniComputer without its message. False, with the reason, when refused.
 class PowerService
 {
 public:
@@ -60,17 +67,20 @@ class ScreenSaverService
 {
 public:
     virtual ~ScreenSaverService() = default;
-    // Interrupts a running screen saver; nothing when none runs.
-    virtual void stop() = 0;
+    // FermaScreenSaver: ends a running screen saver (as user activity would). Nothing when none
+    // runs or the desktop has no screen-saver service.
+    virtual void FermaScreenSaver() = 0;
 };
 
-// The desktop auto-start entry "VortEKA" pointing to the starter.
+// The desktop auto-start entry (the controller's is "VortEKA", pointing to the starter).
 class AutostartService
 {
 public:
     virtual ~AutostartService() = default;
-    // Writes (on) or removes (off) the entry; errors are silent.
-    virtual void apply(const QString &valueName, const QString &path, bool on) = 0;
+    // ImpostaAvvioAutomatico. On: the entry starts `path` (empty: this program itself) at log-in.
+    // Off: nothing of that name starts at log-in any more. Errors are silent for the callers; the
+    // result says whether it worked.
+    virtual bool ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on) = 0;
 };
 
 // The calendar's knowledge of days.
@@ -82,14 +92,6 @@ public:
     virtual QString holidayNames(const QDate &day) const = 0;
     // The zodiac sign of the day.
     virtual QString zodiacSign(const QDate &day) const = 0;
-};
-
-// No holidays, no signs: until the calendar is wired in, and in tests that need neither.
-class NoCalendar : public CalendarLookup
-{
-public:
-    QString holidayNames(const QDate &) const override { return {}; }
-    QString zodiacSign(const QDate &) const override { return {}; }
 };
 
 // The windows of Memo, drawn by the GUI. Core decides what opens, closes and when.

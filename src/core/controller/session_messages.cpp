@@ -41,7 +41,7 @@ int AppController::handleCommand(quint32 command)
     switch (command) {
     case ControlCommand::ChiudiNoRestart:
         m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), false);
-        m_s.autostart.apply(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
+        m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
         [[fallthrough]];
     case ControlCommand::Chiudi:
         m_richiestaUscita = true;

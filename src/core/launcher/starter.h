@@ -31,7 +31,7 @@ public:
     // The instance lock "Vorteka", taken without waiting and held until released.
     virtual bool tryAcquireInstance() = 0;
     virtual void releaseInstance() = 0;
-    // Sends CMD_MOSTRA to every running main program; 0 when nobody answered.
+    // Sends ControlCommand::Mostra to every running main program; 0 when nobody answered.
     virtual int sendShow() = 0;
     virtual void waitSeconds(int seconds) = 0;
     // Starts the program detached with its arguments as a list (never through a shell).

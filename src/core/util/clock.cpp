@@ -12,8 +12,4 @@ Moment wallClockOf(const QDateTime &local)
     return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
-FakeClock::FakeClock(const Moment &start)
-    : m_now(start)
-{}
-
 } // namespace vorteka

@@ -4,11 +4,32 @@
 #include "controller/shutdown_countdown.h"
 #include "gui/alert/TFormShutdown.h"
 #include "gui/desktop/DesktopWindows.h"
+#include "gui/postit/PostItNotes.h"
+#include "util/product.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vorteka::gui {
 
+namespace {
+
+QString readable(QString text)
+{
+    // The line-break marker of stored messages becomes a real line break.
+    text.replace(QString(2, QChar(176)), QStringLiteral("\n"));
+    text.replace(QChar(176), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
 AlertWindowPresenter::AlertWindowPresenter(QObject *parent)
-    : BasicAlertPresenter(parent)
+    : QObject(parent)
 {
     // Alerts and notes stay on top: the program's own dialogs must still open above them.
     desktop::keepDialogsAboveDesktopWindows();
@@ -48,6 +69,77 @@ void AlertWindowPresenter::redrawAlert(AlertSession &session)
         w->show();
         w->update();
     }
+}
+
+void AlertWindowPresenter::showMessageBox(const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? product::titoloProgramma() : caption,
+                    readable(text), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // One window, kept while it is open: later Memo are added to its list.
+    if (!m_unshown) {
+        auto *dialog = new QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        dialog->setObjectName(QStringLiteral("FormMemoNonVisualizzati"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Memo non visualizzati"));
+        auto *layout = new QVBoxLayout(dialog);
+        auto *label = new QLabel(dialog);
+        label->setObjectName(QStringLiteral("labConteggio"));
+        label->setWordWrap(true);
+        auto *list = new QListWidget(dialog);
+        list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
+        auto *close = new QPushButton(QStringLiteral("&Chiudi"), dialog);
+        QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
+        layout->addWidget(label);
+        layout->addWidget(list, 1);
+        layout->addWidget(close, 0, Qt::AlignRight);
+        dialog->resize(520, 360);
+        m_unshown = dialog;
+    }
+    auto *list = m_unshown->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
+    list->addItems(lines);
+    m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
+        ->setText(QStringLiteral("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
+                                 "schermo erano già aperte tutte le finestre consentite:")
+                      .arg(list->count()));
+    m_unshown->show();
+    m_unshown->raise();
+}
+
+void AlertWindowPresenter::setPostItNotes(PostItNotes *notes)
+{
+    m_postIts = notes;
+}
+
+void AlertWindowPresenter::showPostIt(MemoRecord *memo, const QString &text)
+{
+    if (m_postIts)
+        m_postIts->show(memo, text);
+}
+
+void AlertWindowPresenter::raisePostIt(MemoRecord &memo)
+{
+    if (m_postIts)
+        m_postIts->raise(memo);
+}
+
+void AlertWindowPresenter::closePostIt(MemoRecord &memo, bool animated)
+{
+    if (m_postIts)
+        m_postIts->close(memo, animated);
+}
+
+void AlertWindowPresenter::redrawPostIt(MemoRecord &memo)
+{
+    if (m_postIts)
+        m_postIts->redraw(memo);
 }
 
 void AlertWindowPresenter::runShutdownCountdown(ShutdownCountdown &countdown)

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "controller/services.h"
 #include "gui/alert/TFormMemo.h"
-#include "gui/services/BasicAlertPresenter.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <functional>
 
+class QDialog;
+
 namespace vorteka::gui {
 
-// The presenter of the main program: alert windows are TFormMemo, the shutdown countdown is
-// TFormShutdown; notes and message boxes are those of the basic presenter.
-class AlertWindowPresenter : public BasicAlertPresenter
+class PostItNotes;
+
+// The windows of Memo in the main program: alert windows are TFormMemo, the shutdown countdown is
+// TFormShutdown and PostIT notes are those of PostItNotes. Memo that could not have a window are
+// listed in one summary window, and a plain message box stands for an alert window when the options
+// ask for it.
+class AlertWindowPresenter
+    : public QObject
+    , public AlertPresenter
 {
     Q_OBJECT
 public:
@@ -21,17 +30,27 @@ public:
 
     // Where the windows' font and colours come from (the settings, once they exist).
     void setLookSource(std::function<AlertLook()> source) { m_look = std::move(source); }
+    // The PostIT notes, made once the controller they report to exists; no note shows before.
+    void setPostItNotes(PostItNotes *notes);
 
     void openAlert(AlertSession &session) override;
     void closeAlert(AlertSession &session, bool animated) override;
     void raiseAlert(AlertSession &session) override;
     void redrawAlert(AlertSession &session) override;
+    void showMessageBox(const QString &text, const QString &caption) override;
+    void showUnshownMemos(const QStringList &lines) override;
+    void showPostIt(MemoRecord *memo, const QString &text) override;
+    void raisePostIt(MemoRecord &memo) override;
+    void closePostIt(MemoRecord &memo, bool animated) override;
+    void redrawPostIt(MemoRecord &memo) override;
     void runShutdownCountdown(ShutdownCountdown &countdown) override;
 
     TFormMemo *windowOf(AlertSession &session) const { return m_windows.value(&session); }
 
 private:
     QHash<AlertSession *, QPointer<TFormMemo>> m_windows;
+    QPointer<QDialog> m_unshown;
+    QPointer<PostItNotes> m_postIts;
     std::function<AlertLook()> m_look;
 };
 

@@ -1,5 +1,6 @@
 #include "gui/control/SystemUtilServices.h"
 
+#include "controller/services.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
 #include "platform/instance_lock.h"
@@ -17,19 +18,19 @@ bool SystemUtilServices::isRunning()
 
 int SystemUtilServices::send(UtilCommand command)
 {
-    quint32 code = platform::CMD_MOSTRA;
+    quint32 code = ControlCommand::Mostra;
     switch (command) {
     case UtilCommand::Mostra:
-        code = platform::CMD_MOSTRA;
+        code = ControlCommand::Mostra;
         break;
     case UtilCommand::Nascondi:
-        code = platform::CMD_NASCONDI;
+        code = ControlCommand::Nascondi;
         break;
     case UtilCommand::Termina:
-        code = platform::CMD_CHIUDI;
+        code = ControlCommand::Chiudi;
         break;
     case UtilCommand::TerminaNoRestart:
-        code = platform::CMD_CHIUDI_NORESTART;
+        code = ControlCommand::ChiudiNoRestart;
         break;
     }
     return platform::broadcastCommand(code);
@@ -37,7 +38,7 @@ int SystemUtilServices::send(UtilCommand command)
 
 void SystemUtilServices::removeMachineAutostart()
 {
-    platform::XdgAutostart().removeMachineAutostart(QStringLiteral("VortEKA"));
+    platform::XdgAutostartService().removeMachineAutostart(QStringLiteral("VortEKA"));
 }
 
 QString SystemUtilServices::starterPath()

@@ -231,8 +231,8 @@ void MainWindow::checkServer(bool askedByUser)
 
 void MainWindow::showAbout()
 {
-    platform::QtSoundBackend sound;
-    TAboutBox about([&sound] { sound.playResource(1000, platform::PlayMode::Async); }, this);
+    platform::QtSoundService sound;
+    TAboutBox about([&sound] { sound.playResource(SuonoInformazioni, SoundMode::Async); }, this);
     runModalWithTrayInert(about);
 }
 

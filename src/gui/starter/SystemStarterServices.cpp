@@ -1,5 +1,6 @@
 #include "gui/starter/SystemStarterServices.h"
 
+#include "controller/services.h"
 #include "platform/command_channel.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ void SystemStarterServices::releaseInstance()
 
 int SystemStarterServices::sendShow()
 {
-    return platform::broadcastCommand(platform::CMD_MOSTRA);
+    return platform::broadcastCommand(ControlCommand::Mostra);
 }
 
 void SystemStarterServices::waitSeconds(int seconds)

@@ -6,6 +6,7 @@
 #include "controller/controller_texts.h"
 #include "controller/services.h"
 #include "controller/shutdown_countdown.h"
+#include "fake_clock.h"
 #include "fake_timers.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"
@@ -46,9 +47,18 @@ inline Moment momentOf(const MemoRecord &memo)
 
 struct FakeSound : SoundService
 {
-    QStringList events; // "file:<path>", "res:<n>", "stop"
-    void playFile(const QString &path, SoundMode) override { events << QStringLiteral("file:") + path; }
-    void playResource(int number, SoundMode) override { events << QStringLiteral("res:%1").arg(number); }
+    QStringList events;     // "file:<path>", "res:<n>", "stop"
+    QList<SoundMode> modes; // of each sound played
+    void playFile(const QString &path, SoundMode mode) override
+    {
+        events << QStringLiteral("file:") + path;
+        modes << mode;
+    }
+    void playResource(int number, SoundMode mode) override
+    {
+        events << QStringLiteral("res:%1").arg(number);
+        modes << mode;
+    }
     void stop() override { events << QStringLiteral("stop"); }
 };
 
@@ -84,7 +94,7 @@ struct FakePower : PowerService
 struct FakeScreenSaver : ScreenSaverService
 {
     int stops = 0;
-    void stop() override { ++stops; }
+    void FermaScreenSaver() override { ++stops; }
 };
 
 struct FakeAutostart : AutostartService
@@ -96,7 +106,11 @@ struct FakeAutostart : AutostartService
         bool on;
     };
     QList<Call> calls;
-    void apply(const QString &name, const QString &path, bool on) override { calls.append({name, path, on}); }
+    bool ImpostaAvvioAutomatico(const QString &name, const QString &path, bool on) override
+    {
+        calls.append({name, path, on});
+        return true;
+    }
 };
 
 struct FakeCalendar : CalendarLookup

@@ -1,4 +1,6 @@
 #include "memo/list_commands.h"
+
+#include "fake_clock.h"
 #include "memo_test_helpers.h"
 #include "util/prompt.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "util/clock.h"

@@ -6,6 +6,7 @@
 #include "util/prompt.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // Another user's link is simulated with lchown, so these run as root only.
 #include "calendar/holiday_table.h"
 #include "controller/favourites.h"
+#include "fake_clock.h"
 #include "memo/data_file.h"
 #include "memo/memo_list.h"
 #include "settings/settings_file.h"

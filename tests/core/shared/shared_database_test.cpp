@@ -7,6 +7,7 @@
 #include "util/prompt.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 #include "fake_timers.h"
 
 #include <gtest/gtest.h>

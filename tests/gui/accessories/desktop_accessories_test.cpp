@@ -1,3 +1,4 @@
+#include "fake_clock.h"
 #include "gui/desktop/ClockFaces.h"
 #include "gui/desktop/DesktopAccessories.h"
 #include "gui/desktop/TFormClock.h"

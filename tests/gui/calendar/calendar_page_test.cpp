@@ -6,6 +6,7 @@
 #include "gui/calendar/TQVCalendar.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "send_mouse.h"

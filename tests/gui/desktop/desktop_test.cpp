@@ -2,6 +2,8 @@
 #include "FakePlatformServices.h"
 #include "TestEnv.h"
 #include "controller/app_controller.h"
+#include "controller/services.h"
+#include "fake_clock.h"
 #include "gui/main/MainWindow.h"
 #include "internet/update_check.h"
 #include "memo/data_file.h"
@@ -197,7 +199,7 @@ TEST(CommandChannel, SecondProcessIsShownHiddenAndClosed)
     ASSERT_TRUE(waitFor([&] { return platform::InstanceLock::isHeldElsewhere(instance); }));
     // The command channel answers once the window exists.
     ASSERT_TRUE(
-        waitFor([] { return platform::broadcastCommand(platform::CMD_MOSTRA, QString(), 500) == 1; }));
+        waitFor([] { return platform::broadcastCommand(ControlCommand::Mostra, QString(), 500) == 1; }));
 
     // A second start of the same instance asks the first to show itself and ends at once.
     QProcess second;
@@ -206,8 +208,8 @@ TEST(CommandChannel, SecondProcessIsShownHiddenAndClosed)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    EXPECT_EQ(platform::broadcastCommand(platform::CMD_NASCONDI), 1);
-    EXPECT_EQ(platform::broadcastCommand(platform::CMD_CHIUDI), 1);
+    EXPECT_EQ(platform::broadcastCommand(ControlCommand::Nascondi), 1);
+    EXPECT_EQ(platform::broadcastCommand(ControlCommand::Chiudi), 1);
     ASSERT_TRUE(first.waitForFinished(15000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 1); // a forced exit

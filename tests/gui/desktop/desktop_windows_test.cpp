@@ -2,6 +2,7 @@
 // notes, alerts, the clock and the desktop date stay out of the taskbar, and the program's dialogs
 // open above the notes that stay on top.
 #include "controller/alert_session.h"
+#include "fake_clock.h"
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/desktop/DesktopAccessories.h"
 #include "gui/desktop/DesktopWindows.h"

@@ -2,6 +2,7 @@
 // the confirm button.
 #include "gui/editor/TFormModifica.h"
 
+#include "fake_clock.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "util/clock.h"

@@ -71,13 +71,13 @@ TEST_F(FavouritesTest, RunStartsTheProgramOfTheField)
 {
     control<QLineEdit>("edProg")->setText(QStringLiteral("/usr/bin/true|a b"));
     control<QPushButton>("btnExe")->click();
-    ASSERT_EQ(runner.calls.size(), 1);
-    EXPECT_EQ(runner.calls.first().command, QStringLiteral("/usr/bin/true|a b"));
-    EXPECT_EQ(runner.calls.first().separator, QStringLiteral("|"));
+    ASSERT_EQ(programs.calls.size(), 1);
+    EXPECT_EQ(programs.calls.first().command, QStringLiteral("/usr/bin/true|a b"));
+    EXPECT_EQ(programs.calls.first().separator, QStringLiteral("|"));
     // An empty field runs nothing.
     control<QLineEdit>("edProg")->clear();
     control<QPushButton>("btnExe")->click();
-    EXPECT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(programs.calls.size(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TestEnv.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
+#include "fake_clock.h"
 #include "gui/main/MainWindow.h"
 #include "memo/data_file.h"
 #include "memo/memo_record.h"

@@ -244,16 +244,16 @@ namespace {
 TEST_F(OptionsTest, StartWithTheDesktopWritesAndRemovesTheAutostartEntry)
 {
     control<QCheckBox>("cbAvviaAuto")->setChecked(false);
-    EXPECT_FALSE(fakeAutostart.isAutostartEnabled(QStringLiteral("VortEKA")));
+    EXPECT_FALSE(autostart.isAutostartEnabled(QStringLiteral("VortEKA")));
     control<QCheckBox>("cbAvviaAuto")->setChecked(true);
-    ASSERT_TRUE(fakeAutostart.userEntries.contains(QStringLiteral("VortEKA")));
+    ASSERT_TRUE(autostart.userEntries.contains(QStringLiteral("VortEKA")));
     // The entry starts the starter, never the main program itself.
     EXPECT_TRUE(
-        fakeAutostart.userEntries.value(QStringLiteral("VortEKA")).endsWith(QStringLiteral("vorteka-start")));
+        autostart.userEntries.value(QStringLiteral("VortEKA")).endsWith(QStringLiteral("vorteka-start")));
 
     // "Termina Vorteka NoRestart" from the control utility unticks the option and removes the entry.
-    ctrl->handleCommand(0x819A);
-    EXPECT_FALSE(fakeAutostart.isAutostartEnabled(QStringLiteral("VortEKA")));
+    ctrl->handleCommand(ControlCommand::ChiudiNoRestart);
+    EXPECT_FALSE(autostart.isAutostartEnabled(QStringLiteral("VortEKA")));
     EXPECT_FALSE(control<QCheckBox>("cbAvviaAuto")->isChecked());
 }
 

@@ -1,6 +1,7 @@
 #include "FakePlatformServices.h"
 #include "controller/app_controller.h"
 #include "controller/services.h"
+#include "fake_clock.h"
 #include "gui/postit/PostItNotes.h"
 #include "memo/data_file.h"
 #include "memo/list_commands.h"

@@ -2,6 +2,7 @@
 #include "gui/reports/ReportCommands.h"
 
 #include "TestEnv.h"
+#include "fake_clock.h"
 #include "gui/reports/TFormTabulato.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"

@@ -1,3 +1,4 @@
+#include "fake_clock.h"
 #include "gui/views/TFormFind.h"
 #include "gui/views/TFormLegenda.h"
 #include "gui/views/TFormLista.h"

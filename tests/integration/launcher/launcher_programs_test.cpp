@@ -1,3 +1,4 @@
+#include "controller/services.h"
 #include "platform/command_channel.h"
 #include "platform/instance_lock.h"
 #include "shared/users.h"
@@ -215,7 +216,7 @@ TEST_F(LauncherPrograms, RunningMainProgramIsShownByTheStarterAndEndedByTheUtili
     const QDeadlineTimer deadline(8000);
     bool answered = false;
     while (!answered && !deadline.hasExpired() && main.state() == QProcess::Running) {
-        answered = platform::broadcastCommand(platform::CMD_MOSTRA, QString(), 500) == 1 &&
+        answered = platform::broadcastCommand(ControlCommand::Mostra, QString(), 500) == 1 &&
                    platform::InstanceLock::isHeldElsewhere(QStringLiteral("Vorteka"));
         if (!answered)
             QThread::msleep(200);
