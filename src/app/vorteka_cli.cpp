@@ -448,7 +448,7 @@ int runAdd(Context &c, const Options &o)
     QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
 
     // Sharing on: the write lock of the data file, or the busy text of its holder.
-    const bool sharing = c.settings.valueForControl(QStringLiteral("cbNotifica")).toBool();
+    const bool sharing = c.settings.valueForControl(ctl::cbNotifica).toBool();
     const QString lockPath = lockPathFor(c.dataFile);
     bool locked = false;
     if (sharing) {
@@ -503,7 +503,7 @@ int runAdd(Context &c, const Options &o)
                 return fail(ExitFile, QStringLiteral("impossibile convertire ") + c.dataFile);
         }
     }
-    const int defaultColour = c.settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    const int defaultColour = c.settings.valueForControl(ctl::PanBackColor).toInt();
     const MemoRecord *added =
         addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
     if (!added)

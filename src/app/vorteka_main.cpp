@@ -126,7 +126,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     editorHost.calendar = &calendar;
     editorHost.parent = &window;
     editorHost.defaultCategory = [&controller] {
-        return controller.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
+        return controller.settings().valueForControl(ctl::ComboCategoria).toString();
     };
     window.setEditor([editorHost](MemoRecord *memo) { return gui::runMemoEditor(editorHost, memo); });
     presenter.setLookSource([&controller] { return gui::AlertLook::fromSettings(controller.settings()); });

@@ -29,7 +29,7 @@ namespace vorteka {
 
 void AppController::SuonaFile(const QString &name, SoundMode mode)
 {
-    if (!m_settings.valueForControl(QStringLiteral("cbAudioOn")).toBool())
+    if (!m_settings.valueForControl(ctl::cbAudioOn).toBool())
         return;
     if (name == QLatin1String("0")) {
         m_s.sound.stop();
@@ -39,13 +39,13 @@ void AppController::SuonaFile(const QString &name, SoundMode mode)
         m_s.sound.playFile(name, mode);
         return;
     }
-    if (m_settings.valueForControl(QStringLiteral("cbUseInternalAudio")).toBool())
+    if (m_settings.valueForControl(ctl::cbUseInternalAudio).toBool())
         SuonaRisorsa(SuonoRiserva, SoundMode::Async);
 }
 
 void AppController::SuonaRisorsa(int number, SoundMode mode)
 {
-    if (!m_settings.valueForControl(QStringLiteral("cbAudioOn")).toBool())
+    if (!m_settings.valueForControl(ctl::cbAudioOn).toBool())
         return;
     if (number == 0)
         m_s.sound.stop();

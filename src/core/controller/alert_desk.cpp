@@ -31,17 +31,17 @@ AlertOptions AppController::alertOptions() const
 {
     AlertOptions o;
     // The ranges of the option controls; a hand-edited file cannot make the timer overflow.
-    o.ripetiSound = std::clamp(m_settings.valueForControl(QStringLiteral("seRipetiSound")).toInt(), 0, 3600);
-    o.maxRepeat = std::clamp(m_settings.valueForControl(QStringLiteral("seMaxRepeat")).toInt(), 1, 3600);
-    o.closeMemo = m_settings.valueForControl(QStringLiteral("cbCloseMemo")).toBool();
-    o.closeAnimate = m_settings.valueForControl(QStringLiteral("cbCloseAnimate")).toBool() && !m_closingAll;
-    o.screenCenter = m_settings.valueForControl(QStringLiteral("cbScreenCenter")).toBool();
-    o.magneticEdges = m_settings.valueForControl(QStringLiteral("cbBordiMagnetici")).toBool();
-    o.transparency = m_settings.valueForControl(QStringLiteral("TBTrasparenzaMemo")).toInt();
-    o.titoloMemo = m_settings.valueForControl(QStringLiteral("cmbTitoloMemo")).toInt();
+    o.ripetiSound = std::clamp(m_settings.valueForControl(ctl::seRipetiSound).toInt(), 0, 3600);
+    o.maxRepeat = std::clamp(m_settings.valueForControl(ctl::seMaxRepeat).toInt(), 1, 3600);
+    o.closeMemo = m_settings.valueForControl(ctl::cbCloseMemo).toBool();
+    o.closeAnimate = m_settings.valueForControl(ctl::cbCloseAnimate).toBool() && !m_closingAll;
+    o.screenCenter = m_settings.valueForControl(ctl::cbScreenCenter).toBool();
+    o.magneticEdges = m_settings.valueForControl(ctl::cbBordiMagnetici).toBool();
+    o.transparency = m_settings.valueForControl(ctl::TBTrasparenzaMemo).toInt();
+    o.titoloMemo = m_settings.valueForControl(ctl::cmbTitoloMemo).toInt();
     o.protectedMode = m_session.modalitaProtetta;
     o.sharing = m_shared->sharingOn();
-    o.defaultBackColour = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
+    o.defaultBackColour = m_settings.valueForControl(ctl::PanBackColor).toInt();
     o.returnChar = QChar(static_cast<char16_t>(m_settings.returnCharByte()));
     o.marcaPostazione = marcaPostazione();
     return o;
@@ -50,7 +50,7 @@ AlertOptions AppController::alertOptions() const
 void AppController::ShowMemo(const QString &text, const QString &sound, const QString &program, bool runOnly,
                              int kind, MemoRecord *memo, bool live)
 {
-    if (m_settings.valueForControl(QStringLiteral("cbScreenSaverStop")).toBool())
+    if (m_settings.valueForControl(ctl::cbScreenSaverStop).toBool())
         m_s.screenSaver.FermaScreenSaver();
     QString testo = text;
     QString suono = sound;
@@ -97,7 +97,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     }
     if (soloEsegui)
         return;
-    if (m_settings.valueForControl(QStringLiteral("rdTipoFinestre")).toInt() == 1) {
+    if (m_settings.valueForControl(ctl::rdTipoFinestre).toInt() == 1) {
         auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
                                                       tipo == MemoKind::Festivo, m_memoInVideo);
         // A shutdown order this user did not give here asks before the countdown.
@@ -352,7 +352,7 @@ bool AppController::editMemo(MemoRecord *memo)
 
 bool AppController::noPostITDisabilitati() const
 {
-    return m_settings.valueForControl(QStringLiteral("cbNoPostITDisabilitati")).toBool();
+    return m_settings.valueForControl(ctl::cbNoPostITDisabilitati).toBool();
 }
 
 void AppController::ActTestExecute()

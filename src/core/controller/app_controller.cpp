@@ -123,7 +123,7 @@ void AppController::FormCreate()
     m_view.setMarcaPostazione(mark);
     if (markChanged)
         salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
-    m_view.setDefaultColour(m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt());
+    m_view.setDefaultColour(m_settings.valueForControl(ctl::PanBackColor).toInt());
     m_controlCenterEnabled = QFileInfo(m_setup.programFolder + m_options.controlCenterName).isFile();
     emit trayChanged();
     m_starterTimer->start(StarterDelayMs);
@@ -158,8 +158,8 @@ bool AppController::settleDataFile()
         // Abort: leave at once, saving nothing.
         m_richiestaUscita = true;
         m_uscitaForzata = true;
-        m_settings.setValueForControl(QStringLiteral("cbNotifica"), false);
-        m_settings.setValueForControl(QStringLiteral("cbNotificaErrori"), false);
+        m_settings.setValueForControl(ctl::cbNotifica, false);
+        m_settings.setValueForControl(ctl::cbNotificaErrori, false);
         return false;
     }
 }
@@ -175,10 +175,10 @@ void AppController::TimerStarterTimer()
         const bool exists = QFileInfo::exists(path);
         if (exists) {
             if (PercorsoDiRete(path) && sameFilePath(path, net))
-                m_settings.setValueForControl(QStringLiteral("cbNotifica"), true);
+                m_settings.setValueForControl(ctl::cbNotifica, true);
         } else {
-            m_settings.setValueForControl(QStringLiteral("cbNotifica"), false);
-            m_settings.setValueForControl(QStringLiteral("cbNotificaErrori"), false);
+            m_settings.setValueForControl(ctl::cbNotifica, false);
+            m_settings.setValueForControl(ctl::cbNotificaErrori, false);
             m_dataState.dataFilePath = local;
         }
         m_paths.dataFile = m_dataState.dataFilePath;
@@ -214,9 +214,9 @@ void AppController::TimerStarterTimer()
         }
 
         try {
-            if (m_settings.valueForControl(QStringLiteral("cbAttivaTutto")).toBool())
+            if (m_settings.valueForControl(ctl::cbAttivaTutto).toBool())
                 m_commands->ActEnableAllExecute(true);
-            if (m_settings.valueForControl(QStringLiteral("cbShowOldMemo")).toBool())
+            if (m_settings.valueForControl(ctl::cbShowOldMemo).toBool())
                 MostraMemoScaduti();
             if (m_primoAvvio)
                 PrimoAvvio();
@@ -226,33 +226,33 @@ void AppController::TimerStarterTimer()
         CercaProssimoMemo(true);
         if (m_shared->sharingOn())
             m_shared->AttivaMonitorDB(true);
-        m_refreshIntervalMs = m_settings.valueForControl(QStringLiteral("csSecondi")).toInt() * 1000;
+        m_refreshIntervalMs = m_settings.valueForControl(ctl::csSecondi).toInt() * 1000;
         setRefreshActive(true);
     }
 
     if (m_richiestaUscita && m_uscitaForzata)
         requestClose();
 
-    if (m_settings.valueForControl(QStringLiteral("cbMonitorizzaSubito")).toBool() && !m_monitoring)
+    if (m_settings.valueForControl(ctl::cbMonitorizzaSubito).toBool() && !m_monitoring)
         ActMonitoraggioExecute();
     emit calendarRefreshRequested();
     const Moment now = m_s.clock.now();
-    NotificaFestivita(m_settings.valueForControl(QStringLiteral("cbNotificaFestivi")).toBool(), now.date());
-    if (m_settings.valueForControl(QStringLiteral("cbImpegniOggi")).toBool())
+    NotificaFestivita(m_settings.valueForControl(ctl::cbNotificaFestivi).toBool(), now.date());
+    if (m_settings.valueForControl(ctl::cbImpegniOggi).toBool())
         emit agendaRequested();
 
     m_tray.responsive = true;
     emit trayChanged();
     m_avvioInCorso = false;
     applyAutostart();
-    cbNotificaPopupClick(m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool());
+    cbNotificaPopupClick(m_settings.valueForControl(ctl::cbNotificaPopup).toBool());
     updateAutoSaveTimer();
     emit startupFinished();
 }
 
 void AppController::PrimoAvvio()
 {
-    m_settings.setValueForControl(QStringLiteral("cbCloseMemo"), false);
+    m_settings.setValueForControl(ctl::cbCloseMemo, false);
     const QString base = m_setup.programFolder + m_setup.programBaseName;
     Favourites::copyFromProgramFolder(base + QStringLiteral(".snd"), m_paths.sounds, m_favourites.sounds);
     Favourites::copyFromProgramFolder(base + QStringLiteral(".prg"), m_paths.programs, m_favourites.programs);
@@ -304,8 +304,8 @@ void AppController::FormShow(bool firstTime)
 {
     if (!firstTime)
         return;
-    m_commands->ImpostaFiltroTipo(m_settings.valueForControl(QStringLiteral("ComboTipo")).toInt());
-    if (!m_settings.valueForControl(QStringLiteral("cbVerificaAggiornamenti")).toBool())
+    m_commands->ImpostaFiltroTipo(m_settings.valueForControl(ctl::ComboTipo).toInt());
+    if (!m_settings.valueForControl(ctl::cbVerificaAggiornamenti).toBool())
         return;
     const QDate today = m_s.clock.now().date();
     const double stored = m_settings.real(QStringLiteral("LastUpdateDate"));
@@ -350,9 +350,9 @@ bool AppController::FormCloseQuery()
     m_tray.responsive = false;
     emit trayChanged();
     m_richiestaUscita = false;
-    if (m_settings.valueForControl(QStringLiteral("cbExitNoConfirm")).toBool() || m_uscitaForzata)
+    if (m_settings.valueForControl(ctl::cbExitNoConfirm).toBool() || m_uscitaForzata)
         return true;
-    bool reload = m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool();
+    bool reload = m_settings.valueForControl(ctl::cbAvviaAuto).toBool();
     const bool ok =
         m_exitQuestion
             ? m_exitQuestion(reload)
@@ -364,7 +364,7 @@ bool AppController::FormCloseQuery()
         emit trayChanged();
         return false;
     }
-    m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), reload);
+    m_settings.setValueForControl(ctl::cbAvviaAuto, reload);
     applyAutostart();
     return true;
 }
@@ -383,9 +383,9 @@ void AppController::FormClose()
     m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
     // Only a list that start-up has loaded may be written over the data file.
     if (m_listLoaded && !m_avvioInCorso) {
-        if (m_settings.valueForControl(QStringLiteral("cbSaveMemoOnExit")).toBool())
+        if (m_settings.valueForControl(ctl::cbSaveMemoOnExit).toBool())
             saveIfPending();
-        if (m_settings.valueForControl(QStringLiteral("cbSaveOnExit")).toBool()) {
+        if (m_settings.valueForControl(ctl::cbSaveOnExit).toBool()) {
             salvaImpostazioni(m_settings, SettingsPaths{m_cartellaBase, m_session.userFolder}, m_s.prompter,
                               product::version());
             salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
@@ -430,7 +430,7 @@ bool AppController::actionEnabled(const QString &objectName) const
 void AppController::applyAutostart()
 {
     m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(),
-                                         m_settings.valueForControl(QStringLiteral("cbAvviaAuto")).toBool());
+                                         m_settings.valueForControl(ctl::cbAvviaAuto).toBool());
 }
 
 QString AppController::starterOrProgramPath() const

@@ -52,7 +52,7 @@ bool AppController::autoSaveWanted() const
     // Not while the list lives in a recovery file: it lacks the data file's Memo, and would
     // replace a good backup with a partial one.
     return m_listLoaded && !m_closed && m_dataState.recoveryPath.isEmpty() &&
-           m_settings.valueForControl(QStringLiteral("cbBackupAutomatico")).toBool();
+           m_settings.valueForControl(ctl::cbBackupAutomatico).toBool();
 }
 
 void AppController::updateAutoSaveTimer()
@@ -68,12 +68,11 @@ void AppController::TimerAutoSaveTimer()
     updateAutoSaveTimer();
     if (!autoSaveWanted())
         return;
-    if (!m_autoBackup.minuteElapsed(
-            m_settings.valueForControl(QStringLiteral("csSalvataggioAutomaticoMinuti")).toInt()))
+    if (!m_autoBackup.minuteElapsed(m_settings.valueForControl(ctl::csSalvataggioAutomaticoMinuti).toInt()))
         return;
     withBackupEnv([this](BackupEnv &env) {
-        return BackupAutomatico(
-            env, true, m_settings.valueForControl(QStringLiteral("cbBackupAutomaticoGiornaliero")).toBool());
+        return BackupAutomatico(env, true,
+                                m_settings.valueForControl(ctl::cbBackupAutomaticoGiornaliero).toBool());
     });
 }
 

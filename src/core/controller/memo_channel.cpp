@@ -23,9 +23,9 @@ int MemoChannel::operator()(const QByteArray &payload) const
     if (controller.sharedDatabase().lockForChange() == SharedDatabase::LockResult::Busy)
         return 2;
     const QChar marker(static_cast<char16_t>(controller.settings().returnCharByte()));
-    const MemoRecord *memo = addMemo(
-        controller.list(), *request, m_clock->now(), controller.formats(), controller.marcaPostazione(),
-        marker, controller.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
+    const MemoRecord *memo = addMemo(controller.list(), *request, m_clock->now(), controller.formats(),
+                                     controller.marcaPostazione(), marker,
+                                     controller.settings().valueForControl(ctl::PanBackColor).toInt());
     // Only this user's own programs reach the channel: what it adds is trusted as the editor's.
     if (memo)
         controller.approveMemoActions(*memo);

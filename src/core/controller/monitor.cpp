@@ -57,8 +57,8 @@ DataFileEnv AppController::dataEnv()
     DataFileEnv env{m_s.prompter, m_s.clock, m_formats, m_dataState};
     // Saves use the save lock: an old list is brought up to date under the lock, never refused.
     env.lock = m_shared->sharingOn() ? &m_shared->saveLock() : nullptr;
-    env.panBackColor = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
-    env.notificaErrori = m_settings.valueForControl(QStringLiteral("cbNotificaErrori")).toBool();
+    env.panBackColor = m_settings.valueForControl(ctl::PanBackColor).toInt();
+    env.notificaErrori = m_settings.valueForControl(ctl::cbNotificaErrori).toBool();
     return env;
 }
 
@@ -158,11 +158,10 @@ void AppController::tick()
     // midnight must not hide the change of day.
     if (now.date() != m_lastTickDay) {
         m_lastTickDay = now.date();
-        if (m_settings.valueForControl(QStringLiteral("cbAttivaTutto")).toBool())
+        if (m_settings.valueForControl(ctl::cbAttivaTutto).toBool())
             m_commands->ActEnableAllExecute(true);
         emit calendarTodayRequested(now.date());
-        NotificaFestivita(m_settings.valueForControl(QStringLiteral("cbNotificaFestivi")).toBool(),
-                          now.date());
+        NotificaFestivita(m_settings.valueForControl(ctl::cbNotificaFestivi).toBool(), now.date());
         CercaProssimoMemo(true);
         AggiornaIconaTray(0);
     } else if (fired) {
@@ -371,7 +370,7 @@ void AppController::AggiornaIconaTray(int change)
         m_tray.blinking = false;
         if (!m_monitoring)
             m_tray.icon = 32;
-        else if (m_settings.valueForControl(QStringLiteral("cbIconCalendar")).toBool())
+        else if (m_settings.valueForControl(ctl::cbIconCalendar).toBool())
             m_tray.icon = m_s.clock.now().date().day();
         else
             m_tray.icon = 0;

@@ -40,7 +40,7 @@ int AppController::handleCommand(quint32 command)
 {
     switch (command) {
     case ControlCommand::ChiudiNoRestart:
-        m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), false);
+        m_settings.setValueForControl(ctl::cbAvviaAuto, false);
         m_s.autostart.ImpostaAvvioAutomatico(QStringLiteral("VortEKA"), starterOrProgramPath(), false);
         [[fallthrough]];
     case ControlCommand::Chiudi:
@@ -87,7 +87,7 @@ void AppController::resume()
         fireDue(now);
         m_lastTickAt = now;
     }
-    if (m_settings.valueForControl(QStringLiteral("cbShowOldMemo")).toBool())
+    if (m_settings.valueForControl(ctl::cbShowOldMemo).toBool())
         MostraMemoScaduti();
     CercaProssimoMemo(true);
     ActRidisegnaMemoExecute();
@@ -95,13 +95,13 @@ void AppController::resume()
 
 void AppController::cbAvviaAutoClick(bool on)
 {
-    m_settings.setValueForControl(QStringLiteral("cbAvviaAuto"), on);
+    m_settings.setValueForControl(ctl::cbAvviaAuto, on);
     applyAutostart();
 }
 
 void AppController::cbNotificaPopupClick(bool on)
 {
-    m_settings.setValueForControl(QStringLiteral("cbNotificaPopup"), on);
+    m_settings.setValueForControl(ctl::cbNotificaPopup, on);
     m_popupTag = 0;
     if (on && !m_closed)
         m_popupTimer->start(PopupTickMs);
@@ -114,7 +114,7 @@ void AppController::TimerPopupTimer()
     if (!m_popupTimer->isActive())
         return;
     ++m_popupTag;
-    if (m_popupTag > m_settings.valueForControl(QStringLiteral("csNotificaPopupMinuti")).toInt() * 60) {
+    if (m_popupTag > m_settings.valueForControl(ctl::csNotificaPopupMinuti).toInt() * 60) {
         m_popupTag = 0;
         m_popupTimer->stop();
         emit balloonRequested(QStringLiteral("Vorteka"), balloonText());
@@ -131,7 +131,7 @@ void AppController::balloonGone()
 {
     m_balloonTimer->stop();
     m_popupTag = 0;
-    if (m_settings.valueForControl(QStringLiteral("cbNotificaPopup")).toBool() && !m_closed)
+    if (m_settings.valueForControl(ctl::cbNotificaPopup).toBool() && !m_closed)
         m_popupTimer->start(PopupTickMs);
     else
         m_popupTimer->stop();

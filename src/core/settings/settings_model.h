@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/setting_controls.h"
+
 #include "settings/settings_registry.h"
 
 #include <QByteArray>
@@ -47,6 +49,12 @@ public:
     // Binding by the object name of a control.
     QVariant valueForControl(const QString &objectName) const;
     bool setValueForControl(const QString &objectName, const QVariant &value);
+    // The same by a key of setting_controls.h, as code names them.
+    QVariant valueForControl(ControlKey key) const { return valueForControl(QLatin1String(key.name)); }
+    bool setValueForControl(ControlKey key, const QVariant &value)
+    {
+        return setValueForControl(QLatin1String(key.name), value);
+    }
 
     // The designed value of a key, with the defaults that depend on the folders and the screen.
     QVariant designedValue(const QString &section, const QString &key) const;

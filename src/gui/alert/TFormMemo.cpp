@@ -43,16 +43,16 @@ QRect desktopRect()
 AlertLook AlertLook::fromSettings(const SettingsModel &s)
 {
     AlertLook look;
-    look.font = QFont(s.valueForControl(QStringLiteral("cbFontName")).toString());
+    look.font = QFont(s.valueForControl(ctl::cbFontName).toString());
     bool ok = false;
-    const int size = s.valueForControl(QStringLiteral("cbFontSize")).toString().toInt(&ok);
+    const int size = s.valueForControl(ctl::cbFontSize).toString().toInt(&ok);
     look.font.setPointSize(ok && size > 0 ? size : 8);
-    look.font.setBold(s.valueForControl(QStringLiteral("sbBold")).toBool());
-    look.font.setItalic(s.valueForControl(QStringLiteral("sbItalic")).toBool());
-    look.textColour = s.valueForControl(QStringLiteral("PanTextColor")).toInt();
-    look.borderColour = s.valueForControl(QStringLiteral("PanBorderColor")).toInt();
-    look.rounded = s.valueForControl(QStringLiteral("cbArrotonda")).toBool();
-    look.dropShadow = s.valueForControl(QStringLiteral("cbOmbraMemo")).toBool();
+    look.font.setBold(s.valueForControl(ctl::sbBold).toBool());
+    look.font.setItalic(s.valueForControl(ctl::sbItalic).toBool());
+    look.textColour = s.valueForControl(ctl::PanTextColor).toInt();
+    look.borderColour = s.valueForControl(ctl::PanBorderColor).toInt();
+    look.rounded = s.valueForControl(ctl::cbArrotonda).toBool();
+    look.dropShadow = s.valueForControl(ctl::cbOmbraMemo).toBool();
     return look;
 }
 

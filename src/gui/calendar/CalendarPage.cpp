@@ -467,16 +467,16 @@ void CalendarPage::applySettings()
                                                             : QStringLiteral("Attiva &Vista Settimanale"));
     // The day list's font options.
     QFont f = m_list->font();
-    const QString family = m_settings.valueForControl(QStringLiteral("cmbGrigliaFont")).toString();
+    const QString family = m_settings.valueForControl(ctl::cmbGrigliaFont).toString();
     if (!family.isEmpty())
         f.setFamily(family);
     bool ok = false;
-    const int size = m_settings.valueForControl(QStringLiteral("cmbGrigliaSize")).toString().toInt(&ok);
+    const int size = m_settings.valueForControl(ctl::cmbGrigliaSize).toString().toInt(&ok);
     f.setPointSize(ok && size > 0 ? size : 8);
-    f.setBold(m_settings.valueForControl(QStringLiteral("sbGrigliaBold")).toBool());
-    f.setItalic(m_settings.valueForControl(QStringLiteral("sbGrigliaItalic")).toBool());
+    f.setBold(m_settings.valueForControl(ctl::sbGrigliaBold).toBool());
+    f.setItalic(m_settings.valueForControl(ctl::sbGrigliaItalic).toBool());
     m_list->setFont(f);
-    const QVariant fontColour = m_settings.valueForControl(QStringLiteral("panGrigliaColoreFont"));
+    const QVariant fontColour = m_settings.valueForControl(ctl::panGrigliaColoreFont);
     if (fontColour.isValid()) {
         QPalette pal = m_list->palette();
         pal.setColor(QPalette::Text, colorFromWindows(fontColour.toInt()));
@@ -492,8 +492,7 @@ void CalendarPage::ApplicaColoriCalendario()
     m_calendar->setColours(colour("panColoreCalIntestazioni"), colour("panColoreCalFestivi"),
                            colour("panColoreCalMemo"), colour("panColoreCalGiorni"),
                            colour("panColoreCalSelezione"), colour("panColoreCalVuote"));
-    m_calendar->setGridLineWidth(
-        m_settings.valueForControl(QStringLiteral("cbCalendarioGriglia")).toBool() ? 1 : 0);
+    m_calendar->setGridLineWidth(m_settings.valueForControl(ctl::cbCalendarioGriglia).toBool() ? 1 : 0);
     QPalette pal = m_panFestivo->palette();
     pal.setColor(QPalette::Window, m_calendar->ColorFreeDays);
     m_panFestivo->setPalette(pal);
@@ -610,10 +609,9 @@ void CalendarPage::fillPlanner(const QDate &date)
     m_planner->setHeaderCaptions(headers, shorter);
 
     const PlannerDisplay &display = m_planner->display();
-    const int backColour = m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt();
-    const QColor textColour =
-        colorFromWindows(m_settings.valueForControl(QStringLiteral("PanTextColor")).toInt());
-    const int titleType = m_settings.valueForControl(QStringLiteral("cmbTitoloMemo")).toInt();
+    const int backColour = m_settings.valueForControl(ctl::PanBackColor).toInt();
+    const QColor textColour = colorFromWindows(m_settings.valueForControl(ctl::PanTextColor).toInt());
+    const int titleType = m_settings.valueForControl(ctl::cmbTitoloMemo).toInt();
     const Moment moment = now();
     const CalendarFilter f = filter();
     for (int pos = 0; pos < positions; ++pos) {

@@ -284,7 +284,7 @@ void TFormOpzioniPlanner::cbMostraMemoEsempioClick()
     m_preview->setDisplay(d);
     if (!m_esempio->isChecked())
         return;
-    const QColor back = colorFromWindows(m_settings.valueForControl(QStringLiteral("PanBackColor")).toInt());
+    const QColor back = colorFromWindows(m_settings.valueForControl(ctl::PanBackColor).toInt());
     const QDate day = m_preview->periodStart();
     for (int k = 0; k < d.unit; ++k) {
         PlannerItem item;

@@ -30,7 +30,7 @@ TFormClock *DesktopAccessories::clockWindow() const
 
 void DesktopAccessories::cbFormDesktopClick()
 {
-    if (m_settings.valueForControl(QStringLiteral("cbFormDesktop")).toBool()) {
+    if (m_settings.valueForControl(ctl::cbFormDesktop).toBool()) {
         if (!m_date) {
             auto *w = new TFormDesktop(m_settings, m_time);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,7 +39,7 @@ void DesktopAccessories::cbFormDesktopClick()
                     writeDesktopSettings();
             };
             connect(w, &TFormDesktop::switchOffRequested, this, [this] {
-                m_settings.setValueForControl(QStringLiteral("cbFormDesktop"), false);
+                m_settings.setValueForControl(ctl::cbFormDesktop, false);
                 cbFormDesktopClick();
                 emit dateShownChanged(false);
             });
@@ -55,7 +55,7 @@ void DesktopAccessories::cbFormDesktopClick()
 
 void DesktopAccessories::cbFormClockClick()
 {
-    if (m_settings.valueForControl(QStringLiteral("cbFormClock")).toBool()) {
+    if (m_settings.valueForControl(ctl::cbFormClock).toBool()) {
         if (!m_clock) {
             auto *w = new TFormClock(m_settings, m_time);
             w->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +67,7 @@ void DesktopAccessories::cbFormClockClick()
                     writeDesktopSettings();
             };
             connect(w, &TFormClock::hideRequested, this, [this] {
-                m_settings.setValueForControl(QStringLiteral("cbFormClock"), false);
+                m_settings.setValueForControl(ctl::cbFormClock, false);
                 cbFormClockClick();
                 emit clockShownChanged(false);
             });
@@ -107,13 +107,13 @@ void DesktopAccessories::clockColoursChanged()
 void DesktopAccessories::FormDeskTopAlphaChange()
 {
     if (m_date)
-        m_date->setAlpha(m_settings.valueForControl(QStringLiteral("FormDeskTopAlpha")).toInt());
+        m_date->setAlpha(m_settings.valueForControl(ctl::FormDeskTopAlpha).toInt());
 }
 
 void DesktopAccessories::FormClockAlphaChange()
 {
     if (m_clock)
-        m_clock->setAlpha(m_settings.valueForControl(QStringLiteral("FormClockAlpha")).toInt());
+        m_clock->setAlpha(m_settings.valueForControl(ctl::FormClockAlpha).toInt());
 }
 
 void DesktopAccessories::closeAll()

@@ -79,7 +79,7 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
     });
     buildMenu();
     cmbClockFaceChange();
-    setAlpha(m_settings.valueForControl(QStringLiteral("FormClockAlpha")).toInt());
+    setAlpha(m_settings.valueForControl(ctl::FormClockAlpha).toInt());
 }
 
 void TFormClock::buildMenu()
@@ -96,7 +96,7 @@ void TFormClock::buildMenu()
         QAction *a = faces->addAction(QStringLiteral("%1 - %2").arg(i).arg(names[i]));
         a->setData(i);
         connect(a, &QAction::triggered, this, [this, i] {
-            m_settings.setValueForControl(QStringLiteral("cmbClockFace"), i);
+            m_settings.setValueForControl(ctl::cmbClockFace, i);
             cmbClockFaceChange();
             emit faceChosen(i);
         });
@@ -104,7 +104,7 @@ void TFormClock::buildMenu()
     m_actStayOnTop = m_menu->addAction(QStringLiteral("Sempre in Primo Piano"));
     m_actStayOnTop->setCheckable(true);
     connect(m_actStayOnTop, &QAction::triggered, this, [this](bool on) {
-        m_settings.setValueForControl(QStringLiteral("cbClockSemprePrimoPiano"), on);
+        m_settings.setValueForControl(ctl::cbClockSemprePrimoPiano, on);
         applyStayOnTop();
     });
     m_menu->addSeparator();
@@ -116,7 +116,7 @@ void TFormClock::buildMenu()
 
 void TFormClock::cmbClockFaceChange()
 {
-    m_face = clockFacePicture(m_settings.valueForControl(QStringLiteral("cmbClockFace")).toInt(), Size);
+    m_face = clockFacePicture(m_settings.valueForControl(ctl::cmbClockFace).toInt(), Size);
     m_actStayOnTop->setChecked(stayOnTop());
     applyStayOnTop();
     updateShape();
@@ -131,7 +131,7 @@ void TFormClock::coloursChanged()
 
 bool TFormClock::stayOnTop() const
 {
-    return m_settings.valueForControl(QStringLiteral("cbClockSemprePrimoPiano")).toBool();
+    return m_settings.valueForControl(ctl::cbClockSemprePrimoPiano).toBool();
 }
 
 void TFormClock::applyStayOnTop()
@@ -245,7 +245,7 @@ void TFormClock::paintClock(QPainter &p)
     p.drawPixmap(0, 0, m_face);
     const QPointF c(Size / 2.0, Size / 2.0);
     const double radius = Size / 2.0;
-    const int face = m_settings.valueForControl(QStringLiteral("cmbClockFace")).toInt();
+    const int face = m_settings.valueForControl(ctl::cmbClockFace).toInt();
 
     if (face == 0) {
         // Only the bare face gets the clock's own hour marks.
@@ -257,7 +257,7 @@ void TFormClock::paintClock(QPainter &p)
         }
     }
 
-    if (m_settings.valueForControl(QStringLiteral("cbClockVisualizzaData")).toBool()) {
+    if (m_settings.valueForControl(ctl::cbClockVisualizzaData).toBool()) {
         const QDate day = lastTick ? lastTick().date() : m_clock.now().date();
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(8);
@@ -338,7 +338,7 @@ void TFormClock::enterEvent(QEnterEvent *)
 void TFormClock::leaveEvent(QEvent *)
 {
     m_mouseInside = false;
-    fadeTo(desktop::opacityOf(m_settings.valueForControl(QStringLiteral("FormClockAlpha")).toInt()));
+    fadeTo(desktop::opacityOf(m_settings.valueForControl(ctl::FormClockAlpha).toInt()));
 }
 
 } // namespace vorteka::gui

@@ -53,21 +53,21 @@ TFormDesktop::TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget 
     applyOptions(2);
     move(m_settings.number(QStringLiteral("DesktopLeft"), FormData),
          m_settings.number(QStringLiteral("DesktopTop"), FormData));
-    setAlpha(m_settings.valueForControl(QStringLiteral("FormDeskTopAlpha")).toInt());
+    setAlpha(m_settings.valueForControl(ctl::FormDeskTopAlpha).toInt());
 }
 
 void TFormDesktop::applyOptions(int shadowOffset)
 {
     m_background = desktop::controlColor(m_settings, QStringLiteral("panDesktopFondo"));
-    m_transparent = m_settings.valueForControl(QStringLiteral("cbDesktopTrasparente")).toBool();
-    QFont font(m_settings.valueForControl(QStringLiteral("cmbDesktopName")).toString());
+    m_transparent = m_settings.valueForControl(ctl::cbDesktopTrasparente).toBool();
+    QFont font(m_settings.valueForControl(ctl::cmbDesktopName).toString());
     bool ok = false;
-    int size = m_settings.valueForControl(QStringLiteral("cmbDesktopSize")).toString().toInt(&ok);
+    int size = m_settings.valueForControl(ctl::cmbDesktopSize).toString().toInt(&ok);
     if (!ok || size <= 0)
         size = 8;
     font.setPointSize(size);
-    font.setBold(m_settings.valueForControl(QStringLiteral("sbDesktopBold")).toBool());
-    font.setItalic(m_settings.valueForControl(QStringLiteral("sbDesktopItalic")).toBool());
+    font.setBold(m_settings.valueForControl(ctl::sbDesktopBold).toBool());
+    font.setItalic(m_settings.valueForControl(ctl::sbDesktopItalic).toBool());
     auto colour = [](QLabel *l, const QColor &c) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, c);
@@ -76,13 +76,13 @@ void TFormDesktop::applyOptions(int shadowOffset)
     colour(m_labData, desktop::controlColor(m_settings, QStringLiteral("panDeskTopColor")));
     colour(m_labData3d, desktop::controlColor(m_settings, QStringLiteral("panDesktopColoreOmbra")));
     colour(m_labDataBig, desktop::controlColor(m_settings, QStringLiteral("panDesktopColoreOmbraAnt")));
-    const bool shadows = m_settings.valueForControl(QStringLiteral("cbDesktopOmbra")).toBool();
+    const bool shadows = m_settings.valueForControl(ctl::cbDesktopOmbra).toBool();
     for (QLabel *l : {m_labData, m_labData3d, m_labDataBig})
         l->setFont(font);
     m_labData3d->setVisible(shadows);
     m_labDataBig->setVisible(shadows);
-    setTextOfLabels(formatDateTime(m_settings.valueForControl(QStringLiteral("cmbDesktopFormato")).toString(),
-                                   m_clock.now()));
+    setTextOfLabels(
+        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now()));
     m_labDataBig->move(0, 0);
     m_labData->move(1, 1);
     m_labData3d->move(1 + shadowOffset, 1 + shadowOffset);
@@ -105,7 +105,7 @@ void TFormDesktop::ActAggiornaDatarioExecute()
 {
     applyOptions(1);
     raise();
-    const QString format = m_settings.valueForControl(QStringLiteral("cmbDesktopFormato")).toString();
+    const QString format = m_settings.valueForControl(ctl::cmbDesktopFormato).toString();
     m_timer->setInterval(format.contains(QLatin1Char('S'), Qt::CaseInsensitive) ? 1000 : 60000);
 }
 
@@ -127,8 +127,8 @@ void TFormDesktop::setAlpha(int alpha)
 
 void TFormDesktop::timerTick()
 {
-    const QString text = formatDateTime(
-        m_settings.valueForControl(QStringLiteral("cmbDesktopFormato")).toString(), m_clock.now());
+    const QString text =
+        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now());
     if (text != m_labData->text())
         setTextOfLabels(text);
     const QScreen *scr = screen();
@@ -244,7 +244,7 @@ void TFormDesktop::enterEvent(QEnterEvent *)
 void TFormDesktop::leaveEvent(QEvent *)
 {
     m_mouseInside = false;
-    fadeTo(desktop::opacityOf(m_settings.valueForControl(QStringLiteral("FormDeskTopAlpha")).toInt()));
+    fadeTo(desktop::opacityOf(m_settings.valueForControl(ctl::FormDeskTopAlpha).toInt()));
 }
 
 } // namespace vorteka::gui

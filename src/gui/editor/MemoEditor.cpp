@@ -46,14 +46,14 @@ EditorContext editorContext(const MemoEditorHost &host)
     ctx.categories = host.categories ? host.categories() : loadCategories(c.paths().categories);
     if (host.defaultCategory)
         ctx.defaultCategory = host.defaultCategory();
-    ctx.panBackColor = s.valueForControl(QStringLiteral("PanBackColor")).toInt();
-    ctx.postItColours[0] = s.valueForControl(QStringLiteral("PanBkColorITnormale")).toInt();
-    ctx.postItColours[1] = s.valueForControl(QStringLiteral("PanBkColorITimportante")).toInt();
-    ctx.postItColours[2] = s.valueForControl(QStringLiteral("PanBkColorITspeciale")).toInt();
+    ctx.panBackColor = s.valueForControl(ctl::PanBackColor).toInt();
+    ctx.postItColours[0] = s.valueForControl(ctl::PanBkColorITnormale).toInt();
+    ctx.postItColours[1] = s.valueForControl(ctl::PanBkColorITimportante).toInt();
+    ctx.postItColours[2] = s.valueForControl(ctl::PanBkColorITspeciale).toInt();
     ctx.memoFont = fontFrom(s, "cbFontName", "cbFontSize", "sbBold", "sbItalic");
     ctx.postItFont = fontFrom(s, "cbFontNameIT", "cbFontSizeIT", "sbBoldIT", "sbItalicIT");
     ctx.soundFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Suoni");
-    ctx.textButtons = s.valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
+    ctx.textButtons = s.valueForControl(ctl::cbTestiGrafici).toBool();
     AppController *controller = host.controller;
     ctx.playSound = [controller](const QString &file) { controller->SuonaFile(file, SoundMode::Sync); };
     ctx.runProgram = [controller](const QString &command) {
@@ -82,10 +82,10 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         TFormModifica dialog(editorContext(host), host.parent);
         const bool wasPostIt = memo && memo->kind == MemoKind::PostIT;
         if (memo) {
-            dialog.setExistingMemo(
-                list.indexOf(memo), memo->number(),
-                memoValuesOf(*memo, now, c.marcaPostazione(),
-                             c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt(), marker));
+            dialog.setExistingMemo(list.indexOf(memo), memo->number(),
+                                   memoValuesOf(*memo, now, c.marcaPostazione(),
+                                                c.settings().valueForControl(ctl::PanBackColor).toInt(),
+                                                marker));
         } else {
             NewMemoPreset preset;
             if (host.preset)

@@ -69,14 +69,14 @@ FileCommands::FileCommands(AppController &controller, Prompter &prompter, QWidge
 
 BackupEnv FileCommands::backupEnv(DataFileEnv &file)
 {
-    m_backupPath = m_c.settings().valueForControl(QStringLiteral("edBackupFile")).toString();
+    m_backupPath = m_c.settings().valueForControl(ctl::edBackupFile).toString();
     BackupEnv env{file, m_c.list(), m_backupPath, m_c.cartellaBase(), &m_c.protection(), &m_c};
     return env;
 }
 
 void FileCommands::updateControls()
 {
-    const bool sharing = m_c.settings().valueForControl(QStringLiteral("cbNotifica")).toBool();
+    const bool sharing = m_c.settings().valueForControl(ctl::cbNotifica).toBool();
     const bool multi = m_c.multiUser();
     for (const char *name : {"edDataFile", "btnSelectDir"}) {
         if (auto *w = m_window.findChild<QWidget *>(QLatin1String(name)))

@@ -205,7 +205,7 @@ void MainWindow::start()
     m_binder->load();
     if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale")))
         address->setText(m_c.marcaPostazione());
-    m_c.view().setDefaultColour(m_c.settings().valueForControl(QStringLiteral("PanBackColor")).toInt());
+    m_c.view().setDefaultColour(m_c.settings().valueForControl(ctl::PanBackColor).toInt());
     const QList<int> &widths = m_c.settings().columnWidths();
     for (int i = 0; i < widths.size() && i < MemoListModel::ColumnCount; ++i) {
         if (widths.at(i) > 0)
@@ -227,11 +227,11 @@ void MainWindow::start()
         m_listPage->view()->setColumnWidth(MemoListModel::ColData, 170);
     if (!m_c.settings().toolbarState().isEmpty())
         restoreState(m_c.settings().toolbarState());
-    m_pager->setCurrentIndex(m_c.settings().valueForControl(QStringLiteral("AdvOfficePager1")).toInt());
+    m_pager->setCurrentIndex(m_c.settings().valueForControl(ctl::AdvOfficePager1).toInt());
     {
         QAction *privato = action(QStringLiteral("ActPrivato"));
         const QSignalBlocker blocker(privato);
-        privato->setChecked(m_c.settings().valueForControl(QStringLiteral("ActPrivato")).toBool());
+        privato->setChecked(m_c.settings().valueForControl(ctl::ActPrivato).toBool());
         m_c.view().setPrivateFilter(privato->isChecked());
     }
     m_effects->applyListLook();
@@ -254,7 +254,7 @@ void MainWindow::afterStartup()
     m_favourites->reload();
     loadCategories();
     m_files->updateControls();
-    const int filter = m_c.settings().valueForControl(QStringLiteral("ComboTipo")).toInt();
+    const int filter = m_c.settings().valueForControl(ctl::ComboTipo).toInt();
     m_c.commands().ImpostaFiltroTipo(filter);
     m_listPage->showKindFilter(m_c.view().kindFilter());
     action(QStringLiteral("ActMonitoraggio"))->setChecked(m_c.monitoring());

@@ -94,7 +94,7 @@ void MainWindow::askServerCheck()
 void MainWindow::startAccessories()
 {
     // The splash is a greeting for people; offscreen runs (tests) have nobody to greet.
-    if (m_c.settings().valueForControl(QStringLiteral("cbShowLogo")).toBool() &&
+    if (m_c.settings().valueForControl(ctl::cbShowLogo).toBool() &&
         QGuiApplication::platformName() != QLatin1String("offscreen")) {
         auto *logo = new TFormLogo;
         logo->setAttribute(Qt::WA_DeleteOnClose);
@@ -188,7 +188,7 @@ void MainWindow::checkServerOnMinimise()
             return false;
         const SettingsModel &settings = m_c.settings();
         // The monitor ticks every second: now is the moment of its last tick.
-        return internet::serverCheckDue(settings.valueForControl(QStringLiteral("cbInternetCheck")).toBool(),
+        return internet::serverCheckDue(settings.valueForControl(ctl::cbInternetCheck).toBool(),
                                         settings.real(QStringLiteral("LastUpdateDateLive")),
                                         settings.number(QStringLiteral("CheckUpdateEveryLive")),
                                         dateNumberFromMoment(m_clock.now()));

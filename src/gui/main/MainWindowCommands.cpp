@@ -332,7 +332,7 @@ void MainWindow::closeAllMemosCommand()
 void MainWindow::privateFilterCommand()
 {
     const bool checked = action(QStringLiteral("ActPrivato"))->isChecked();
-    m_c.settings().setValueForControl(QStringLiteral("ActPrivato"), checked);
+    m_c.settings().setValueForControl(ctl::ActPrivato, checked);
     m_c.commands().ActPrivatoExecute(checked);
     updateAzzeraMemo();
 }

@@ -226,7 +226,7 @@ void MainWindow::createPages()
     m_listPage = new MemoListPage(m_c.view(), m_c.commands(), la, m_pager);
     m_listPage->setProtected(locked);
     connect(m_listPage, &MemoListPage::kindFilterChosen, this, [this](int kind) {
-        m_c.settings().setValueForControl(QStringLiteral("ComboTipo"), kind);
+        m_c.settings().setValueForControl(ctl::ComboTipo, kind);
         updateAzzeraMemo();
     });
     m_pager->addTab(m_listPage, QStringLiteral("Elenco Memo"));
@@ -247,9 +247,8 @@ void MainWindow::createPages()
     m_listPage->setLineBreakMarker(QChar(static_cast<char16_t>(m_c.settings().returnCharByte())));
     connect(m_binder, &OptionBinder::changed, this, &MainWindow::optionChanged);
     connectPageButtons();
-    connect(m_pager, &QTabWidget::currentChanged, this, [this](int index) {
-        m_c.settings().setValueForControl(QStringLiteral("AdvOfficePager1"), index);
-    });
+    connect(m_pager, &QTabWidget::currentChanged, this,
+            [this](int index) { m_c.settings().setValueForControl(ctl::AdvOfficePager1, index); });
     layout->addWidget(m_pager, 1);
     setCentralWidget(central);
 }

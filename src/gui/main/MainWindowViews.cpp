@@ -58,7 +58,7 @@ void MainWindow::refreshPostIts()
 
 void MainWindow::startViews()
 {
-    if (m_c.settings().valueForControl(QStringLiteral("cbImpegniOggi")).toBool())
+    if (m_c.settings().valueForControl(ctl::cbImpegniOggi).toBool())
         showAgenda();
 }
 
@@ -141,7 +141,7 @@ void MainWindow::loadCategories()
         m_comboCategoria->addItems(categories);
         m_comboCategoria->setMaxVisibleItems(qMax(10, static_cast<int>(categories.size())));
     }
-    const QString remembered = m_c.settings().valueForControl(QStringLiteral("ComboCategoria")).toString();
+    const QString remembered = m_c.settings().valueForControl(ctl::ComboCategoria).toString();
     {
         const QSignalBlocker blocker(m_comboCategoria);
         const int index = m_comboCategoria->findText(remembered, Qt::MatchFixedString);
@@ -149,7 +149,7 @@ void MainWindow::loadCategories()
     }
     QAction *categoria = action(QStringLiteral("ActCategoria"));
     const QSignalBlocker blocker(categoria);
-    categoria->setChecked(m_c.settings().valueForControl(QStringLiteral("ActCategoria")).toBool());
+    categoria->setChecked(m_c.settings().valueForControl(ctl::ActCategoria).toBool());
     applyCategoryFilter();
 }
 
@@ -157,8 +157,8 @@ void MainWindow::applyCategoryFilter()
 {
     const bool on = action(QStringLiteral("ActCategoria"))->isChecked();
     const QString category = m_comboCategoria->currentText();
-    m_c.settings().setValueForControl(QStringLiteral("ActCategoria"), on);
-    m_c.settings().setValueForControl(QStringLiteral("ComboCategoria"), category);
+    m_c.settings().setValueForControl(ctl::ActCategoria, on);
+    m_c.settings().setValueForControl(ctl::ComboCategoria, category);
     m_c.commands().ActCategoriaExecute(on, category);
     updateAzzeraMemo();
 }

@@ -30,30 +30,28 @@ OptionEffects::OptionEffects(SettingsModel &settings, Prompter &prompter, const 
 void OptionEffects::checkCloseMemo()
 {
     SettingsModel &s = m_settings;
-    if (!s.valueForControl(QStringLiteral("cbCloseMemo")).toBool() ||
-        s.valueForControl(QStringLiteral("seRipetiSound")).toInt() >= 1)
+    if (!s.valueForControl(ctl::cbCloseMemo).toBool() || s.valueForControl(ctl::seRipetiSound).toInt() >= 1)
         return;
     const QString text = QStringLiteral(
         "Per poter chiudere automaticamente la finestra del messaggio dopo un certo periodo\n\noccorre "
         "impostare anche un tempo maggiore di '0' prima della chiusura finestra.\n\nSi desidera impostare "
         "automaticamente un tempo di 10 secondi dopo il quale\n\nla finestra sarà chiusa automaticamente ?");
     if (m_prompter.question(text, PromptButtons::OkCancel) == PromptAnswer::Ok)
-        s.setValueForControl(QStringLiteral("seRipetiSound"), 10);
+        s.setValueForControl(ctl::seRipetiSound, 10);
     else
-        s.setValueForControl(QStringLiteral("cbCloseMemo"), false);
+        s.setValueForControl(ctl::cbCloseMemo, false);
 }
 
 void OptionEffects::applyListLook()
 {
     const SettingsModel &s = m_settings;
-    QFont font(s.valueForControl(QStringLiteral("cmbGrigliaFont")).toString());
-    font.setPointSize(
-        OptionPages::previewSize(s.valueForControl(QStringLiteral("cmbGrigliaSize")).toString()));
-    font.setBold(s.valueForControl(QStringLiteral("sbGrigliaBold")).toBool());
-    font.setItalic(s.valueForControl(QStringLiteral("sbGrigliaItalic")).toBool());
-    m_w.list->setLook(s.valueForControl(QStringLiteral("cbShowGrid")).toBool(),
-                      s.valueForControl(QStringLiteral("cbBarrePiatte")).toBool(), font,
-                      s.valueForControl(QStringLiteral("panGrigliaColoreFont")).toInt());
+    QFont font(s.valueForControl(ctl::cmbGrigliaFont).toString());
+    font.setPointSize(OptionPages::previewSize(s.valueForControl(ctl::cmbGrigliaSize).toString()));
+    font.setBold(s.valueForControl(ctl::sbGrigliaBold).toBool());
+    font.setItalic(s.valueForControl(ctl::sbGrigliaItalic).toBool());
+    m_w.list->setLook(s.valueForControl(ctl::cbShowGrid).toBool(),
+                      s.valueForControl(ctl::cbBarrePiatte).toBool(), font,
+                      s.valueForControl(ctl::panGrigliaColoreFont).toInt());
 }
 
 void OptionEffects::applyPreviews()
@@ -76,7 +74,7 @@ void OptionEffects::applyPreviews()
 void OptionEffects::applyMenuIcons()
 {
     // The four top entries of the menu bar get a picture beside their text, or none.
-    const bool on = m_settings.valueForControl(QStringLiteral("cbIconeMenu")).toBool();
+    const bool on = m_settings.valueForControl(ctl::cbIconeMenu).toBool();
     const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirOpenIcon, QStyle::SP_ComputerIcon,
                                                QStyle::SP_FileDialogDetailedView,
                                                QStyle::SP_DialogHelpButton};
@@ -88,7 +86,7 @@ void OptionEffects::applyMenuIcons()
 void OptionEffects::applyGraphicCaptions()
 {
     // Screen readers need a text on graphic buttons: with the option each shows its own hint.
-    const bool on = m_settings.valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
+    const bool on = m_settings.valueForControl(ctl::cbTestiGrafici).toBool();
     for (const char *name : {"btnTutti",
                              "btnScegliSound",
                              "btnPlaySound",

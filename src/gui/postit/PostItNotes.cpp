@@ -182,7 +182,7 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
     host.pendingChange = [c] { c->addPendingChange(); };
     host.closeCountsAsChange = [c](const MemoRecord &memo) {
         // In shared mode only a note private to this station counts as a change of its own.
-        const bool shared = c->settings().valueForControl(QStringLiteral("cbNotifica")).toBool();
+        const bool shared = c->settings().valueForControl(ctl::cbNotifica).toBool();
         const QString owner = memo.field(MemoField::Proprietario);
         return !shared || (owner != QLatin1String("0") && owner == c->marcaPostazione());
     };
@@ -191,8 +191,8 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
     auto look = [c] { return postItLookFrom(c->settings(), c->protection().protetto()); };
     const Clock *now = &clock;
     auto text = [c, now](const MemoRecord *memo, const QString &given) {
-        const bool compact = c->settings().valueForControl(QStringLiteral("cbPostITCompact")).toBool();
-        const bool noDate = c->settings().valueForControl(QStringLiteral("cbPostITNoDateTime")).toBool();
+        const bool compact = c->settings().valueForControl(ctl::cbPostITCompact).toBool();
+        const bool noDate = c->settings().valueForControl(ctl::cbPostITNoDateTime).toBool();
         if (memo)
             return postItText(*memo, compact, noDate,
                               QChar(static_cast<char16_t>(c->settings().returnCharByte())));

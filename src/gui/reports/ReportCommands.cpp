@@ -98,7 +98,7 @@ void ReportCommands::actGeneraTabulatoExecute()
     // The report's default place is the user's own folder: the program's folder of an installed
     // program is not writable.
     in.programFolder = m_host.userFolder ? m_host.userFolder() : m_host.programFolder;
-    in.graphicTexts = m_host.settings->valueForControl(QStringLiteral("cbTestiGrafici")).toBool();
+    in.graphicTexts = m_host.settings->valueForControl(ctl::cbTestiGrafici).toBool();
     const QString settingsFile = m_host.settingsFile ? m_host.settingsFile() : QString();
     if (!settingsFile.isEmpty() && m_host.prompter)
         caricaPreferenzeReport(*m_host.settings, settingsFile, *m_host.prompter);

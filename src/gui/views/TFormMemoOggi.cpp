@@ -72,19 +72,18 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     m_lvElenco->setHeaderLabels(agendaColumnTitles());
     m_lvElenco->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
     QFont font = m_lvElenco->font();
-    const QString family = m_s.settings.valueForControl(QStringLiteral("cmbGrigliaFont")).toString();
+    const QString family = m_s.settings.valueForControl(ctl::cmbGrigliaFont).toString();
     if (!family.isEmpty())
         font.setFamily(family);
     bool ok = false;
-    const int size = m_s.settings.valueForControl(QStringLiteral("cmbGrigliaSize")).toString().toInt(&ok);
+    const int size = m_s.settings.valueForControl(ctl::cmbGrigliaSize).toString().toInt(&ok);
     font.setPointSize(ok && size > 0 ? size : 8);
     font.setBold(true); // the list is always bold
-    font.setItalic(m_s.settings.valueForControl(QStringLiteral("sbGrigliaItalic")).toBool());
+    font.setItalic(m_s.settings.valueForControl(ctl::sbGrigliaItalic).toBool());
     m_lvElenco->setFont(font);
     QPalette pal = m_lvElenco->palette();
-    pal.setColor(QPalette::Text,
-                 windowsColour(m_s.settings.valueForControl(QStringLiteral("panGrigliaColoreFont")),
-                               pal.color(QPalette::Text)));
+    pal.setColor(QPalette::Text, windowsColour(m_s.settings.valueForControl(ctl::panGrigliaColoreFont),
+                                               pal.color(QPalette::Text)));
     m_lvElenco->setPalette(pal);
     layout->addWidget(m_lvElenco, 1);
 

@@ -1,4 +1,6 @@
+#include "settings/setting_controls.h"
 #include "settings/settings_file.h"
+#include "settings/settings_registry.h"
 #include "util/ini_file.h"
 #include "util/prompt.h"
 
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace vorteka;
 
@@ -380,4 +383,21 @@ TEST(SettingsModelBinding, ControlsReachTheirKeysByObjectName)
     EXPECT_TRUE(model.flag(QStringLiteral("FileNotify")));
     EXPECT_EQ(model.valueForControl(QStringLiteral("csSecondi")).toInt(), 1);
     EXPECT_EQ(changed, (QStringList{QStringLiteral("FileNotify"), QStringLiteral("SamplingSec")}));
+}
+
+// The keys code uses and the registry's controls are the same set: a control added to the
+// registry gets its key, and no key names a setting that is not there.
+TEST(SettingControls, KeysAndRegistryNameTheSameControls)
+{
+    QSet<QString> keys;
+    for (const ControlKey &key : ctl::all) {
+        EXPECT_NE(findSettingByControl(QLatin1String(key.name)), nullptr) << key.name;
+        keys.insert(QLatin1String(key.name));
+    }
+    for (const SettingDef &def : settingsRegistry()) {
+        // A control bound to several settings (the planner's) is read by its own code.
+        if (def.control && findSettingByControl(QLatin1String(def.control))) {
+            EXPECT_TRUE(keys.contains(QLatin1String(def.control))) << def.control;
+        }
+    }
 }
