@@ -258,6 +258,10 @@ public:
     bool ActRestoreExecute();
     bool ActOpenFileExecute(const QString &path);
     bool ActMergeMemoExecute(const QString &path);
+    // Import of an exchange file into the list.
+    bool ActImportaExecute(const QString &path);
+    // The list replaced by the Memo of a data file chosen as the new one (no question here).
+    bool loadListFrom(const QString &path);
 
     // ---- Model ----
     SettingsModel &settings() { return m_settings; }

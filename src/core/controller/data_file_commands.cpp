@@ -2,6 +2,8 @@
 // shared database asks of the controller.
 #include "controller/app_controller.h"
 
+#include "memo/exchange.h"
+
 #include "controller/shutdown_countdown.h"
 #include "memo/recurrence.h"
 #include "settings/settings_file.h"
@@ -94,6 +96,24 @@ bool AppController::ActOpenFileExecute(const QString &path)
     // Also after a failure: the Memo windows were closed, and the PostIT notes come back this way.
     rebuildViews();
     return done;
+}
+
+bool AppController::ActImportaExecute(const QString &path)
+{
+    const bool done = withBackupEnv([&](BackupEnv &env) { return vorteka::ActImportaExecute(env, path); });
+    if (done)
+        rebuildViews();
+    return done;
+}
+
+bool AppController::loadListFrom(const QString &path)
+{
+    // The list is replaced: no window may keep a record of the old one.
+    ActCloseAllMemosExecute();
+    DataFileEnv env = dataEnv();
+    const bool loaded = NewCaricaListaAllarmi19(path, m_list, true, false, env);
+    rebuildViews();
+    return loaded;
 }
 
 bool AppController::ActMergeMemoExecute(const QString &path)

@@ -32,15 +32,7 @@ public:
         : m_c(c)
         , m_prompter(prompter)
     {}
-    bool loadListFrom(const QString &path) override
-    {
-        m_c.ActCloseAllMemosExecute();
-        DataFileEnv env = m_c.dataEnv();
-        const bool loaded = NewCaricaListaAllarmi19(path, m_c.list(), true, false, env);
-        m_c.CercaProssimoMemo(true);
-        m_c.commands().AggiornaElencoFiltrato();
-        return loaded;
-    }
+    bool loadListFrom(const QString &path) override { return m_c.loadListFrom(path); }
     bool saveListTo(const QString &path) override
     {
         DataFileEnv env = m_c.dataEnv();
@@ -166,9 +158,7 @@ void FileCommands::importMemos()
                                                       m_c.cartellaUtente(), kExchangeFilter);
     if (path.isEmpty())
         return;
-    DataFileEnv file = m_c.dataEnv();
-    BackupEnv env = backupEnv(file);
-    if (ActImportaExecute(env, path))
+    if (m_c.ActImportaExecute(path))
         emit listReloaded();
 }
 

@@ -421,7 +421,7 @@ int MainWindow::runModalWithTrayInert(QDialog &form)
 
 void MainWindow::rebuildAfterLoad()
 {
-    m_c.CercaProssimoMemo(true);
+    // The controller has searched the new list already; the views follow it.
     m_c.commands().AggiornaElencoFiltrato();
     updateAzzeraMemo();
     updateStatus();

@@ -1,5 +1,7 @@
 #include "controller_fixture.h"
 
+#include "memo/exchange.h"
+
 #include "memo/store_interfaces.h"
 
 #include <QFileInfo>
@@ -329,4 +331,38 @@ TEST_F(controller_session, SharingStartsChangeDetection)
     ASSERT_TRUE(ctrl->FormCloseQuery());
     ctrl->FormClose();
     EXPECT_FALSE(ctrl->monitorTriggerActive());
+}
+
+// Every way a file replaces or joins the list ends with the controller's own search: the next
+// Memo is the file's, and no window of the old list is left open.
+TEST_F(controller_session, ListsFromAFileAreSearchedByTheController)
+{
+    start();
+    MemoRecord *old = add(MemoKind::Singolo, at(2026, 3, 2, 10, 5), QStringLiteral("vecchio"));
+    ctrl->ShowMemo(QString(), QString(), QString(), false, 0, old, false);
+    ASSERT_EQ(presenter.open.size(), 1);
+
+    MemoList other;
+    MemoRecord memo = newMemoRecord(at(2026, 3, 4, 9, 0), italian());
+    memo.kind = MemoKind::Singolo;
+    memo.enabled = true;
+    memo.field(MemoField::Messaggio) = QStringLiteral("dal file");
+    other.append(memo);
+    const QString chosen = writeFile(base() + QStringLiteral("Altro.dat"), encodeDataFile(other));
+    ASSERT_TRUE(ctrl->loadListFrom(chosen));
+    EXPECT_TRUE(presenter.open.isEmpty());
+    ASSERT_GE(ctrl->prossimoMemo(), 0);
+    EXPECT_EQ(ctrl->list().at(ctrl->prossimoMemo())->field(MemoField::Messaggio), QStringLiteral("dal file"));
+
+    memo.field(MemoField::Data) = newMemoRecord(at(2026, 3, 3, 8, 0), italian()).field(MemoField::Data);
+    memo.field(MemoField::Messaggio) = QStringLiteral("importato");
+    MemoList exchange;
+    exchange.append(memo);
+    const QString mex = writeFile(base() + QStringLiteral("Scambio.mex"),
+                                  encodeExchangeFile(exchange, QDate(2026, 3, 2), italian()));
+    prompter.queue(PromptAnswer::Yes);
+    ASSERT_TRUE(ctrl->ActImportaExecute(mex));
+    ASSERT_GE(ctrl->prossimoMemo(), 0);
+    EXPECT_EQ(ctrl->list().at(ctrl->prossimoMemo())->field(MemoField::Messaggio),
+              QStringLiteral("importato"));
 }
