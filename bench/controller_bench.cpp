@@ -5,6 +5,7 @@
 #include "controller/services.h"
 #include "controller/shutdown_countdown.h"
 #include "fake_clock.h"
+#include "fake_timers.h"
 #include "memo/data_file.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
@@ -44,10 +45,12 @@ void BM_MonitorTick(benchmark::State &state)
     ScriptedPrompter prompter;
     NoWindows presenter;
     test::FakePlatformServices fakes;
+    // The bench calls the tick itself: the controller's timers never run here.
+    test::FakeTimers timers;
     ControllerSetup setup;
     setup.documentsFolder = documents.path();
     setup.programFolder = documents.path() + QStringLiteral("/program/");
-    auto ctrl = std::make_unique<AppController>(fakes.services(clock, prompter, presenter), setup);
+    auto ctrl = std::make_unique<AppController>(fakes.services(clock, prompter, presenter, timers), setup);
     ctrl->FormCreate();
     // An existing (empty) data file: no first run.
     if (data.open(QIODevice::WriteOnly))

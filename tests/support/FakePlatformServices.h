@@ -21,6 +21,12 @@ struct FakePlatformServices
     {
         return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart, calendar};
     }
+    // The same with the given timers (fake ones run only when the caller moves them).
+    ControllerServices services(const Clock &clock, Prompter &prompter, AlertPresenter &presenter,
+                                TimerFactory &timers)
+    {
+        return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart, calendar, timers};
+    }
 };
 
 } // namespace vorteka::test
