@@ -92,7 +92,6 @@ void SharedDatabase::runMonitorTimer(bool on)
 
 void SharedDatabase::stopTimers()
 {
-    m_syncTimerRunning = false;
     m_syncTimer->stop();
     m_monitorTimer->stop();
 }
@@ -378,14 +377,10 @@ void SharedDatabase::mostraSincronizzazione(bool on)
         m_host.showSyncPanel(true);
         m_tentativiSync = 0;
         m_syncTicks = 0;
-        m_syncTimerRunning = true;
         runSyncTimer(true);
         return;
     }
-    if (m_syncTimerRunning) {
-        m_syncTimerRunning = false;
-        runSyncTimer(false);
-    }
+    runSyncTimer(false);
     m_host.showSyncPanel(false);
 }
 
@@ -435,29 +430,21 @@ void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guar
     // loop. Without sharing there is no panel, but the timer still spaces the attempts.
     m_syncWaiting = true;
     m_syncSince = m_clock.now();
-    if (!m_syncTimerRunning) {
-        m_syncTimerRunning = true;
-        runSyncTimer(true);
-    }
+    runSyncTimer(true);
 }
 
 void SharedDatabase::TimerSyncTimer()
 {
     if (!m_syncWaiting) {
-        if (m_syncTimerRunning) {
-            m_syncTimerRunning = false;
-            runSyncTimer(false);
-        }
+        runSyncTimer(false);
         return;
     }
     m_syncTicks = m_syncTicks >= kLastTick ? 0 : m_syncTicks + 1;
     if (m_tentativiSync > MaxAttemptsBeforeQuestion) {
-        m_syncTimerRunning = false;
         runSyncTimer(false);
         m_tentativiSync = 0;
         if (m_prompter.question(retryQuestionText(), PromptButtons::RetryCancel, PromptIcon::Question) ==
             PromptAnswer::Retry) {
-            m_syncTimerRunning = true;
             runSyncTimer(true);
         } else {
             finishSync();

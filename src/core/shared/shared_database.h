@@ -209,7 +209,6 @@ private:
     QStringList m_heldLines;
     FileStamp m_known;
     bool m_syncWaiting = false;
-    bool m_syncTimerRunning = false;
     int m_tentativiSync = 0;
     int m_syncTicks = 0;
     Moment m_syncSince;
