@@ -23,12 +23,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QHostInfo>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -454,9 +456,13 @@ int runAdd(Context &c, const Options &o)
     if (sharing) {
         const QString host = QHostInfo::localHostName();
         QString lockError;
-        // A holder may remove its lock between our attempt and our reading it: that is no
-        // error, the lock is simply free again, so try once more before giving up as busy.
-        for (int attempt = 0; !locked; ++attempt) {
+        // Another station holds the lock for a change and gives it back within moments: wait
+        // for it as a writer waits for the file, and only then report its holder. A holder may
+        // also remove its lock between our attempt and our reading it: the lock is free again.
+        QElapsedTimer waited;
+        waited.start();
+        const int waitMs = writerWaitMs();
+        while (!locked) {
             if (ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(),
                                  QStringLiteral("Aggiunta Memo"), c.formats, &lockError)) {
                 locked = true;
@@ -465,16 +471,14 @@ int runAdd(Context &c, const Options &o)
             if (!lockError.isEmpty())
                 return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath +
                                           QStringLiteral(": ") + lockError);
-            QStringList lines;
-            if (LeggiFileBlocco(lockPath, &lines)) {
+            if (waited.elapsed() >= waitMs) {
+                QStringList lines;
+                if (!LeggiFileBlocco(lockPath, &lines))
+                    lines = QStringList{QString(), QString(), QString(), QString()};
                 writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
                 return ExitBusy;
             }
-            if (attempt == 4) {
-                writeErr(SharedDatabase::busyText(QStringList{QString(), QString(), QString(), QString()}) +
-                         QLatin1Char('\n'));
-                return ExitBusy;
-            }
+            QThread::msleep(20);
         }
     }
     auto unlock = qScopeGuard([&] {

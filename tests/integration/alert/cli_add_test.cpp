@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -205,15 +206,18 @@ TEST_F(CliAdd, BusySharedFileIsRefusedWithStatusThree)
                               QStringLiteral("2030-05-06"), QStringLiteral("--time"),
                               QStringLiteral("07:45"),      QStringLiteral("--message"),
                               QStringLiteral("x")};
+    qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "300");
     const CliRun run = runCli(args);
+    qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
     EXPECT_EQ(run.code, 3);
     EXPECT_TRUE(run.err.contains(QStringLiteral("ALTRA - ALTRA-PC - 01/01/2026 09:00")))
         << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dataFile));
     EXPECT_EQ(readFile(lock), lockBytes) << "another station's lock is never touched";
 
-    // Once free, the lock is taken for the write and given back.
-    QFile::remove(lock);
+    // A lock given back while the tool waits (another station's save) is no refusal: the lock
+    // is then taken for the write and given back.
+    QTimer::singleShot(400, [&lock] { QFile::remove(lock); });
     const CliRun free = runCli(args);
     EXPECT_EQ(free.code, 0) << free.err.toStdString();
     EXPECT_EQ(load(dataFile).size(), 1);
