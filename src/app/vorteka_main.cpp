@@ -40,22 +40,6 @@
 
 namespace {
 
-// The controller needs the calendar's knowledge of days before the calendar page (which is built
-// over the controller's list and settings) exists: it is reached through this forwarder.
-class ForwardingCalendar : public vorteka::CalendarLookup
-{
-public:
-    const vorteka::CalendarLookup *target = nullptr;
-    QString holidayNames(const QDate &day) const override
-    {
-        return target ? target->holidayNames(day) : QString();
-    }
-    QString zodiacSign(const QDate &day) const override
-    {
-        return target ? target->zodiacSign(day) : QString();
-    }
-};
-
 void printVersion()
 {
     const QByteArray text = (vorteka::product::titoloProgramma() + QLatin1Char('\n') +
@@ -96,7 +80,6 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     platform::LinuxPowerService power;
     platform::DBusScreenSaverService screenSaver;
     platform::XdgAutostartService autostart;
-    ForwardingCalendar calendar;
     platform::LinuxSystemInfo info;
 
     ControllerSetup setup;
@@ -110,9 +93,9 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     setup.computerName = info.computerName().toUpper();
     setup.stationAddress = info.localIPv4Address();
 
-    AppController controller(ControllerServices{clock, prompter, presenter, sound, programs, power,
-                                                screenSaver, autostart, calendar},
-                             setup);
+    AppController controller(
+        ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver, autostart},
+        setup);
 
     gui::MainWindow window(controller, prompter, clock);
     // Notes belong to the main window so they go before the controller they report to.
@@ -123,7 +106,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     editorHost.controller = &controller;
     editorHost.prompter = &prompter;
     editorHost.clock = &clock;
-    editorHost.calendar = &calendar;
+    editorHost.calendar = &controller.holidays();
     editorHost.parent = &window;
     editorHost.defaultCategory = [&controller] {
         return controller.settings().valueForControl(ctl::ComboCategoria).toString();
@@ -135,7 +118,6 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
     calendarPage->setClock(&clock);
     gui::connectCalendarPage(*calendarPage, controller, newMemoPreset);
-    calendar.target = &calendarPage->lookup();
     window.setCalendarPage(calendarPage);
     gui::ReportCommandsHost reportHost;
     reportHost.window = &window;
@@ -170,7 +152,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     window.start();
     window.setSupportAddress(controller.settings().text(QStringLiteral("SupportAddress")));
     // The settings are read by the start above: the calendar follows them.
-    calendarPage->setHolidayFile(controller.paths().holidays);
+    calendarPage->setHolidayBook(&controller.holidays());
     calendarPage->applySettings();
     QObject::connect(window.pager(), &QTabWidget::currentChanged, calendarPage, [&window, calendarPage] {
         if (window.pager()->currentWidget() == calendarPage)

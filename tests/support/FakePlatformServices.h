@@ -15,17 +15,16 @@ struct FakePlatformServices
     FakePowerService power;
     FakeScreenSaverService screenSaver;
     FakeAutostartService autostart;
-    NoCalendar calendar;
 
     ControllerServices services(const Clock &clock, Prompter &prompter, AlertPresenter &presenter)
     {
-        return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart, calendar};
+        return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart};
     }
     // The same with the given timers (fake ones run only when the caller moves them).
     ControllerServices services(const Clock &clock, Prompter &prompter, AlertPresenter &presenter,
                                 TimerFactory &timers)
     {
-        return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart, calendar, timers};
+        return {clock, prompter, presenter, sound, programs, power, screenSaver, autostart, timers};
     }
 };
 

@@ -82,12 +82,4 @@ public:
     bool isAutostartEnabled(const QString &valueName) const;
 };
 
-// No holidays, no signs: for tests that need neither.
-class NoCalendar : public CalendarLookup
-{
-public:
-    QString holidayNames(const QDate &) const override { return {}; }
-    QString zodiacSign(const QDate &) const override { return {}; }
-};
-
 } // namespace vorteka::test

@@ -124,6 +124,7 @@ void AppController::FormCreate()
     if (markChanged)
         salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
     m_view.setDefaultColour(m_settings.valueForControl(ctl::PanBackColor).toInt());
+    m_holidays.open(m_paths.holidays, &m_s.prompter);
     m_controlCenterEnabled = QFileInfo(m_setup.programFolder + m_options.controlCenterName).isFile();
     emit trayChanged();
     m_starterTimer->start(StarterDelayMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/holiday_book.h"
 #include "controller/alert_session.h"
 #include "controller/favourites.h"
 #include "controller/firing_ledger.h"
@@ -45,7 +46,6 @@ struct ControllerServices
     PowerService &power;
     ScreenSaverService &screenSaver;
     AutostartService &autostart;
-    const CalendarLookup &calendar;
     // The controller's timers, and those of the alerts and the shared database it owns.
     TimerFactory &timers = eventLoopTimers();
 };
@@ -265,6 +265,8 @@ public:
 
     // ---- Model ----
     SettingsModel &settings() { return m_settings; }
+    // The holidays the calendar shows and the notices name.
+    HolidayBook &holidays() { return m_holidays; }
     MemoList &list() { return m_list; }
     MemoListModel &view() { return m_view; }
     ListCommands &commands() { return *m_commands; }
@@ -391,6 +393,7 @@ private:
     FilePaths m_paths;
 
     SettingsModel m_settings;
+    HolidayBook m_holidays{m_settings};
     LocaleFormats m_formats;
     std::function<LocaleFormats()> m_formatsSource;
     MemoList m_list;

@@ -115,7 +115,7 @@ void AppController::refreshTexts(const Moment &now)
 {
     m_status.pOra = formatShortTime(now.time(), m_formats);
     QString day = Maiuscole(formatDateTime(QStringLiteral("dddd, dd mmmm yyyy"), now, m_formats), 1);
-    const QString names = m_s.calendar.holidayNames(now.date());
+    const QString names = m_holidays.holidayNames(now.date());
     if (!names.isEmpty())
         day += QLatin1Char(' ') + names;
     m_status.labDataOraFesta = day;
@@ -384,7 +384,7 @@ void AppController::AggiornaIconaTray(int change)
 
 bool AppController::NotificaFestivita(bool show, const QDate &day)
 {
-    const QString names = m_s.calendar.holidayNames(day);
+    const QString names = m_holidays.holidayNames(day);
     if (names.isEmpty())
         return false;
     if (show) {

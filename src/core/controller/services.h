@@ -83,17 +83,6 @@ public:
     virtual bool ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on) = 0;
 };
 
-// The calendar's knowledge of days.
-class CalendarLookup
-{
-public:
-    virtual ~CalendarLookup() = default;
-    // The holiday names of the day, empty when it is no holiday.
-    virtual QString holidayNames(const QDate &day) const = 0;
-    // The zodiac sign of the day.
-    virtual QString zodiacSign(const QDate &day) const = 0;
-};
-
 // The windows of Memo, drawn by the GUI. Core decides what opens, closes and when.
 class AlertPresenter
 {

@@ -142,7 +142,7 @@ QString AppController::balloonText() const
     const Moment now = m_s.clock.now();
     const QDate today = now.date();
     return formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), now, m_formats) + QStringLiteral("\n\n") +
-           QStringLiteral("Segno zodiacale : ") + m_s.calendar.zodiacSign(today) +
+           QStringLiteral("Segno zodiacale : ") + m_holidays.zodiacSign(today) +
            QStringLiteral("\nGiorno dell'anno : ") + QString::number(today.dayOfYear()) +
            QStringLiteral("\nSettimana : ") + QString::number(today.weekNumber()) + QStringLiteral("\n\n") +
            m_status.nextMemoText;

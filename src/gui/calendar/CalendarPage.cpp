@@ -3,8 +3,8 @@
 #include "gui/calendar/CalendarPage.h"
 
 #include "calendar/calendar_math.h"
+#include "calendar/holiday_book.h"
 #include "gui/ToolbarIcons.h"
-#include "gui/calendar/HolidaySample.h"
 #include "gui/calendar/PlannerSettings.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
@@ -79,13 +79,16 @@ void CalendarPage::setClock(const Clock *clock)
     }
 }
 
-void CalendarPage::setHolidayFile(const QString &path)
+void CalendarPage::setHolidayBook(HolidayBook *book)
 {
-    m_holidayFile = path;
-    installHolidaySample(path);
-    if (QFileInfo::exists(path))
-        m_calendar->LoadFreeDays(path);
+    m_book = book;
+    m_calendar->setHolidayTable(book ? &book->table() : nullptr);
     QVCalendarChange();
+}
+
+QString CalendarPage::holidayFile() const
+{
+    return m_book ? m_book->path() : QString();
 }
 
 CalendarFilter CalendarPage::filter() const
@@ -101,8 +104,6 @@ Moment CalendarPage::now() const
 void CalendarPage::applySettings()
 {
     m_calendar->SetPasqua(m_settings.flag(QStringLiteral("AutoCalcEaster")));
-    m_lookup.setEaster(m_calendar->Pasqua());
-    m_lookup.setTable(&m_calendar->holidays());
     ApplicaColoriCalendario();
     m_planner->setDisplay(loadPlannerDisplay(m_settings));
     m_actElenco->setChecked(m_settings.flag(QStringLiteral("ShowTimeLine")));
@@ -389,21 +390,21 @@ void CalendarPage::ActFestiviExecute()
     m_actFestivi->setEnabled(false);
     int result = QDialog::Rejected;
     {
-        TFormFestivi dialog(m_calendar, m_holidayFile, m_prompter, this);
+        TFormFestivi dialog(m_calendar, holidayFile(), m_prompter, this);
         if (m_cb.help)
             dialog.setHelp(m_cb.help);
         result = runDialog(dialog);
     }
     if (result == QDialog::Accepted) {
-        m_calendar->SaveFreeDays(m_holidayFile);
-        // This dialog is the only place the Easter switch is changed: the setting follows it.
-        m_settings.setFlag(QStringLiteral("AutoCalcEaster"), m_calendar->Pasqua());
-    } else if (QFileInfo::exists(m_holidayFile)) {
-        m_calendar->LoadFreeDays(m_holidayFile);
-    } else {
-        m_calendar->ClearFreeDays(); // no file: undoing means no holidays, as the file would say
+        if (m_book) {
+            m_book->save(&m_prompter);
+            // This dialog is the only place the Easter switch is changed.
+            m_book->setEaster(m_calendar->Pasqua());
+        }
+    } else if (m_book) {
+        m_book->revert(&m_prompter);
+        m_calendar->UpdateCalendar();
     }
-    m_lookup.setEaster(m_calendar->Pasqua());
     QVCalendarChange();
     CalendarioClick();
     m_actFestivi->setEnabled(true);
@@ -488,7 +489,8 @@ void CalendarPage::EliminaFestivit1Click()
                             PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     m_calendar->SetFreeDays(date.day(), date.month(), true, QString(), false);
-    m_calendar->SaveFreeDays(m_holidayFile);
+    if (m_book)
+        m_book->save(&m_prompter);
     CalendarioClick();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calendar/calendar_memos.h"
-#include "calendar/holiday_lookup.h"
 #include "util/clock.h"
 
 #include <QDate>
@@ -17,6 +16,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace vorteka {
+class HolidayBook;
 class MemoList;
 struct MemoRecord;
 class Prompter;
@@ -63,10 +63,10 @@ public:
     void setClock(const Clock *clock);
     // The list filters of the main window (ActPrivato, ActCategoria); read on every refresh.
     void setFilterProvider(std::function<CalendarFilter()> provider) { m_filter = std::move(provider); }
-    // "Festivi.fst" in the program's folder; loaded here. A user without one gets the shipped
-    // Italian holidays written there first.
-    void setHolidayFile(const QString &path);
-    QString holidayFile() const { return m_holidayFile; }
+    // The user's holidays (owned by the controller): the calendar draws them, the holiday
+    // manager changes and saves them.
+    void setHolidayBook(HolidayBook *book);
+    QString holidayFile() const;
     // The settings file: the planner options and defaults write its Planner section at once.
     void setSettingsFile(std::function<QString()> path) { m_settingsFile = std::move(path); }
 
@@ -74,7 +74,6 @@ public:
     PlannerWidget *planner() const { return m_planner; }
     QTreeWidget *dayList() const { return m_list; }
     // The holiday and zodiac lookups for the controller, following this page's calendar.
-    const HolidayLookup &lookup() const { return m_lookup; }
     // The moment chosen by the last double click on an empty planner slot.
     Moment plannerMoment() const { return m_plannerMoment; }
     QDate periodFirst() const { return m_first; }
@@ -140,9 +139,8 @@ private:
     const Clock *m_clock = nullptr;
     std::function<CalendarFilter()> m_filter;
     std::function<int(QDialog &)> m_runDialog;
-    QString m_holidayFile;
+    HolidayBook *m_book = nullptr;
     std::function<QString()> m_settingsFile;
-    HolidayLookup m_lookup;
 
     TQVCalendar *m_calendar;
     PlannerWidget *m_planner;

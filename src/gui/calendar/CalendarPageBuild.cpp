@@ -4,7 +4,6 @@
 
 #include "calendar/calendar_math.h"
 #include "gui/ToolbarIcons.h"
-#include "gui/calendar/HolidaySample.h"
 #include "gui/calendar/PlannerSettings.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"

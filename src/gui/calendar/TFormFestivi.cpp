@@ -1,5 +1,6 @@
 #include "gui/calendar/TFormFestivi.h"
 
+#include "calendar/holiday_book.h"
 #include "gui/calendar/TQVCalendar.h"
 #include "util/locale_formats.h"
 #include "util/product.h"
@@ -106,7 +107,7 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     m_calendar->SetTQVCalendarDate(m_main->selectedDate());
     m_mesi->setCurrentIndex(m_calendar->Month() - 1);
     if (QFileInfo::exists(m_file))
-        m_calendar->LoadFreeDays(m_file);
+        loadInto(m_calendar, m_file);
     m_calendar->setColours(m_main->ColorTitle, m_main->ColorFreeDays, m_main->ColorBoldDays,
                            m_main->ColorDays, m_main->ColorSelected, m_main->ColorEmpty);
     m_pasqua->setChecked(m_main->Pasqua());
@@ -125,6 +126,13 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
         if (m_help)
             m_help(QStringLiteral("GestioneFestività"));
     });
+}
+
+int TFormFestivi::loadInto(TQVCalendar *calendar, const QString &file)
+{
+    const int count = loadHolidayFile(calendar->holidays(), file, &m_prompter);
+    calendar->UpdateCalendar();
+    return count;
 }
 
 void TFormFestivi::cmbMesiChange()
@@ -180,11 +188,11 @@ void TFormFestivi::btnCaricaFestiviClick()
     }
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
-    const int count = m_calendar->LoadFreeDays(chosen);
+    const int count = loadInto(m_calendar, chosen);
     m_prompter.inform(QStringLiteral("Il file indicato contiene : ") + QString::number(count) +
                       QStringLiteral(" festività, e sono correttamente caricate."));
     if (count > 0)
-        m_main->LoadFreeDays(chosen);
+        loadInto(m_main, chosen);
     QVCalendarFChange();
 }
 

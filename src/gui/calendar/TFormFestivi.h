@@ -45,6 +45,9 @@ public:
     void btnConfermaClick();
 
 private:
+    // Reads a holiday file into one of the two calendars and redraws it: the holidays read.
+    int loadInto(TQVCalendar *calendar, const QString &file);
+
     TQVCalendar *m_main;
     TQVCalendar *m_calendar;
     QString m_file;

@@ -201,50 +201,33 @@ bool TQVCalendar::GetBoldDays(int day) const
 
 void TQVCalendar::ClearFreeDays()
 {
-    m_holidays.clearFreeDays();
+    m_holidays->clearFreeDays();
     UpdateCalendar();
 }
 
 void TQVCalendar::ClearDinamicDays()
 {
-    m_holidays.clearDinamicDays();
+    m_holidays->clearDinamicDays();
     UpdateCalendar();
 }
 
 void TQVCalendar::SetFreeDays(int day, int month, bool refresh, const QString &name, bool free)
 {
-    m_holidays.setFreeDay(day, month, m_selected.year(), name, free);
+    m_holidays->setFreeDay(day, month, m_selected.year(), name, free);
     if (refresh)
         UpdateCalendar();
 }
 
 bool TQVCalendar::GetFreeDays(int day, int month, QString *name) const
 {
-    return m_holidays.freeDay(day, month, name);
+    return m_holidays->freeDay(day, month, name);
 }
 
-int TQVCalendar::LoadFreeDays(const QString &file)
+void TQVCalendar::setHolidayTable(HolidayTable *table)
 {
-    m_updating = true;
-    QString error;
-    const int count = m_holidays.load(file, &error);
-    if (!error.isEmpty() && m_prompter)
-        m_prompter->error(QStringLiteral("Errore nel caricamento file :\n\n") + file,
-                          QStringLiteral("QVCalendar"));
-    m_updating = false;
+    m_holidays = table ? table : &m_ownHolidays;
+    CalcolaPasqua();
     UpdateCalendar();
-    return count;
-}
-
-bool TQVCalendar::SaveFreeDays(const QString &file)
-{
-    QString error;
-    if (m_holidays.save(file, &error))
-        return true;
-    if (m_prompter)
-        m_prompter->error(QStringLiteral("Errore nel salvataggio file :\n\n") + file,
-                          QStringLiteral("QVCalendar"));
-    return false;
 }
 
 int TQVCalendar::DaysThisMonth() const
@@ -282,7 +265,7 @@ QString TQVCalendar::GetCellText(int col, int row) const
 void TQVCalendar::CalcolaPasqua()
 {
     const EasterDate easter = vorteka::CalcolaPasqua(m_selected.year());
-    m_holidays.markEaster(m_selected.year(), m_pasqua);
+    m_holidays->markEaster(m_selected.year(), m_pasqua);
     if (easter.valid()) {
         m_pasquaMese = easter.month;
         m_pasquaGiorno = easter.day;
@@ -306,7 +289,7 @@ void TQVCalendar::UpdateCalendar()
     if (LabelDate)
         LabelDate->setText(formatDateTime(FormatDate, moment));
     if (LabelFreeDay)
-        LabelFreeDay->setText(m_holidays.nameAt(m_selected.day(), m_selected.month()));
+        LabelFreeDay->setText(m_holidays->nameAt(m_selected.day(), m_selected.month()));
     m_daysInYear = AnnoBisestile(m_selected.year()) ? 366 : 365;
     m_updating = false;
     update();
@@ -354,7 +337,8 @@ void TQVCalendar::paintEvent(QPaintEvent *)
                 continue;
             }
             QColor background = palette().base().color();
-            if (m_holidays.isFixed(day, m_selected.month()) || m_holidays.isMovable(day, m_selected.month()))
+            if (m_holidays->isFixed(day, m_selected.month()) ||
+                m_holidays->isMovable(day, m_selected.month()))
                 background = ColorFreeDays;
             p.fillRect(r, background);
             const bool isBold = m_bold[static_cast<std::size_t>(day)];

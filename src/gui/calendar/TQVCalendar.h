@@ -84,9 +84,11 @@ public:
     void ClearDinamicDays();
     void SetFreeDays(int day, int month, bool refresh, const QString &name, bool free);
     bool GetFreeDays(int day, int month, QString *name = nullptr) const;
-    const HolidayTable &holidays() const { return m_holidays; }
-    int LoadFreeDays(const QString &file);
-    bool SaveFreeDays(const QString &file);
+    // The holidays drawn: the widget's own table unless given one to show (the user's, which
+    // the controller owns); the table must outlive the widget.
+    void setHolidayTable(HolidayTable *table);
+    HolidayTable &holidays() { return *m_holidays; }
+    const HolidayTable &holidays() const { return *m_holidays; }
 
     int DaysThisMonth() const;
     int GetYearDay() const;
@@ -128,7 +130,8 @@ private:
     QDate m_selected;
     std::function<QDate()> m_today;
     Prompter *m_prompter = nullptr;
-    HolidayTable m_holidays;
+    HolidayTable m_ownHolidays;
+    HolidayTable *m_holidays = &m_ownHolidays;
     std::array<bool, 32> m_bold{};
     int m_monthOffset = 0;
     int m_startOfWeek = 1;

@@ -1,6 +1,6 @@
 #include "gui/editor/TFormModifica.h"
 
-#include "controller/services.h"
+#include "calendar/calendar_lookup.h"
 #include "gui/ColorButton.h"
 #include "gui/KindPictures.h"
 #include "gui/appearance/HelpFiles.h"

@@ -1,10 +1,13 @@
-#include "calendar/holiday_lookup.h"
+#include "calendar/holiday_book.h"
 #include "calendar/holiday_table.h"
+#include "settings/settings_model.h"
+#include "util/prompt.h"
 
 #include "TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 
 using namespace vorteka;
@@ -132,18 +135,64 @@ TEST(HolidayTable, EasterMondayOverAFixedHolidayNeverReplacesItInTheFile)
     EXPECT_FALSE(t.freeDay(31, 3));
 }
 
-TEST(HolidayLookup, NamesOfAnyYearAndSigns)
+TEST(HolidayBook, NamesOfAnyYearAndSigns)
 {
-    HolidayTable t;
+    SettingsModel settings;
+    HolidayBook book(settings);
+    HolidayTable &t = book.table();
     t.setFreeDay(25, 4, 2026, "Festa della Liberazione", true);
     t.markEaster(2026, true); // the table shows 2026; lookups of other years work out their own Easter
-    HolidayLookup lookup(&t, true);
-    EXPECT_EQ(lookup.holidayNames(QDate(2011, 4, 25)), QString::fromUtf8("Lunedì dell'Angelo"));
-    EXPECT_EQ(lookup.holidayNames(QDate(2026, 4, 25)), "Festa della Liberazione");
-    EXPECT_TRUE(lookup.holidayNames(QDate(2027, 4, 5)).isEmpty());
-    EXPECT_EQ(lookup.holidayNames(QDate(2027, 3, 28)), "SS. Pasqua");
-    EXPECT_TRUE(lookup.holidayNames(QDate(2026, 4, 5)).size() > 0);
-    lookup.setEaster(false);
-    EXPECT_TRUE(lookup.holidayNames(QDate(2027, 3, 28)).isEmpty());
-    EXPECT_EQ(lookup.zodiacSign(QDate(2026, 8, 23)), "Vergine");
+    book.setEaster(true);
+    EXPECT_EQ(book.holidayNames(QDate(2011, 4, 25)), QString::fromUtf8("Lunedì dell'Angelo"));
+    EXPECT_EQ(book.holidayNames(QDate(2026, 4, 25)), "Festa della Liberazione");
+    EXPECT_TRUE(book.holidayNames(QDate(2027, 4, 5)).isEmpty());
+    EXPECT_EQ(book.holidayNames(QDate(2027, 3, 28)), "SS. Pasqua");
+    EXPECT_TRUE(book.holidayNames(QDate(2026, 4, 5)).size() > 0);
+    book.setEaster(false); // the switch is the setting itself
+    EXPECT_FALSE(settings.flag("AutoCalcEaster"));
+    EXPECT_TRUE(book.holidayNames(QDate(2027, 3, 28)).isEmpty());
+    EXPECT_EQ(book.zodiacSign(QDate(2026, 8, 23)), "Vergine");
+}
+
+// A user without a holiday file gets the shipped Italian holidays; a file of the user's own, even
+// one with no holiday left in it, is never replaced; undoing goes back to what the file says.
+TEST(HolidayBook, ShippedHolidaysOnlyForAUserWithoutAFileAndRevert)
+{
+    SettingsModel settings;
+    ScriptedPrompter prompter;
+    HolidayBook book(settings);
+    const QString fresh = freshDir() + "/Festivi.fst";
+    book.open(fresh, &prompter);
+    EXPECT_EQ(vorteka::test::readFile(fresh), holidaySample());
+    EXPECT_EQ(book.table().fixedName(26, 12), QStringLiteral("Santo Stefano"));
+    book.table().setFreeDay(19, 3, 2026, "San Giuseppe", true);
+    book.revert(&prompter);
+    EXPECT_FALSE(book.table().freeDay(19, 3));
+    EXPECT_TRUE(book.table().freeDay(8, 12));
+
+    const QString emptied = writeFile(freshDir() + "/Festivi.fst", "");
+    book.open(emptied, &prompter);
+    EXPECT_TRUE(vorteka::test::readFile(emptied).isEmpty());
+    EXPECT_FALSE(book.table().freeDay(8, 12)) << "the earlier file's holidays are not kept";
+    QFile::remove(emptied);
+    book.table().setFreeDay(1, 5, 2026, "Festa del Lavoro", true);
+    book.revert(&prompter); // no file: no holidays
+    EXPECT_FALSE(book.table().freeDay(1, 5));
+    EXPECT_FALSE(installHolidaySample(freshDir() + "/missing/Festivi.fst"));
+    EXPECT_TRUE(prompter.requests().isEmpty());
+}
+
+TEST(HolidayBook, FileErrorsAreReported)
+{
+    ScriptedPrompter prompter;
+    HolidayTable t;
+    const QString dir = freshDir();
+    EXPECT_FALSE(saveHolidayFile(t, dir + "/no/such/folder/Festivi.fst", &prompter));
+    ASSERT_EQ(prompter.requests().size(), 1);
+    EXPECT_EQ(prompter.requests().at(0).text,
+              "Errore nel salvataggio file :\n\n" + dir + "/no/such/folder/Festivi.fst");
+    EXPECT_EQ(prompter.requests().at(0).caption, "QVCalendar");
+    EXPECT_EQ(loadHolidayFile(t, dir, &prompter), 0); // a folder cannot be read as a file
+    ASSERT_EQ(prompter.requests().size(), 2);
+    EXPECT_TRUE(prompter.requests().at(1).text.startsWith("Errore nel caricamento file :\n\n"));
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -113,13 +114,6 @@ struct FakeAutostart : AutostartService
     }
 };
 
-struct FakeCalendar : CalendarLookup
-{
-    QHash<QDate, QString> holidays;
-    QString holidayNames(const QDate &day) const override { return holidays.value(day); }
-    QString zodiacSign(const QDate &) const override { return QStringLiteral("Sagittario"); }
-};
-
 // Windows as the GUI would keep them, without drawing.
 struct FakePresenter : AlertPresenter
 {
@@ -202,10 +196,10 @@ protected:
     FakePower power;
     FakeScreenSaver screenSaver;
     FakeAutostart autostart;
-    FakeCalendar calendar;
     // The controller's own timers run only when a test moves them on (with the clock).
     test::FakeTimers timers{&clock};
     std::unique_ptr<AppController> ctrl;
+    bool shippedHolidays = false; // start() leaves the holiday file to the controller
 
     // Creates the controller. `emptyDataFile` writes an empty data file first (no first run);
     // `configure` runs between FormCreate and the start-up timer, to set options.
@@ -214,6 +208,10 @@ protected:
     {
         if (emptyDataFile)
             writeFile(base() + QStringLiteral("Memo.dat"), encodeDataFile(MemoList()));
+        // A holiday file of no holidays, unless a test wants the shipped ones: their notices
+        // would open windows the test does not count.
+        if (!shippedHolidays && !QFileInfo::exists(base() + QStringLiteral("Festivi.fst")))
+            writeFile(base() + QStringLiteral("Festivi.fst"), QByteArray());
         ControllerSetup setup;
         setup.arguments = args;
         setup.documentsFolder = documents;
@@ -222,8 +220,7 @@ protected:
         setup.computerName = QStringLiteral("station1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
         ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
-                                                                  power, screenSaver, autostart, calendar,
-                                                                  timers},
+                                                                  power, screenSaver, autostart, timers},
                                                setup);
         ctrl->FormCreate();
         if (configure)

@@ -168,13 +168,22 @@ TEST_F(controller_monitor, MonitoringOffFiresNothing)
     EXPECT_EQ(ctrl->tray().icon, 2);
 }
 
+// A first start gives the user the shipped holidays, and the notice names them.
+TEST_F(controller_monitor, FirstStartGivesTheShippedHolidays)
+{
+    shippedHolidays = true;
+    start();
+    EXPECT_EQ(test::readFile(base() + QStringLiteral("Festivi.fst")), holidaySample());
+    EXPECT_EQ(ctrl->holidays().holidayNames(QDate(2026, 12, 26)), QStringLiteral("Santo Stefano"));
+}
+
 // At midnight every Memo is enabled again when asked, the file is saved, the holiday is told; a
 // search just after midnight does not hide the change of day.
 TEST_F(controller_monitor, DayChangeEnablesAllAndTellsHoliday)
 {
     start();
     option("cbAttivaTutto", true);
-    calendar.holidays.insert(QDate(2026, 3, 3), QStringLiteral("Festa di prova"));
+    ctrl->holidays().table().setFreeDay(3, 3, 2026, QStringLiteral("Festa di prova"), true);
     MemoRecord *memo = add(MemoKind::Giornaliero, at(2026, 3, 3, 9, 0));
     memo->enabled = false;
     clock.set(at(2026, 3, 2, 23, 59, 58));

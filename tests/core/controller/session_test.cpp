@@ -122,7 +122,7 @@ TEST_F(controller_session, Balloon)
     ASSERT_EQ(balloons.size(), 2);
     EXPECT_EQ(balloons.at(0), QStringLiteral("Vorteka"));
     EXPECT_EQ(balloons.at(1),
-              QStringLiteral("lunedì 02 marzo 2026\n\nSegno zodiacale : Sagittario\nGiorno "
+              QStringLiteral("lunedì 02 marzo 2026\n\nSegno zodiacale : Pesci\nGiorno "
                              "dell'anno : 61\nSettimana : 10\n\nProssimo Memo : Oggi alle 15:05"));
     EXPECT_FALSE(ctrl->popupTimerActive());
     ctrl->balloonGone();

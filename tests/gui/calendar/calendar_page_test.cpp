@@ -1,11 +1,11 @@
 #include "gui/calendar/CalendarColourOptions.h"
 #include "gui/calendar/CalendarPage.h"
-#include "gui/calendar/HolidaySample.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
 #include "gui/calendar/TQVCalendar.h"
 
 #include "TestEnv.h"
+#include "calendar/holiday_book.h"
 #include "fake_clock.h"
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
@@ -55,7 +55,8 @@ protected:
         cb.deleteMemo = [this](MemoRecord *m) { list.remove(m); };
         cb.enabledChanged = [this](MemoRecord *m) { toggled.append(m); };
         page->setCallbacks(cb);
-        page->setHolidayFile(file);
+        book.open(file, &prompter);
+        page->setHolidayBook(&book);
         page->resize(1100, 700);
         page->calendar()->SetTQVCalendarDate(QDate(2026, 3, 19)); // a Thursday
     }
@@ -76,6 +77,7 @@ protected:
     SettingsModel settings;
     ScriptedPrompter prompter;
     QString file;
+    HolidayBook book{settings};
     std::unique_ptr<CalendarPage> page;
     QList<Moment> newAt;
     QList<MemoRecord *> edited;
@@ -200,25 +202,19 @@ TEST_F(CalendarPageTest, CalendarPopupDeletesAHolidayAndSavesAtOnce)
     EXPECT_EQ(prompter.requests().at(1).text, "Non ci sono festività impostate per il giorno : 19 marzo ");
 }
 
-// A user without a holiday file gets the shipped Italian holidays at the first start; a file of
-// the user's own, even one with no holiday left in it, is never replaced.
-TEST_F(CalendarPageTest, ShippedHolidaysGoToAUserWithoutAHolidayFileOnly)
+// The page draws the user's holidays, the table the controller owns: a change there shows at
+// once, and the page's own edits land in it.
+TEST_F(CalendarPageTest, DrawsTheHolidaysOfTheBook)
 {
-    const QString fresh = vorteka::test::freshDir() + "/Festivi.fst";
-    page->setHolidayFile(fresh);
-    ASSERT_TRUE(QFileInfo::exists(fresh));
-    EXPECT_EQ(vorteka::test::readFile(fresh), holidaySample());
-    const HolidayTable &holidays = page->calendar()->holidays();
-    EXPECT_TRUE(holidays.freeDay(8, 12));
-    EXPECT_TRUE(holidays.freeDay(26, 12));
-    EXPECT_EQ(holidays.fixedName(26, 12), QStringLiteral("Santo Stefano"));
-    EXPECT_FALSE(holidays.freeDay(19, 3)) << "the test's own file is not mixed in";
-
-    const QString emptied = vorteka::test::writeFile(vorteka::test::freshDir() + "/Festivi.fst", "");
-    page->setHolidayFile(emptied);
-    EXPECT_TRUE(vorteka::test::readFile(emptied).isEmpty());
-
-    EXPECT_FALSE(installHolidaySample(vorteka::test::freshDir() + "/missing/Festivi.fst"));
+    TQVCalendar *main = page->calendar();
+    EXPECT_EQ(&main->holidays(), &book.table());
+    book.table().setFreeDay(20, 3, 2026, "Festa nuova", true);
+    main->SetTQVCalendarDate(QDate(2026, 3, 20));
+    ASSERT_TRUE(main->LabelFreeDay);
+    EXPECT_EQ(main->LabelFreeDay->text(), "Festa nuova");
+    EXPECT_EQ(page->holidayFile(), file);
+    page->setHolidayBook(nullptr); // back to a table of its own, empty
+    EXPECT_FALSE(main->GetFreeDays(25, 12));
 }
 
 TEST_F(CalendarPageTest, HolidayManagerSetDeleteLoadAndCancel)

@@ -137,18 +137,3 @@ TEST_F(CalendarWidgetTest, EasterIsMarkedOnlyWhenAskedAndFollowsTheYear)
     EXPECT_EQ(cal.PasquaGiorno(), 8);
     EXPECT_FALSE(cal.GetFreeDays(8, 4));
 }
-
-TEST_F(CalendarWidgetTest, HolidayFileErrorsAreReported)
-{
-    ScriptedPrompter prompter;
-    cal.setPrompter(&prompter);
-    const QString dir = vorteka::test::freshDir();
-    EXPECT_FALSE(cal.SaveFreeDays(dir + "/no/such/folder/Festivi.fst"));
-    ASSERT_EQ(prompter.requests().size(), 1);
-    EXPECT_EQ(prompter.requests().at(0).text,
-              "Errore nel salvataggio file :\n\n" + dir + "/no/such/folder/Festivi.fst");
-    EXPECT_EQ(prompter.requests().at(0).caption, "QVCalendar");
-    EXPECT_EQ(cal.LoadFreeDays(dir), 0); // a folder cannot be read as a file
-    ASSERT_EQ(prompter.requests().size(), 2);
-    EXPECT_TRUE(prompter.requests().at(1).text.startsWith("Errore nel caricamento file :\n\n"));
-}
