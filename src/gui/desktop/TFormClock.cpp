@@ -70,11 +70,15 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
     m_second->setInterval(1000);
     connect(m_second, &QTimer::timeout, this, [this] {
         const int minute = m_clock.now().time().minute();
+        // The window's shape costs a full drawing and a new mask on the X server: redo it only
+        // when it can change, that is when the hands are all there is ("Solo lancette").
         if (minute != m_lastMinute) {
             m_lastMinute = minute;
             updateHint();
+            updateShape();
+        } else if (m_settings.valueForControl(ctl::cmbClockFace).toInt() == 0) {
+            updateShape();
         }
-        updateShape();
         update();
     });
     buildMenu();
@@ -178,6 +182,13 @@ void TFormClock::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_second->start();
     updateHint();
+}
+
+void TFormClock::hideEvent(QHideEvent *event)
+{
+    // Nothing to move while nobody can see it: a hidden clock costs no wake-up.
+    m_second->stop();
+    QWidget::hideEvent(event);
 }
 
 void TFormClock::updateHint()

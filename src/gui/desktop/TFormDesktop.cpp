@@ -106,12 +106,29 @@ void TFormDesktop::ActAggiornaDatarioExecute()
     applyOptions(1);
     raise();
     const QString format = m_settings.valueForControl(ctl::cmbDesktopFormato).toString();
-    m_timer->setInterval(format.contains(QLatin1Char('S'), Qt::CaseInsensitive) ? 1000 : 60000);
+    m_period = format.contains(QLatin1Char('S'), Qt::CaseInsensitive) ? 1000 : 60000;
+    scheduleTick();
 }
 
 int TFormDesktop::refreshInterval() const
 {
+    return m_period;
+}
+
+int TFormDesktop::nextTickMs() const
+{
     return m_timer->interval();
+}
+
+void TFormDesktop::scheduleTick()
+{
+    // A text without seconds changes at the turn of the minute: tick just after it, not a
+    // minute after whenever the window happened to open.
+    const QTime now = m_clock.now().time();
+    const int intoPeriod = m_period == 60000 ? now.second() * 1000 + now.msec() : now.msec();
+    m_timer->setInterval(m_period - intoPeriod + TickMarginMs);
+    if (isVisible())
+        m_timer->start();
 }
 
 QString TFormDesktop::shownText() const
@@ -131,6 +148,7 @@ void TFormDesktop::timerTick()
         formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now());
     if (text != m_labData->text())
         setTextOfLabels(text);
+    scheduleTick();
     const QScreen *scr = screen();
     if (!scr)
         return;
@@ -152,7 +170,12 @@ void TFormDesktop::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ActAggiornaDatarioExecute();
-    m_timer->start();
+}
+
+void TFormDesktop::hideEvent(QHideEvent *event)
+{
+    m_timer->stop(); // a hidden date needs no refresh; showing it again refreshes it at once
+    QWidget::hideEvent(event);
 }
 
 void TFormDesktop::closeEvent(QCloseEvent *event)

@@ -28,7 +28,10 @@ public:
     void ActAggiornaDatarioExecute();
     // FormDeskTopAlphaChange
     void setAlpha(int alpha);
+    // How often the text may change (1000 with seconds in the format, else 60000), and when the
+    // next tick comes (just after the next turn of that second or minute).
     int refreshInterval() const;
+    int nextTickMs() const;
     // Date timer: new text when it changed, window kept on the screen.
     void timerTick();
     QString shownText() const;
@@ -41,6 +44,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -62,7 +66,12 @@ private:
     QLabel *m_labData;
     QLabel *m_labData3d;
     QLabel *m_labDataBig;
+    void scheduleTick();
+    // Ticks land this long after the turn of the second or minute, never just before it.
+    static constexpr int TickMarginMs = 20;
+
     QTimer *m_timer;
+    int m_period = 60000;
     QPropertyAnimation *m_fade;
     QColor m_background;
     bool m_transparent = true;

@@ -97,9 +97,15 @@ void TrayIcon::showState(const TrayState &state, bool blinking)
     m_picture = state.alertIcons ? -1 : state.icon;
     if (!m_tray)
         return;
-    if (!blinking)
+    // Every change goes to the desktop's tray over the window system: send only what changed,
+    // so the monitor's ticks cost the tray nothing.
+    if (!blinking && m_shownIcon != m_picture) {
         m_tray->setIcon(state.alertIcons ? TrayPictures::alertIcon(0) : TrayPictures::idleIcon(state.icon));
-    m_tray->setToolTip(state.tip.isEmpty() ? product::titoloProgramma() : state.tip);
+        m_shownIcon = m_picture;
+    }
+    const QString tip = state.tip.isEmpty() ? product::titoloProgramma() : state.tip;
+    if (tip != m_tray->toolTip())
+        m_tray->setToolTip(tip);
 }
 
 void TrayIcon::nextBlinkFrame()
@@ -107,6 +113,7 @@ void TrayIcon::nextBlinkFrame()
     m_blinkFrame = (m_blinkFrame + 1) % TrayPictures::AlertFrameCount;
     if (m_tray)
         m_tray->setIcon(TrayPictures::alertIcon(m_blinkFrame));
+    m_shownIcon = NoIcon; // the next state shows its own picture again
 }
 
 void TrayIcon::showMessage(const QString &title, const QString &text)

@@ -58,6 +58,8 @@ private:
     QList<std::pair<QAction *, QPointer<QAction>>> m_entries;
     int m_blinkFrame = 0;
     int m_picture = -1;
+    static constexpr int NoIcon = -2;
+    int m_shownIcon = NoIcon; // the picture last given to the tray (-1: the first alert frame)
 };
 
 } // namespace vorteka::gui

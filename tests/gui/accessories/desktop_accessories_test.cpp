@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,11 +66,40 @@ TEST_F(DesktopAccessoriesTest, DateWindowRefreshesBySecondsInTheFormat)
         EXPECT_EQ(w->refreshInterval(), c.interval) << c.format;
         EXPECT_EQ(w->shownText(), formatDateTime(QString::fromLatin1(c.format), clock.now()));
     }
-    // The next tick shows the new minute.
+    // The next tick shows the new minute, and comes just after the minute turns, whenever
+    // within the minute the window ticked.
     settings.setValueForControl(QStringLiteral("cmbDesktopFormato"), QStringLiteral("HH:NN"));
-    clock.advanceSecs(60);
+    accessories.ActAggiornaDatarioExecute();
+    clock.set(makeMoment(QDate(2026, 3, 4), QTime(10, 11, 42, 317)));
     w->timerTick();
     EXPECT_EQ(w->shownText(), QStringLiteral("10:11"));
+    EXPECT_GE(w->nextTickMs(), 17683);
+    EXPECT_LE(w->nextTickMs(), 17683 + 100);
+    // Hidden, it does not tick at all; shown again, it refreshes at once.
+    w->hide();
+    EXPECT_FALSE(w->findChild<QTimer *>(QStringLiteral("Timer"))->isActive());
+    clock.set(makeMoment(QDate(2026, 3, 4), QTime(10, 14, 3, 911)));
+    w->show();
+    EXPECT_EQ(w->shownText(), QStringLiteral("10:14"));
+    EXPECT_TRUE(w->findChild<QTimer *>(QStringLiteral("Timer"))->isActive());
+}
+
+// The analogue clock moves only while it can be seen.
+TEST_F(DesktopAccessoriesTest, HiddenClockDoesNotTick)
+{
+    TFormClock *w = openClock();
+    ASSERT_NE(w, nullptr);
+    const auto running = [w] {
+        bool any = false;
+        for (const QTimer *t : w->findChildren<QTimer *>())
+            any = any || t->isActive();
+        return any;
+    };
+    EXPECT_TRUE(running());
+    w->hide();
+    EXPECT_FALSE(running());
+    w->show();
+    EXPECT_TRUE(running());
 }
 
 TEST_F(DesktopAccessoriesTest, DateWindowIsPulledBackOnScreen)
