@@ -102,8 +102,9 @@ public:
 // once; one that does not answer within the timeout is given up, so a hung program never freezes
 // the sender. Only receivers running as our own user are asked. Socket files whose program has
 // died are removed. Runs a local event loop while waiting, so servers of the calling process
-// answer too.
-int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 3000);
+// answer too. The wait ends as soon as every receiver has answered; its limit is generous because
+// a program still reading a very large list at start-up answers only once it is done.
+int broadcastCommand(quint32 command, const QString &folder = QString(), int timeoutMs = 10000);
 
 // Hands a Memo to ONE running main program: the receivers are asked one after the other until
 // one answers something other than 0 or `notMine`, and that answer is returned; `notMine` when

@@ -326,6 +326,10 @@ void MainWindow::showEvent(QShowEvent *event)
     // back. Given before the window is mapped, as the window manager forgets it on every hide.
     setSkipTaskbar(this, hidesInTray());
     QMainWindow::showEvent(event);
+    // The greeting stays on top of everything: it must never cover the window it announced,
+    // which a slow start could otherwise open under it.
+    if (m_splash)
+        m_splash->close();
     const bool first = !m_shownOnce;
     m_shownOnce = true;
     if (m_started)

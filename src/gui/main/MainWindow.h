@@ -15,6 +15,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -218,6 +219,7 @@ private:
     QTimer *m_blinkTimer = nullptr;
     bool m_shownOnce = false;
     bool m_started = false;
+    QPointer<QWidget> m_splash; // the start-up greeting while it is up
     bool m_closing = false;
     QString m_restartProgram;
     platform::SleepDelay m_sleepDelay; // the system waits for the save before it sleeps

@@ -99,6 +99,7 @@ void MainWindow::startAccessories()
         auto *logo = new TFormLogo;
         logo->setAttribute(Qt::WA_DeleteOnClose);
         logo->show();
+        m_splash = logo;
     }
     accessoryOptionChanged(QStringLiteral("cbFormDesktop"));
     accessoryOptionChanged(QStringLiteral("cbFormClock"));
