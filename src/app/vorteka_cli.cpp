@@ -3,6 +3,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_station.h"
 #include "cli/memo_add.h"
+#include "ical/icalendar.h"
 #include "memo/agenda.h"
 #include "memo/backup.h"
 #include "memo/data_file.h"
@@ -87,6 +88,8 @@ QString usage()
         "  next [--json]               il prossimo Memo e il testo della barra di stato\n"
         "  export FILE                 esporta i Memo in un file \".mex\"\n"
         "  import FILE                 aggiunge al file dati i Memo di un file \".mex\"\n"
+        "  export FILE.ics             esporta i Memo in un file iCalendar (eventi con allarme)\n"
+        "  import FILE.ics             aggiunge al file dati gli eventi e le attività di un file iCalendar\n"
         "  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale\n"
         "  backup                      crea il BackUp dell'elenco dei Memo\n"
         "  add --date AAAA-MM-GG --time HH:MM --message TESTO [opzioni di add]\n"
@@ -564,7 +567,8 @@ int run(const Options &o)
     }
 
     if (o.command == QLatin1String("import")) {
-        const QString mex = withMexExtension(o.arguments.at(0));
+        const bool ics = isICalendarPath(o.arguments.at(0));
+        const QString mex = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
         if (!QFileInfo(mex).isFile())
             return fail(ExitFile, QStringLiteral("file non trovato: ") + mex);
         if (runningProgramUses(c.dataFile))
@@ -582,7 +586,7 @@ int run(const Options &o)
         }
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
-        if (!ActImportaExecute(backup, mex))
+        if (!(ics ? importaICalendar(backup, mex, c.marker) : ActImportaExecute(backup, mex)))
             return fail(ExitFile, QStringLiteral("impossibile importare ") + mex);
         if (!c.state.failingSavePath.isEmpty())
             return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
@@ -600,8 +604,9 @@ int run(const Options &o)
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
         if (o.command == QLatin1String("export")) {
-            const QString mex = withMexExtension(o.arguments.at(0));
-            if (!ActEsportaExecute(backup, mex))
+            const bool ics = isICalendarPath(o.arguments.at(0));
+            const QString mex = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
+            if (!(ics ? esportaICalendar(backup, mex, c.marker) : ActEsportaExecute(backup, mex)))
                 return fail(ExitFile, QStringLiteral("impossibile scrivere ") + mex);
             writeOut(QDir::toNativeSeparators(mex).toUtf8() + '\n');
         } else {
