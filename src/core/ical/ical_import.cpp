@@ -211,8 +211,8 @@ std::optional<Kind> kindOfRule(const icalrecurrencetype &rule, const Moment &sta
     // only when the rule Vorteka would write is this plain one.
     MemoRecord probe;
     probe.kind = found->second;
-    if (!iCalRecurrenceOf(probe, start).extraMoments.isEmpty() ||
-        iCalRecurrenceOf(probe, start).rule.contains(QLatin1String("BYMONTHDAY")))
+    const ICalRecurrence own = iCalRecurrenceOf(probe, start);
+    if (!own.extraMoments.isEmpty() || own.rule.contains(QLatin1String("BYMONTHDAY")))
         return std::nullopt;
     return Kind{found->second};
 }
