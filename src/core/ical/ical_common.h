@@ -4,6 +4,8 @@
 
 #include "util/clock.h"
 
+#include <QString>
+
 namespace vorteka::ical {
 
 // The properties that carry what iCalendar has no word for, so that a file written here and read
@@ -28,5 +30,10 @@ inline Moment toSeconds(const Moment &moment)
 {
     return moment.addMSecs(-moment.time().msec());
 }
+
+// The DTSTART written for a Memo: its moment to the second, an unreadable one as 30/12/1899, and
+// one past the year 3000 (the last the iCalendar library writes) as the end of that year; the
+// exact moment travels in X-VORTEKA-MOMENT.
+Moment exportedStart(const QString &dateNumberText);
 
 } // namespace vorteka::ical

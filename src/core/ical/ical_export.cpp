@@ -85,10 +85,7 @@ icalcomponent *eventOf(const MemoRecord &memo, const Moment &now, QChar marker)
     icalcomponent_add_property(event, icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(now)));
 
-    Moment start = momentFromDateNumber(parseDateNumber(memo.field(MemoField::Data)).value_or(0.0));
-    if (!start.isValid())
-        start = momentFromDateNumber(0.0);
-    start = ical::toSeconds(start);
+    const Moment start = ical::exportedStart(memo.field(MemoField::Data));
     icalcomponent_add_property(event, icalproperty_new_dtstart(floatingTime(start)));
 
     const QString text = displayMessage(memo.field(MemoField::Messaggio), marker);

@@ -35,6 +35,13 @@ QString utf8(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// A field of a Memo is one line of the data file: a line break read from the file (an escaped
+// "\n" in any text) becomes a blank there, so it becomes one here already.
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString ruleText(icalrecurrencetype rule)
 {
     char *text = icalrecurrencetype_as_string_r(&rule);
@@ -290,7 +297,7 @@ private:
         for (icalproperty *p = icalcomponent_get_first_property(m_event, ICAL_X_PROPERTY); p;
              p = icalcomponent_get_next_property(m_event, ICAL_X_PROPERTY)) {
             if (qstrcmp(icalproperty_get_x_name(p), name) == 0)
-                return utf8(icalproperty_get_x(p));
+                return oneLine(utf8(icalproperty_get_x(p)));
         }
         return QString();
     }
@@ -331,7 +338,7 @@ private:
         QStringList categories;
         for (icalproperty *p = icalcomponent_get_first_property(m_event, ICAL_CATEGORIES_PROPERTY); p;
              p = icalcomponent_get_next_property(m_event, ICAL_CATEGORIES_PROPERTY))
-            categories.append(utf8(icalproperty_get_categories(p)));
+            categories.append(oneLine(utf8(icalproperty_get_categories(p))));
         // Several categories are one Vorteka category with commas, as the export wrote it.
         const QString exactCategory = xValue(ical::kCategory);
         const auto parts = [](const QStringList &list) {
@@ -363,7 +370,7 @@ private:
             memo.field(field) = xValue(name);
         const QString exactMoment = xValue(ical::kMoment);
         const std::optional<double> number = parseDateNumber(exactMoment);
-        if (number && isMemoDateNumber(*number) && ical::toSeconds(momentFromDateNumber(*number)) == start) {
+        if (number && isMemoDateNumber(*number) && ical::exportedStart(exactMoment) == start) {
             memo.setMoment(*number, m_formats);
             memo.field(MemoField::Data) = exactMoment.trimmed();
         }
@@ -377,7 +384,8 @@ private:
             return false;
         MemoRecord probe = memo;
         probe.kind = m_ownKind;
-        if (normalisedRule(iCalRecurrenceOf(probe, momentFromDateNumber(sortKeyOf(memo))).rule) != rule)
+        if (normalisedRule(iCalRecurrenceOf(probe, ical::exportedStart(memo.field(MemoField::Data))).rule) !=
+            rule)
             return false;
         memo.kind = m_ownKind;
         return true;
@@ -394,7 +402,7 @@ private:
             seen.append(ms);
             MemoRecord memo = base;
             memo.kind = kind;
-            if (msFromMoment(ical::toSeconds(momentFromDateNumber(sortKeyOf(base)))) != ms)
+            if (msFromMoment(ical::exportedStart(base.field(MemoField::Data))) != ms)
                 memo.setMoment(m, m_formats);
             m_out.memos.push_back(std::move(memo));
         }
@@ -403,7 +411,7 @@ private:
     void addRepeating(const MemoRecord &base, const Moment &start, const Kind &kind)
     {
         MemoRecord memo = base;
-        if (msFromMoment(ical::toSeconds(momentFromDateNumber(sortKeyOf(base)))) != msFromMoment(start))
+        if (msFromMoment(ical::exportedStart(base.field(MemoField::Data))) != msFromMoment(start))
             memo.setMoment(start, m_formats);
         memo.kind = kind.kind;
         if (kind.kind == MemoKind::Personalizzato) {

@@ -1,6 +1,8 @@
 // The recurrence rule of a Memo as a peer calendar must read it.
 #include "ical/icalendar.h"
 
+#include "ical/ical_common.h"
+
 #include "memo/recurrence.h"
 #include "util/date_number.h"
 
@@ -102,6 +104,15 @@ ICalRecurrence monthRule(const MemoRecord &memo, const Moment &start, int period
 }
 
 } // namespace
+
+Moment ical::exportedStart(const QString &dateNumberText)
+{
+    Moment start = momentFromDateNumber(parseDateNumber(dateNumberText).value_or(0.0));
+    if (!start.isValid())
+        start = momentFromDateNumber(0.0);
+    const Moment last = makeMoment(QDate(3000, 12, 31), QTime(23, 59, 59));
+    return start > last ? last : toSeconds(start);
+}
 
 ICalRecurrence iCalRecurrenceOf(const MemoRecord &memo, const Moment &start)
 {

@@ -73,6 +73,8 @@ inline MemoList everyKindAndField()
     note.field(MemoField::Categoria) = QString();
     note.field(MemoField::Messaggio) =
         QChar(DefaultReturnChar) + QStringLiteral(" solo"); // a lone marker stays
+    // Past the last year the iCalendar library writes: the exact moment rides along.
+    list.append(memoAt(MemoKind::Annuale, makeMoment(QDate(4054, 6, 20), QTime(9, 0))));
     // Milliseconds iCalendar cannot write.
     list.append(memoAt(MemoKind::Settimanale, makeMoment(QDate(2027, 6, 1), QTime(9, 0, 30, 250))));
     return list;
