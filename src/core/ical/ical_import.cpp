@@ -438,7 +438,8 @@ private:
             for (icaltimetype t = it ? icalrecur_iterator_next(it) : icaltime_null_time();
                  !icaltime_is_null_time(t) && moments.size() <= kMaxOccurrences;
                  t = icalrecur_iterator_next(it)) {
-                if (const std::optional<Moment> m = times.local(t, tzid))
+                // The start is counted once, whether or not the rule gives it again.
+                if (const std::optional<Moment> m = times.local(t, tzid); m && *m != start)
                     moments.append(*m);
             }
             if (it)

@@ -169,6 +169,24 @@ TEST(ICalPeers, EachEventBecomesWhatVortekaCanRepeatOrIsReported)
     }
 }
 
+TEST(ICalPeers, ARuleWithAnEndBecomesAtMostAHundredMemo)
+{
+    const struct
+    {
+        const char *count;
+        std::size_t memos;
+        qsizetype reported;
+    } cases[] = {{"100", 100, 0}, {"101", 0, 1}};
+    for (const auto &c : cases) {
+        const QByteArray event =
+            QByteArray("BEGIN:VEVENT\nUID:1\nDTSTART:20270113T100000\nRRULE:FREQ=DAILY;COUNT=") + c.count +
+            "\nSUMMARY:x\nEND:VEVENT\n";
+        const ICalendarImport got = import(calendar(event.constData()));
+        EXPECT_EQ(got.memos.size(), c.memos) << c.count;
+        EXPECT_EQ(got.report.size(), c.reported) << c.count;
+    }
+}
+
 TEST(ICalPeers, NotACalendarIsUnreadable)
 {
     for (const char *text : {"", "ciao", "[INFO]\r\nType=Vorteka Export Data File\r\n"})
