@@ -568,9 +568,9 @@ int run(const Options &o)
 
     if (o.command == QLatin1String("import")) {
         const bool ics = isICalendarPath(o.arguments.at(0));
-        const QString mex = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
-        if (!QFileInfo(mex).isFile())
-            return fail(ExitFile, QStringLiteral("file non trovato: ") + mex);
+        const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
+        if (!QFileInfo(exchange).isFile())
+            return fail(ExitFile, QStringLiteral("file non trovato: ") + exchange);
         if (runningProgramUses(c.dataFile))
             return refuseRunningProgramFile(c.dataFile);
         QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
@@ -586,8 +586,8 @@ int run(const Options &o)
         }
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
-        if (!(ics ? importaICalendar(backup, mex, c.marker) : ActImportaExecute(backup, mex)))
-            return fail(ExitFile, QStringLiteral("impossibile importare ") + mex);
+        if (!(ics ? importaICalendar(backup, exchange, c.marker) : ActImportaExecute(backup, exchange)))
+            return fail(ExitFile, QStringLiteral("impossibile importare ") + exchange);
         if (!c.state.failingSavePath.isEmpty())
             return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
         writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
@@ -605,10 +605,10 @@ int run(const Options &o)
         BackupEnv backup{env, list, backupPath, QString()};
         if (o.command == QLatin1String("export")) {
             const bool ics = isICalendarPath(o.arguments.at(0));
-            const QString mex = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
-            if (!(ics ? esportaICalendar(backup, mex, c.marker) : ActEsportaExecute(backup, mex)))
-                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + mex);
-            writeOut(QDir::toNativeSeparators(mex).toUtf8() + '\n');
+            const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
+            if (!(ics ? esportaICalendar(backup, exchange, c.marker) : ActEsportaExecute(backup, exchange)))
+                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + exchange);
+            writeOut(QDir::toNativeSeparators(exchange).toUtf8() + '\n');
         } else {
             if (!ActBackupExecute(backup))
                 return fail(ExitFile, QStringLiteral("impossibile scrivere ") + backupPath);
