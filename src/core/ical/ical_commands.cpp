@@ -88,7 +88,8 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
 
 bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime)
 {
-    const QString path = withIcsExtension(chosenPath);
+    // Calendars are often saved under other endings: a file that exists is read as it is named.
+    const QString path = QFileInfo(chosenPath).isFile() ? chosenPath : withIcsExtension(chosenPath);
     if (!QFileInfo::exists(path))
         return false;
     // Under the write lock from the start, as the exchange import: a list another station saved

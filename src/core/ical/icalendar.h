@@ -64,7 +64,8 @@ QString withIcsExtension(const QString &path);
 // The export command with the chosen name: ".ics" in any case, asks before replacing a file,
 // writes it atomically and confirms. True when written.
 bool esportaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker);
-// The import command: reads the file, asks as the exchange import asks, appends the Memo, lists
+// The import command (the chosen file, or the same name with ".ics" when that one does not
+// exist): reads the file, asks as the exchange import asks, appends the Memo, lists
 // what was left out, and offers to save the data file at once, all under the write lock. True
 // when Memo were added.
 bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker,

@@ -111,6 +111,12 @@ TEST(ICalCommands, ExportReplacesAFileOnlyOnYesAndUnreadableFilesAreSaidSo)
     EXPECT_FALSE(esportaICalendar(c.backup, ics, QChar(176)));
     EXPECT_EQ(readFile(ics), first);
 
+    // A calendar saved under another ending is read as it is named.
+    c.prompter.clear();
+    EXPECT_TRUE(
+        importaICalendar(c.backup, writeFile(c.dir + QStringLiteral("/agenda.txt"), kTwoEvents), QChar(176)));
+    EXPECT_EQ(c.list.size(), 2);
+
     const QString text = writeFile(c.dir + QStringLiteral("/nota.ics"), "[INFO]\r\nTotalData=1\r\n");
     c.prompter.clear();
     EXPECT_FALSE(importaICalendar(c.backup, text, QChar(176)));
