@@ -9,7 +9,7 @@
 #                are the same on every machine, so a pass here is a pass in CI (a longer local run
 #                with --seed 1 tries the same inputs and more)
 #   target       data_file exchange_file ini_file lock_file users_file command_frame line_decoder holiday_file
-#                version_page hint_markup (default: all)
+#                version_page hint_markup ical_file (default: all)
 #
 # Exits non-zero on any finding; the input that caused it is kept in fuzz/findings/. The committed
 # corpus is never changed: new inputs stay in the temporary copy.
@@ -17,7 +17,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 all_targets=(data_file exchange_file ini_file lock_file users_file command_frame line_decoder holiday_file version_page
-  hint_markup)
+  hint_markup ical_file)
 
 seconds=600
 seed=

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   # libraries
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev libsodium-dev libxcb1-dev
+  # iCalendar import and export
+  libical-dev
   # Qt's own Italian texts for the standard dialogs
   qt6-translations-l10n
   # tests and benchmarks

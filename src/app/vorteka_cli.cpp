@@ -3,6 +3,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_station.h"
 #include "cli/memo_add.h"
+#include "ical/icalendar.h"
 #include "memo/agenda.h"
 #include "memo/backup.h"
 #include "memo/data_file.h"
@@ -89,6 +90,8 @@ QString usage()
         "  next [--json]               il prossimo Memo e il testo della barra di stato\n"
         "  export FILE                 esporta i Memo in un file \".mex\"\n"
         "  import FILE                 aggiunge al file dati i Memo di un file \".mex\"\n"
+        "  export FILE.ics             esporta i Memo in un file iCalendar (eventi con allarme)\n"
+        "  import FILE.ics             aggiunge al file dati gli eventi e le attività di un file iCalendar\n"
         "  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale\n"
         "  backup                      crea il BackUp dell'elenco dei Memo\n"
         "  add --date AAAA-MM-GG --time HH:MM --message TESTO [opzioni di add]\n"
@@ -568,9 +571,10 @@ int run(const Options &o)
     }
 
     if (o.command == QLatin1String("import")) {
-        const QString mex = withMexExtension(o.arguments.at(0));
-        if (!QFileInfo(mex).isFile())
-            return fail(ExitFile, QStringLiteral("file non trovato: ") + mex);
+        const bool ics = isICalendarPath(o.arguments.at(0));
+        const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
+        if (!QFileInfo(exchange).isFile())
+            return fail(ExitFile, QStringLiteral("file non trovato: ") + exchange);
         if (runningProgramUses(c.dataFile))
             return refuseRunningProgramFile(c.dataFile);
         QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
@@ -586,8 +590,8 @@ int run(const Options &o)
         }
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
-        if (!ActImportaExecute(backup, mex))
-            return fail(ExitFile, QStringLiteral("impossibile importare ") + mex);
+        if (!(ics ? importaICalendar(backup, exchange, c.marker) : ActImportaExecute(backup, exchange)))
+            return fail(ExitFile, QStringLiteral("impossibile importare ") + exchange);
         if (!c.state.failingSavePath.isEmpty())
             return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
         writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
@@ -604,10 +608,11 @@ int run(const Options &o)
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
         if (o.command == QLatin1String("export")) {
-            const QString mex = withMexExtension(o.arguments.at(0));
-            if (!ActEsportaExecute(backup, mex))
-                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + mex);
-            writeOut(QDir::toNativeSeparators(mex).toUtf8() + '\n');
+            const bool ics = isICalendarPath(o.arguments.at(0));
+            const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
+            if (!(ics ? esportaICalendar(backup, exchange, c.marker) : ActEsportaExecute(backup, exchange)))
+                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + exchange);
+            writeOut(QDir::toNativeSeparators(exchange).toUtf8() + '\n');
         } else {
             if (!ActBackupExecute(backup))
                 return fail(ExitFile, QStringLiteral("impossibile scrivere ") + backupPath);

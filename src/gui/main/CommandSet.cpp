@@ -127,8 +127,8 @@ void CommandSet::layout(const CommandBars &bars) const
     };
     fill(bars.menus[0],
          {"ActSalvaImpostazioni", nullptr, "ActSaveMemoAs", "ActOpenFile", "ActOpenBackup", nullptr,
-          "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", nullptr, "actGeneraTabulato",
-          "ActStampaGiorno", "ActStampaGiornoHTML", nullptr, "ActUscita"});
+          "ActMergeMemo", nullptr, "ActEsporta", "ActImporta", "ActEsportaICalendar", "ActImportaICalendar",
+          nullptr, "actGeneraTabulato", "ActStampaGiorno", "ActStampaGiornoHTML", nullptr, "ActUscita"});
     fill(bars.menus[1], {"ActMonitoraggio",
                          nullptr,
                          "ActEnableAll",

@@ -3,11 +3,13 @@
 #include "gui/main/FileCommands.h"
 
 #include "controller/app_controller.h"
+#include "ical/icalendar.h"
 #include "memo/backup.h"
 #include "memo/exchange.h"
 #include "settings/settings_file.h"
 #include "shared/network_tools.h"
 #include "util/product.h"
+#include "util/text_file.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -23,6 +25,7 @@ namespace {
 const QString kDataFilter = QStringLiteral("File Memo (*.dat);;Tutti i file (*)");
 const QString kBackupFilter = QStringLiteral("File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
 const QString kExchangeFilter = QStringLiteral("File di Scambio Memo (*.mex)");
+const QString kCalendarFilter = QStringLiteral("File iCalendar (*.ics);;Tutti i file (*)");
 
 // The data and backup file choosers' work on the list and the settings files.
 class WindowChooserHost : public ChooserHost
@@ -160,6 +163,40 @@ void FileCommands::importMemos()
         return;
     if (m_c.ActImportaExecute(path))
         emit listReloaded();
+}
+
+QChar FileCommands::marker() const
+{
+    const QString text = decodeWindows1252(QByteArray(1, static_cast<char>(m_c.settings().returnCharByte())));
+    return text.isEmpty() ? QChar(DefaultReturnChar) : text.at(0);
+}
+
+void FileCommands::exportICalendar()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        &m_window, QStringLiteral("Esporta i Memo in un File iCalendar"), m_c.cartellaUtente(),
+        kCalendarFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = m_c.dataEnv();
+    BackupEnv env = backupEnv(file);
+    esportaICalendar(env, path, marker());
+}
+
+void FileCommands::importICalendar()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(&m_window, QStringLiteral("Importa Eventi da un File iCalendar"),
+                                     m_c.cartellaUtente(), kCalendarFilter);
+    if (path.isEmpty())
+        return;
+    DataFileEnv file = m_c.dataEnv();
+    BackupEnv env = backupEnv(file);
+    if (!importaICalendar(env, path, marker()))
+        return;
+    // As after the exchange import: the catch-up and the next-Memo search over the longer list.
+    m_c.rebuildViews();
+    emit listReloaded();
 }
 
 void FileCommands::backup()

@@ -29,6 +29,9 @@ public:
     void merge();
     void exportMemos();
     void importMemos();
+    // The same for iCalendar files (".ics"), read and written by other calendars.
+    void exportICalendar();
+    void importICalendar();
     void backup();
     void restore();
     // "btnSelectDir" and "btnSelectDirBK": the data or backup file of the options.
@@ -45,6 +48,8 @@ signals:
 private:
     // What the core's exchange commands work on; `file` must outlive it.
     BackupEnv backupEnv(DataFileEnv &file);
+    // The line-break marker of messages (settings key "ReturnChar").
+    QChar marker() const;
 
     AppController &m_c;
     Prompter &m_prompter;

@@ -71,14 +71,16 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
     for (QAction *a : window->menuBar()->actions().first()->menu()->actions())
         if (!a->isSeparator())
             file << a->text();
-    EXPECT_EQ(
-        file,
-        (QStringList{QStringLiteral("&Salva Impostazioni"), QStringLiteral("Salva i Memo su File ..."),
-                     QStringLiteral("Carica un File Memo da &Disco ..."),
-                     QStringLiteral("Carica un File Memo da un &Backup ..."),
-                     QStringLiteral("&Aggiungi Memo da un File ..."),
-                     QStringLiteral("Esporta i &Memo in un File"),
-                     QStringLiteral("Importa i Memo da un &File"), QStringLiteral("&Uscita dal Programma")}));
+    EXPECT_EQ(file,
+              (QStringList{QStringLiteral("&Salva Impostazioni"), QStringLiteral("Salva i Memo su File ..."),
+                           QStringLiteral("Carica un File Memo da &Disco ..."),
+                           QStringLiteral("Carica un File Memo da un &Backup ..."),
+                           QStringLiteral("&Aggiungi Memo da un File ..."),
+                           QStringLiteral("Esporta i &Memo in un File"),
+                           QStringLiteral("Importa i Memo da un &File"),
+                           QStringLiteral("Esporta i Memo in un File iCalendar ..."),
+                           QStringLiteral("Importa Eventi da un File iCalendar ..."),
+                           QStringLiteral("&Uscita dal Programma")}));
     // Every command offered has a hint for the status bar.
     for (QAction *menu : window->menuBar()->actions()) {
         for (QAction *a : menu->menu()->actions()) {

@@ -1,0 +1,134 @@
+// The export and import commands of iCalendar files, built like those of the exchange file: the
+// same questions, the same write lock, the same save.
+#include "ical/icalendar.h"
+
+#include "memo/backup.h"
+#include "memo/exchange.h"
+#include "memo/store_interfaces.h"
+#include "util/atomic_file.h"
+#include "util/prompt.h"
+#include "util/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+namespace vorteka {
+
+bool isICalendarPath(const QString &path)
+{
+    return path.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive);
+}
+
+QString withIcsExtension(const QString &path)
+{
+    return isICalendarPath(path) ? path : replaceExtension(path, QStringLiteral(".ics"));
+}
+
+bool esportaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker)
+{
+    const QString path = withIcsExtension(chosenPath);
+    Prompter &prompter = env.file.prompter;
+    if (QFileInfo::exists(path) &&
+        prompter.question(exchange_text::askOverwrite(path), PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    const QScopedValueRollback<bool> running(env.file.state.SalvataggioInCorso, true);
+    if (!writeFileAtomically(path, encodeICalendar(env.list, env.file.clock.now(), marker))) {
+        prompter.error(exchange_text::loadError(path));
+        return false;
+    }
+    prompter.inform(exchange_text::exported(path));
+    return true;
+}
+
+namespace {
+
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTextFileBytes)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Reads and, on the user's Yes, appends: the lock is already held.
+bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDayTime)
+{
+    Prompter &prompter = env.file.prompter;
+    const QScopedValueRollback<bool> running(env.file.state.SalvataggioInCorso, true);
+    const std::optional<QByteArray> bytes = readWhole(path);
+    if (!bytes) {
+        prompter.error(exchange_text::loadError(path));
+        return false;
+    }
+    ICalendarImportOptions options;
+    options.now = env.file.clock.now();
+    options.marker = marker;
+    options.allDayTime = allDayTime;
+    ICalendarImport read = decodeICalendar(*bytes, options, env.file.formats);
+    if (!read.readable) {
+        prompter.error(ical_text::unreadable(path));
+        return false;
+    }
+    const int memos = static_cast<int>(read.memos.size());
+    if (prompter.question(ical_text::askImport(read.entries, memos, static_cast<int>(read.report.size())),
+                          PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    for (MemoRecord &memo : read.memos)
+        env.list.append(std::move(memo));
+    if (!read.report.isEmpty())
+        prompter.warn(ical_text::notImported(read.report));
+    return true;
+}
+
+} // namespace
+
+bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime)
+{
+    // Calendars are often saved under other endings: a file that exists is read as it is named.
+    const QString path = QFileInfo(chosenPath).isFile() ? chosenPath : withIcsExtension(chosenPath);
+    if (!QFileInfo::exists(path))
+        return false;
+    // Under the write lock from the start, as the exchange import: a list another station saved
+    // is loaded first, and the Memo are added to that one.
+    if (env.file.lock && !env.file.lock->acquire())
+        return false;
+    const bool loaded = importLocked(env, path, marker, allDayTime);
+    if (loaded && env.file.prompter.question(exchange_text::askSaveImported(path), PromptButtons::YesNo) ==
+                      PromptAnswer::Yes)
+        NewSaveFile(env.file.state.dataFilePath, env.list, env.file);
+    // The save releases the lock; without one it is released here.
+    if (env.file.lock)
+        env.file.lock->release();
+    return loaded;
+}
+
+namespace ical_text {
+
+QString askImport(int events, int memos, int left)
+{
+    QString text = QStringLiteral("Eventi e attività presenti nel file : ") + QString::number(events) +
+                   QStringLiteral("\n\nMemo che saranno creati : ") + QString::number(memos);
+    if (left > 0)
+        text += QStringLiteral("\n\nVoci non importate o importate con modifiche : ") + QString::number(left);
+    return text + QStringLiteral("\n\nI memo saranno aggiunti ai memo presenti nel database.") +
+           QStringLiteral("\n\nSi desidera importare questi dati ?");
+}
+
+QString notImported(const QStringList &lines)
+{
+    return QStringLiteral("Alcune voci del file non sono state importate così come sono:\n\n") +
+           lines.join(QLatin1Char('\n'));
+}
+
+QString unreadable(const QString &path)
+{
+    return QStringLiteral("Il file :\n\n") + path + QStringLiteral("\n\nnon è un file iCalendar leggibile.");
+}
+
+} // namespace ical_text
+
+} // namespace vorteka

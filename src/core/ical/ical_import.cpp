@@ -1,0 +1,575 @@
+// Reading the events and to-dos of an iCalendar file as Memo. A rule Vorteka can repeat becomes
+// one Memo (or one per weekday); a rule with an end becomes its occurrences; anything else is
+// left out and said so, never turned into something close to it.
+#include "ical/icalendar.h"
+
+#include "ical/ical_common.h"
+#include "memo/recurrence.h"
+#include "util/date_number.h"
+#include "util/locale_formats.h"
+
+#include <QTimeZone>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace vorteka {
+
+namespace {
+
+// A rule with an end is imported as its occurrences, up to this many.
+constexpr int kMaxOccurrences = 100;
+
+struct ComponentFree
+{
+    void operator()(icalcomponent *c) const { icalcomponent_free(c); }
+};
+
+QString utf8(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// A field of a Memo is one line of the data file: a line break read from the file (an escaped
+// "\n" in any text) becomes a blank there, so it becomes one here already.
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString ruleText(icalrecurrencetype rule)
+{
+    char *text = icalrecurrencetype_as_string_r(&rule);
+    const QString out = utf8(text);
+    std::free(text);
+    return out;
+}
+
+// The rule as the library writes it back, so two spellings of one rule compare equal.
+QString normalisedRule(const QString &rule)
+{
+    if (rule.isEmpty())
+        return rule;
+    return ruleText(icalrecurrencetype_from_string(rule.toLatin1().constData()));
+}
+
+// How a time of the file becomes this machine's wall clock.
+class TimeReader
+{
+public:
+    TimeReader(icalcomponent *calendar, QTime allDayTime)
+        : m_calendar(calendar)
+        , m_allDayTime(allDayTime)
+    {}
+
+    // Nothing when the time is not a readable date. `tzid` is the property's TZID, if any.
+    std::optional<Moment> local(icaltimetype t, const char *tzid)
+    {
+        if (icaltime_is_null_time(t) || !QDate::isValid(t.year, t.month, t.day))
+            return std::nullopt;
+        const QDate date(t.year, t.month, t.day);
+        if (t.is_date)
+            return makeMoment(date, m_allDayTime);
+        const QTime time(t.hour, t.minute, std::min(t.second, 59));
+        if (!time.isValid())
+            return std::nullopt;
+        icaltimezone *zone = const_cast<icaltimezone *>(t.zone);
+        if (!zone && tzid && m_calendar)
+            zone = icalcomponent_get_timezone(m_calendar, tzid);
+        if (zone) {
+            t.zone = zone;
+            return wallClockOf(
+                QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(t, zone), Qt::LocalTime));
+        }
+        if (tzid) {
+            const QTimeZone named = namedZone(QString::fromUtf8(tzid));
+            if (named.isValid())
+                return wallClockOf(QDateTime(date, time, named).toLocalTime());
+            m_unknownZones.append(QString::fromUtf8(tzid));
+        }
+        return makeMoment(date, time);
+    }
+
+    // TZIDs found neither in the file nor among the zones of this system: their times were taken
+    // as local wall-clock times.
+    QStringList takeUnknownZones()
+    {
+        QStringList out;
+        out.swap(m_unknownZones);
+        out.removeDuplicates();
+        return out;
+    }
+
+private:
+    static QTimeZone namedZone(const QString &id)
+    {
+        QTimeZone zone(id.toUtf8());
+        if (zone.isValid())
+            return zone;
+        // Some peers write the Windows names of the zones.
+        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id.toUtf8());
+        return iana.isEmpty() ? QTimeZone() : QTimeZone(iana);
+    }
+
+    icalcomponent *m_calendar;
+    QTime m_allDayTime;
+    QStringList m_unknownZones;
+};
+
+const char *tzidOf(icalproperty *p)
+{
+    icalparameter *param = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    return param ? icalparameter_get_tzid(param) : nullptr;
+}
+
+bool hasAny(const short *values)
+{
+    return values[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The weekdays (Qt numbering, Monday 1) of a BYDAY list without positions; nothing when any
+// entry has a position ("2MO", "-1FR").
+std::optional<QList<int>> plainWeekdays(const icalrecurrencetype &rule)
+{
+    QList<int> days;
+    for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return std::nullopt;
+        const int sundayFirst = icalrecurrencetype_day_day_of_week(rule.by_day[i]); // 1 Sunday .. 7
+        const int day = sundayFirst == 1 ? 7 : sundayFirst - 1;
+        if (!days.contains(day))
+            days.append(day);
+    }
+    return days;
+}
+
+struct Kind
+{
+    int kind = MemoKind::Singolo;
+    int quantity = 0;
+    int unit = -1;
+};
+
+Kind custom(int quantity, int unit)
+{
+    return Kind{MemoKind::Personalizzato, quantity, unit};
+}
+
+// The kind whose steps repeat an endless rule with no parts beyond those its start implies, when
+// it lands on the same moments; nothing otherwise.
+std::optional<Kind> kindOfRule(const icalrecurrencetype &rule, const Moment &start)
+{
+    if (hasAny(rule.by_second) || hasAny(rule.by_minute) || hasAny(rule.by_hour) || hasAny(rule.by_day) ||
+        hasAny(rule.by_year_day) || hasAny(rule.by_week_no) || hasAny(rule.by_set_pos))
+        return std::nullopt;
+    const QDate date = start.date();
+    const bool monthDayImplied =
+        !hasAny(rule.by_month_day) || (rule.by_month_day[0] == date.day() && !hasAny(rule.by_month_day + 1));
+    const bool monthImplied =
+        !hasAny(rule.by_month) || (rule.by_month[0] == date.month() && !hasAny(rule.by_month + 1));
+    const int interval = std::max<int>(1, rule.interval);
+    int months = 0;
+    switch (rule.freq) {
+    case ICAL_MINUTELY_RECURRENCE:
+        return hasAny(rule.by_month_day) || hasAny(rule.by_month)
+                   ? std::nullopt
+                   : std::optional(custom(interval, MemoUnit::Minuti));
+    case ICAL_HOURLY_RECURRENCE:
+        return hasAny(rule.by_month_day) || hasAny(rule.by_month)
+                   ? std::nullopt
+                   : std::optional(custom(interval, MemoUnit::Ore));
+    case ICAL_DAILY_RECURRENCE:
+        if (hasAny(rule.by_month_day) || hasAny(rule.by_month))
+            return std::nullopt;
+        return interval == 1 ? Kind{MemoKind::Giornaliero} : custom(interval, MemoUnit::Giorni);
+    case ICAL_WEEKLY_RECURRENCE:
+        if (hasAny(rule.by_month_day) || hasAny(rule.by_month))
+            return std::nullopt;
+        if (interval <= 2)
+            return Kind{interval == 1 ? MemoKind::Settimanale : MemoKind::Quindicinale};
+        return custom(7 * interval, MemoUnit::Giorni);
+    case ICAL_MONTHLY_RECURRENCE:
+        if (!monthDayImplied || hasAny(rule.by_month))
+            return std::nullopt;
+        months = interval;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        if (!monthDayImplied || !monthImplied)
+            return std::nullopt;
+        months = 12 * interval;
+        break;
+    default:
+        return std::nullopt;
+    }
+    static const std::map<int, int> kinds = {
+        {1, MemoKind::Mensile},        {2, MemoKind::Bimestrale}, {3, MemoKind::Trimestrale},
+        {4, MemoKind::Quadrimestrale}, {6, MemoKind::Semestrale}, {12, MemoKind::Annuale},
+        {24, MemoKind::Biennale},      {36, MemoKind::Triennale}, {48, MemoKind::Quadriennale},
+    };
+    const auto found = kinds.find(months);
+    if (found == kinds.end())
+        return std::nullopt;
+    // From the 29th on, the rule skips a short month where Vorteka takes its last day: the same
+    // only when the rule Vorteka would write is this plain one.
+    MemoRecord probe;
+    probe.kind = found->second;
+    const ICalRecurrence own = iCalRecurrenceOf(probe, start);
+    if (!own.extraMoments.isEmpty() || own.rule.contains(QLatin1String("BYMONTHDAY")))
+        return std::nullopt;
+    return Kind{found->second};
+}
+
+class EventReader
+{
+public:
+    EventReader(const ICalendarImportOptions &options, const LocaleFormats &formats, ICalendarImport &out)
+        : m_options(options)
+        , m_formats(formats)
+        , m_out(out)
+        , m_fresh(newMemoRecord(options.now, formats))
+    {}
+
+    void read(icalcomponent *event, icalcomponent *calendar)
+    {
+        ++m_out.entries;
+        m_event = event;
+        TimeReader times(calendar, m_options.allDayTime);
+        const QString summary = utf8(icalcomponent_get_summary(event)).trimmed();
+        m_title = summary.isEmpty() ? QStringLiteral("(senza titolo)") : summary;
+
+        icalproperty *dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+        if (!dtstart) {
+            report(QString(), QStringLiteral("non importato: manca la data di inizio (DTSTART)"));
+            return;
+        }
+        const icaltimetype startTime = icalproperty_get_dtstart(dtstart);
+        const std::optional<Moment> start = times.local(startTime, tzidOf(dtstart));
+        if (!start || !isMemoDateNumber(dateNumberFromMoment(*start))) {
+            report(QString(), QStringLiteral("non importato: data di inizio non valida"));
+            return;
+        }
+        m_when = start->toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        MemoRecord base = baseMemo(summary, *start);
+
+        QList<Moment> extra;
+        QList<qint64> excluded;
+        for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+            const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+            const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+            if (const std::optional<Moment> m = times.local(t, tzidOf(p)))
+                extra.append(*m);
+        }
+        for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+            if (const std::optional<Moment> m = times.local(icalproperty_get_exdate(p), tzidOf(p)))
+                excluded.append(msFromMoment(*m));
+        }
+
+        QList<icalproperty *> rules;
+        for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY))
+            rules.append(p);
+
+        if (rules.size() > 1) {
+            report(QString(), QStringLiteral("non importato: più di una regola di ricorrenza (RRULE)"));
+        } else if (rules.isEmpty()) {
+            if (!ownKindFits(base, QString()))
+                base.kind = MemoKind::Singolo;
+            addSingles(base, QList<Moment>{*start} + extra, excluded, base.kind);
+        } else {
+            readRule(base, icalproperty_get_rrule(rules.first()), startTime, *start, extra, excluded, times,
+                     tzidOf(dtstart));
+        }
+        for (const QString &zone : times.takeUnknownZones())
+            report(QString(), QStringLiteral("fuso orario «") + zone +
+                                  QStringLiteral("» sconosciuto: le ore sono prese come ore locali"));
+    }
+
+private:
+    QString xValue(const char *name) const
+    {
+        for (icalproperty *p = icalcomponent_get_first_property(m_event, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(m_event, ICAL_X_PROPERTY)) {
+            if (qstrcmp(icalproperty_get_x_name(p), name) == 0)
+                return oneLine(utf8(icalproperty_get_x(p)));
+        }
+        return QString();
+    }
+
+    bool hasX(const char *name) const
+    {
+        for (icalproperty *p = icalcomponent_get_first_property(m_event, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(m_event, ICAL_X_PROPERTY)) {
+            if (qstrcmp(icalproperty_get_x_name(p), name) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The Memo every one made from this event starts from. What the peer may have changed (the
+    // moment, the text, the category) is read from the standard properties; a Vorteka field keeps
+    // its exact text when the standard property still says the same.
+    MemoRecord baseMemo(const QString &summary, const Moment &start)
+    {
+        MemoRecord memo = m_fresh;
+        memo.enabled = true;
+        memo.kind = MemoKind::Singolo;
+        memo.setMoment(start, m_formats);
+        m_vorteka = hasX(ical::kKind);
+
+        const QString description = utf8(icalcomponent_get_description(m_event)).trimmed();
+        QString text = description;
+        if (description.isEmpty())
+            text = summary;
+        else if (!summary.isEmpty() && !description.startsWith(summary))
+            text = summary + QLatin1Char('\n') + description;
+        const QString exactText = xValue(ical::kMessage);
+        if (!exactText.isEmpty() && displayMessage(exactText, m_options.marker) == text)
+            memo.field(MemoField::Messaggio) = exactText;
+        else if (!text.isEmpty())
+            memo.field(MemoField::Messaggio) = storedMessage(text, m_options.marker);
+
+        QStringList categories;
+        for (icalproperty *p = icalcomponent_get_first_property(m_event, ICAL_CATEGORIES_PROPERTY); p;
+             p = icalcomponent_get_next_property(m_event, ICAL_CATEGORIES_PROPERTY))
+            categories.append(oneLine(utf8(icalproperty_get_categories(p))));
+        // Several categories are one Vorteka category with commas, as the export wrote it.
+        const QString exactCategory = xValue(ical::kCategory);
+        const auto parts = [](const QStringList &list) {
+            QStringList out;
+            for (const QString &item : list)
+                for (const QString &part : item.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    out.append(part.trimmed());
+            return out;
+        };
+        if (m_vorteka && parts(categories) == parts({exactCategory}))
+            memo.field(MemoField::Categoria) = exactCategory;
+        else if (!categories.isEmpty())
+            memo.field(MemoField::Categoria) = categories.first().section(QLatin1Char(','), 0, 0).trimmed();
+
+        if (!m_vorteka)
+            return memo;
+        memo.enabled = xValue(ical::kEnabled) != QLatin1String("0");
+        bool ok = false;
+        const int kind = xValue(ical::kKind).toInt(&ok);
+        m_ownKind = ok ? kindFromFile(kind) : MemoKind::Sconosciuto;
+        const std::pair<const char *, int> fields[] = {
+            {ical::kSound, MemoField::Suono},        {ical::kProgram, MemoField::Programma},
+            {ical::kOptions, MemoField::Opzioni},    {ical::kLeft, MemoField::Sinistra},
+            {ical::kTop, MemoField::Alto},           {ical::kQuantity, MemoField::Quantita},
+            {ical::kUnit, MemoField::Unita},         {ical::kColour, MemoField::Colore},
+            {ical::kOwner, MemoField::Proprietario},
+        };
+        for (const auto &[name, field] : fields)
+            memo.field(field) = xValue(name);
+        const QString exactMoment = xValue(ical::kMoment);
+        const std::optional<double> number = parseDateNumber(exactMoment);
+        if (number && isMemoDateNumber(*number) && ical::exportedStart(exactMoment) == start) {
+            memo.setMoment(*number, m_formats);
+            memo.field(MemoField::Data) = exactMoment.trimmed();
+        }
+        return memo;
+    }
+
+    // A file written by Vorteka: its own kind stands while the peer left the rule as written.
+    bool ownKindFits(MemoRecord &memo, const QString &rule) const
+    {
+        if (!m_vorteka)
+            return false;
+        MemoRecord probe = memo;
+        probe.kind = m_ownKind;
+        if (normalisedRule(iCalRecurrenceOf(probe, ical::exportedStart(memo.field(MemoField::Data))).rule) !=
+            rule)
+            return false;
+        memo.kind = m_ownKind;
+        return true;
+    }
+
+    void addSingles(const MemoRecord &base, QList<Moment> moments, const QList<qint64> &excluded, int kind)
+    {
+        std::sort(moments.begin(), moments.end());
+        QList<qint64> seen = excluded;
+        for (const Moment &m : moments) {
+            const qint64 ms = msFromMoment(m);
+            if (seen.contains(ms) || !isMemoDateNumber(dateNumberFromMoment(m)))
+                continue;
+            seen.append(ms);
+            MemoRecord memo = base;
+            memo.kind = kind;
+            if (msFromMoment(ical::exportedStart(base.field(MemoField::Data))) != ms)
+                memo.setMoment(m, m_formats);
+            m_out.memos.push_back(std::move(memo));
+        }
+    }
+
+    void addRepeating(const MemoRecord &base, const Moment &start, const Kind &kind)
+    {
+        MemoRecord memo = base;
+        if (msFromMoment(ical::exportedStart(base.field(MemoField::Data))) != msFromMoment(start))
+            memo.setMoment(start, m_formats);
+        memo.kind = kind.kind;
+        if (kind.kind == MemoKind::Personalizzato) {
+            memo.field(MemoField::Quantita) = QString::number(kind.quantity);
+            memo.field(MemoField::Unita) = QString::number(kind.unit);
+        }
+        m_out.memos.push_back(std::move(memo));
+    }
+
+    void readRule(MemoRecord &base, icalrecurrencetype rule, icaltimetype startTime, const Moment &start,
+                  const QList<Moment> &extra, const QList<qint64> &excluded, TimeReader &times,
+                  const char *tzid)
+    {
+        const QString text = ruleText(rule);
+        if (ownKindFits(base, text)) {
+            m_out.memos.push_back(base);
+            return;
+        }
+        base.kind = MemoKind::Singolo;
+        const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
+        if (finite) {
+            QList<Moment> moments{start};
+            icalrecur_iterator *it = icalrecur_iterator_new(rule, startTime);
+            for (icaltimetype t = it ? icalrecur_iterator_next(it) : icaltime_null_time();
+                 !icaltime_is_null_time(t) && moments.size() <= kMaxOccurrences;
+                 t = icalrecur_iterator_next(it)) {
+                // The start is counted once, whether or not the rule gives it again.
+                if (const std::optional<Moment> m = times.local(t, tzid); m && *m != start)
+                    moments.append(*m);
+            }
+            if (it)
+                icalrecur_iterator_free(it);
+            if (moments.size() > kMaxOccurrences) {
+                report(text, QStringLiteral("non importato: più di ") + QString::number(kMaxOccurrences) +
+                                 QStringLiteral(" ricorrenze"));
+                return;
+            }
+            addSingles(base, moments + extra, excluded, MemoKind::Singolo);
+            return;
+        }
+        if (!excluded.isEmpty()) {
+            report(text, QStringLiteral("non importato: le eccezioni (EXDATE) di una ricorrenza senza fine "
+                                        "non si possono ripetere in Vorteka"));
+            return;
+        }
+        if (const std::optional<Kind> kind = kindOfRule(rule, start)) {
+            addRepeating(base, start, *kind);
+            addSingles(base, extra, {}, MemoKind::Singolo);
+            return;
+        }
+        if (splitWeekly(base, rule, startTime, start, times, tzid)) {
+            addSingles(base, extra, {}, MemoKind::Singolo);
+            return;
+        }
+        report(text, QStringLiteral("non importato: regola di ricorrenza senza equivalente in Vorteka"));
+    }
+
+    // A weekly rule on several weekdays: one weekly Memo per weekday, each from its first
+    // occurrence; the start itself when the rule does not name its weekday (it still counts).
+    bool splitWeekly(const MemoRecord &base, const icalrecurrencetype &rule, icaltimetype startTime,
+                     const Moment &start, TimeReader &times, const char *tzid)
+    {
+        const std::optional<QList<int>> days = plainWeekdays(rule);
+        if (rule.freq != ICAL_WEEKLY_RECURRENCE || !days || days->isEmpty() || hasAny(rule.by_month_day) ||
+            hasAny(rule.by_month) || hasAny(rule.by_hour) || hasAny(rule.by_minute) ||
+            hasAny(rule.by_second) || hasAny(rule.by_set_pos) || hasAny(rule.by_year_day) ||
+            hasAny(rule.by_week_no))
+            return false;
+        const int interval = std::max<int>(1, rule.interval);
+        const Kind kind = interval == 1   ? Kind{MemoKind::Settimanale}
+                          : interval == 2 ? Kind{MemoKind::Quindicinale}
+                                          : custom(7 * interval, MemoUnit::Giorni);
+        std::map<int, Moment> first;
+        icalrecur_iterator *it = icalrecur_iterator_new(rule, startTime);
+        if (!it)
+            return false;
+        const int limit = 7 * (interval + 1);
+        int seen = 0;
+        for (icaltimetype t = icalrecur_iterator_next(it);
+             !icaltime_is_null_time(t) && seen < limit && first.size() < std::size_t(days->size());
+             t = icalrecur_iterator_next(it), ++seen) {
+            const std::optional<Moment> m = times.local(t, tzid);
+            const int weekday = QDate(t.year, t.month, t.day).dayOfWeek();
+            if (m && days->contains(weekday) && !first.count(weekday))
+                first.emplace(weekday, *m);
+        }
+        icalrecur_iterator_free(it);
+        if (first.size() != std::size_t(days->size()))
+            return false;
+        if (!days->contains(QDate(startTime.year, startTime.month, startTime.day).dayOfWeek()))
+            addSingles(base, {start}, {}, MemoKind::Singolo);
+        for (const auto &[weekday, moment] : first) {
+            Q_UNUSED(weekday)
+            addRepeating(base, moment, kind);
+        }
+        return true;
+    }
+
+    void report(const QString &rule, const QString &what)
+    {
+        QString line = QStringLiteral("«") + m_title + QStringLiteral("»");
+        if (!m_when.isEmpty())
+            line += QStringLiteral(" del ") + m_when;
+        if (!rule.isEmpty())
+            line += QStringLiteral(" (") + rule + QStringLiteral(")");
+        m_out.report.append(line + QStringLiteral(": ") + what);
+    }
+
+    const ICalendarImportOptions &m_options;
+    const LocaleFormats &m_formats;
+    ICalendarImport &m_out;
+    const MemoRecord m_fresh;
+    icalcomponent *m_event = nullptr;
+    QString m_title;
+    QString m_when;
+    bool m_vorteka = false;
+    int m_ownKind = MemoKind::Sconosciuto;
+};
+
+void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader &reader, bool &readable)
+{
+    const icalcomponent_kind kind = icalcomponent_isa(parent);
+    if (kind == ICAL_VCALENDAR_COMPONENT) {
+        readable = true;
+        calendar = parent;
+    }
+    if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT) {
+        readable = true;
+        reader.read(parent, calendar);
+        return;
+    }
+    if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT)
+        return;
+    // Children are collected first: reading one walks its own properties, not this list.
+    QList<icalcomponent *> children;
+    for (icalcomponent *c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT))
+        children.append(c);
+    for (icalcomponent *c : children)
+        readComponents(c, calendar, reader, readable);
+}
+
+} // namespace
+
+ICalendarImport decodeICalendar(const QByteArray &bytes, const ICalendarImportOptions &options,
+                                const LocaleFormats &formats)
+{
+    ICalendarImport out;
+    // A malformed line becomes an error property of its component, never an abort.
+    icalerror_set_errors_are_fatal(0);
+    const QByteArray text = bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
+    std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.constData()));
+    icalerror_clear_errno();
+    if (!root)
+        return out;
+    EventReader reader(options, formats, out);
+    readComponents(root.get(), nullptr, reader, out.readable);
+    return out;
+}
+
+} // namespace vorteka

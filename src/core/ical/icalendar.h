@@ -1,0 +1,80 @@
+#pragma once
+
+// iCalendar (RFC 5545) files: every Memo as a VEVENT that other calendars understand, and the
+// events and to-dos of other calendars as Memo. The library that reads and writes the format is
+// an implementation detail of this folder: nothing here names it.
+
+#include "memo/memo_record.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <vector>
+
+namespace vorteka {
+
+class MemoList;
+struct BackupEnv;
+struct LocaleFormats;
+
+// How a peer must repeat a Memo to land on exactly the moments Vorteka's own steps give: a rule
+// (an RRULE value, empty for a Memo that does not repeat), plus the moments the rule cannot say
+// (RDATE) and the moments of the rule that Vorteka does not reach (EXDATE). Those two lists are
+// only filled for monthly and yearly Memo past the 28th, whose day drifts down with short months.
+struct ICalRecurrence
+{
+    QString rule;
+    QList<Moment> extraMoments;
+    QList<Moment> excludedMoments;
+};
+ICalRecurrence iCalRecurrenceOf(const MemoRecord &memo, const Moment &start);
+
+// The file's bytes: one VEVENT per Memo of the list, in list order, stamped `now`. Messages are
+// shown with line breaks where `marker` pairs stand.
+QByteArray encodeICalendar(const MemoList &list, const Moment &now, QChar marker);
+
+struct ICalendarImportOptions
+{
+    Moment now; // fills the fields of a new Memo
+    QChar marker = QChar(DefaultReturnChar);
+    QTime allDayTime = QTime(9, 0); // the time of day given to an all-day event
+};
+
+struct ICalendarImport
+{
+    bool readable = false;         // false: not an iCalendar file at all
+    int entries = 0;               // events and to-dos found
+    std::vector<MemoRecord> memos; // what they became, in file order
+    QStringList report;            // one line (Italian) per event left out, or read with a change
+};
+
+// Reads an iCalendar file. Runs nothing: a program named by the file is only a field of a Memo,
+// which, like every Memo that did not come from this user, asks before it runs.
+ICalendarImport decodeICalendar(const QByteArray &bytes, const ICalendarImportOptions &options,
+                                const LocaleFormats &formats);
+
+// Whether a path names an iCalendar file (".ics", any letter case), and the path given that
+// extension.
+bool isICalendarPath(const QString &path);
+QString withIcsExtension(const QString &path);
+
+// The export command with the chosen name: ".ics" in any case, asks before replacing a file,
+// writes it atomically and confirms. True when written.
+bool esportaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker);
+// The import command (the chosen file, or the same name with ".ics" when that one does not
+// exist): reads the file, asks as the exchange import asks, appends the Memo, lists
+// what was left out, and offers to save the data file at once, all under the write lock. True
+// when Memo were added.
+bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker,
+                      QTime allDayTime = QTime(9, 0));
+
+namespace ical_text {
+QString askImport(int events, int memos, int left);
+QString notImported(const QStringList &lines);
+QString unreadable(const QString &path);
+} // namespace ical_text
+
+} // namespace vorteka
