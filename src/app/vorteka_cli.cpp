@@ -617,8 +617,13 @@ int run(const Options &o)
     if (o.command == QLatin1String("list")) {
         printMemos(visible(list, c.mark), o, c.marker);
     } else if (o.command == QLatin1String("agenda")) {
-        const Agenda agenda = computeAgenda(list, o.days.value_or(0), now, c.mark, c.formats, c.marker);
-        writeOut(o.json ? cli::agendaJson(agenda) : agendaText(agenda, c.formats).toUtf8());
+        AgendaWalk walk(list, o.days.value_or(0), now, c.mark);
+        if (o.json) {
+            AgendaLineTexts texts(walk, now, c.formats, c.marker);
+            writeAgendaJson(walk, texts, writeOut);
+        } else {
+            writeAgendaText(walk, now, c.formats, c.marker, writeOut);
+        }
     } else if (o.command == QLatin1String("next")) {
         const int index = nextDueIndex(list, now, c.mark);
         const MemoRecord *memo = index >= 0 ? list.at(index) : nullptr;
