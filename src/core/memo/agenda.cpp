@@ -9,9 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace vorteka {
@@ -90,54 +92,60 @@ AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const 
         if (leftOut(memo, marcaPostazione))
             continue;
         double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
-        const bool recurring = memo.kind != MemoKind::Singolo && periodOf(memo).hasPeriod();
+        const RecurrencePeriod period = periodOf(memo);
+        const bool recurring = memo.kind != MemoKind::Singolo && period.hasPeriod();
         if (recurring)
             occurrence = firstOccurrenceFrom(memo, occurrence, today * kMsPerDay);
         if (dayOfMs(msFromDateNumber(occurrence)) > m_endDay)
             continue;
-        m_heap.push_back(Head{occurrence, m_slots++, recurring, &memo});
+        m_heap.push_back(Next{occurrence, m_slots++});
+        m_streams.push_back(Stream{&memo, recurring ? period : RecurrencePeriod()});
     }
-    for (std::size_t i = m_heap.size() / 2; i-- > 0;)
-        siftDown(i);
+    std::make_heap(m_heap.begin(), m_heap.end(), later<Next>);
 }
 
-void AgendaWalk::siftDown(std::size_t index)
+// The earliest stream's entry gives way to `next`: the hole goes down to a leaf along the earlier
+// children, then `next` rises to its place. A stream's next occurrence mostly belongs low in the
+// heap, so this costs about half the comparisons of sifting it down from the top.
+void AgendaWalk::replaceTop(Next next)
 {
     const std::size_t size = m_heap.size();
-    const Head moving = m_heap[index];
-    for (;;) {
-        std::size_t child = 2 * index + 1;
-        if (child >= size)
-            break;
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
         if (child + 1 < size && later(m_heap[child], m_heap[child + 1]))
             ++child;
-        if (!later(moving, m_heap[child]))
-            break;
-        m_heap[index] = m_heap[child];
-        index = child;
+        m_heap[hole] = m_heap[child];
+        hole = child;
     }
-    m_heap[index] = moving;
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 2;
+        if (!later(m_heap[parent], next))
+            break;
+        m_heap[hole] = m_heap[parent];
+        hole = parent;
+    }
+    m_heap[hole] = next;
 }
 
 bool AgendaWalk::next(AgendaOccurrence &out)
 {
     if (m_heap.empty())
         return false;
-    Head &top = m_heap.front();
-    out = AgendaOccurrence{top.memo, top.occurrence, top.slot};
-    bool more = false;
-    if (top.recurring) {
-        const double next = stepOccurrence(*top.memo, top.occurrence, 1);
+    const Next top = m_heap.front();
+    const Stream &stream = m_streams[static_cast<std::size_t>(top.slot)];
+    out = AgendaOccurrence{stream.memo, top.occurrence, top.slot};
+    if (stream.period.hasPeriod()) {
+        const double next = stepOccurrence(stream.period, top.occurrence, 1);
         // A step that does not move forward is the calendar's end: never loop.
-        more = next > top.occurrence && dayOfMs(msFromDateNumber(next)) <= m_endDay;
-        top.occurrence = next;
+        if (next > top.occurrence && dayOfMs(msFromDateNumber(next)) <= m_endDay) {
+            replaceTop(Next{next, top.slot});
+            return true;
+        }
     }
-    if (!more) {
-        m_heap.front() = m_heap.back();
-        m_heap.pop_back();
-    }
+    const Next last = m_heap.back();
+    m_heap.pop_back();
     if (!m_heap.empty())
-        siftDown(0);
+        replaceTop(last);
     return true;
 }
 
@@ -248,17 +256,30 @@ void AgendaLineTexts::appendTextLine(const AgendaOccurrence &o, QByteArray &out)
     const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), m_cache->gg(ms));
     const qsizetype length = std::min<qsizetype>(end - digits, 4);
 
-    out += day.columns[0];
-    out += ' ';
-    out += m_cache->timeOf(ms).second;
-    out += ' ';
-    out += day.columns[1];
-    out += ' ';
-    out += kind;
-    out += ' ';
-    out.append(digits, length);
-    out.append(4 - length + 1, ' ');
-    out += m_cache->memo(o).tail;
+    const QByteArray &date = day.columns[0];
+    const QByteArray &time = m_cache->timeOf(ms).second;
+    const QByteArray &weekday = day.columns[1];
+    const QByteArray &tail = m_cache->memo(o).tail;
+    // Written straight into the block's reserved room.
+    const qsizetype start = out.size();
+    out.resize(start + date.size() + time.size() + weekday.size() + kind.size() + tail.size() + 9);
+    char *p = out.data() + start;
+    auto put = [&p](const char *data, qsizetype size) {
+        std::memcpy(p, data, static_cast<std::size_t>(size));
+        p += size;
+    };
+    put(date.constData(), date.size());
+    *p++ = ' ';
+    put(time.constData(), time.size());
+    *p++ = ' ';
+    put(weekday.constData(), weekday.size());
+    *p++ = ' ';
+    put(kind.constData(), kind.size());
+    *p++ = ' ';
+    put(digits, length);
+    std::memset(p, ' ', static_cast<std::size_t>(5 - length));
+    p += 5 - length;
+    put(tail.constData(), tail.size());
 }
 
 Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memo/memo_list.h"
+#include "memo/recurrence.h"
 #include "util/clock.h"
 
 #include <QByteArray>
@@ -73,16 +74,21 @@ public:
     int days() const { return m_days; }
 
 private:
-    struct Head
+    // The heap holds only what orders the streams; the rest stays beside it, by slot.
+    struct Next
     {
         double occurrence;
         int slot;
-        bool recurring;
-        const MemoRecord *memo;
     };
-    void siftDown(std::size_t index);
+    struct Stream
+    {
+        const MemoRecord *memo;
+        RecurrencePeriod period; // none: a single occurrence
+    };
+    void replaceTop(Next next);
 
-    std::vector<Head> m_heap;
+    std::vector<Next> m_heap;
+    std::vector<Stream> m_streams;
     QDate m_today;
     QDate m_end;
     qint64 m_endDay = 0;

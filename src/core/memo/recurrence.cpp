@@ -141,7 +141,11 @@ RecurrencePeriod periodOf(const MemoRecord &memo)
 
 double stepOccurrence(const MemoRecord &memo, double dateNumber, qint64 steps)
 {
-    const RecurrencePeriod period = periodOf(memo);
+    return stepOccurrence(periodOf(memo), dateNumber, steps);
+}
+
+double stepOccurrence(const RecurrencePeriod &period, double dateNumber, qint64 steps)
+{
     if (!period.hasPeriod() || steps <= 0 || !dateNumberInRange(dateNumber))
         return dateNumber;
     if (period.type == RecurrencePeriod::Type::Fixed) {
