@@ -1,11 +1,10 @@
 #include "memo/data_file_reader.h"
 
+#include "memo/moment_texts.h"
 #include "memo/recurrence.h"
 #include "util/date_number.h"
 #include "util/number_text.h"
 #include "util/text_file.h"
-
-#include <QHash>
 
 #include <charconv>
 #include <climits>
@@ -145,8 +144,8 @@ struct DataFileReader::State
     qint64 read = 0;
     bool ended = false;
     bool complete = true;
-    QHash<qint64, std::pair<QString, QString>> days; // date text and day name, by day
-    QHash<qint64, QString> times;                    // time text, by millisecond of the day
+    MomentTexts moments{options.formats};
+    std::array<std::pair<QByteArrayView, QString>, MemoField::Count> lastFields;
 
     std::optional<QByteArrayView> nextLine()
     {
@@ -276,29 +275,16 @@ struct DataFileReader::State
         return true;
     }
 
-    void applyMoment(MemoRecord &memo, double number, QByteArrayView text)
+    // The text of a field line; a text equal to the same field's in the Memo before is shared
+    // with it, as most fields repeat from Memo to Memo ("0", the colour, the category).
+    QString fieldText(std::size_t field, QByteArrayView line)
     {
-        if (!dateNumberInRange(number)) {
-            memo.setMoment(number, options.formats);
-            return;
+        auto &[seen, text] = lastFields[field];
+        if (seen != line) {
+            seen = line;
+            text = DataFileReader::text(line);
         }
-        // As setMoment, each day's and each time's texts formatted once.
-        const qint64 ms = msFromDateNumber(number);
-        const qint64 day = dayOfMs(ms);
-        auto d = days.find(day);
-        if (d == days.end()) {
-            const QDate date = momentFromMs(day * kMsPerDay).date();
-            d = days.insert(day,
-                            {formatShortDate(date, options.formats), options.formats.dayName(date, true)});
-        }
-        auto t = times.find(ms - day * kMsPerDay);
-        if (t == times.end())
-            t = times.insert(ms - day * kMsPerDay, formatShortTime(momentFromMs(ms).time(), options.formats));
-        memo.caption = d->first;
-        memo.field(MemoField::Giorno) = d->second;
-        memo.field(MemoField::Ora) = *t;
-        memo.field(MemoField::Data) =
-            text.isEmpty() ? numberToText(number, options.formats) : QString::fromLatin1(text);
+        return text;
     }
 };
 
@@ -368,10 +354,10 @@ MemoRecord DataFileReader::record(const MemoLines &lines) const
     memo.enabled = lines.enabled;
     memo.kind = lines.kind;
     if (lines.hasMoment)
-        m_state->applyMoment(memo, lines.moment, lines.momentText);
+        m_state->moments.setMoment(memo, lines.moment, QString::fromLatin1(lines.momentText));
     for (std::size_t f = 0; f < lines.fields.size(); ++f) {
         if (!lines.fields[f].isEmpty())
-            memo.fields[f] = text(lines.fields[f]);
+            memo.fields[f] = m_state->fieldText(f, lines.fields[f]);
     }
     if (m_layout == DataFileLayout::V19) {
         QString &colour = memo.field(MemoField::Colore);

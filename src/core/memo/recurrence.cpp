@@ -1,5 +1,6 @@
 #include "memo/recurrence.h"
 
+#include "memo/moment_texts.h"
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 
@@ -211,6 +212,7 @@ bool MemoPassato(double dateNumber, const Moment &now)
 int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats)
 {
     const qint64 threshold = pastThresholdMs(now);
+    MomentTexts texts(formats);
     int changed = 0;
     for (MemoRecord &memo : list) {
         const double d = LeggiDataMemo(memo.field(MemoField::Data), now);
@@ -224,7 +226,7 @@ int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &f
             continue;
         const double next = firstOccurrenceFrom(memo, d, threshold);
         if (next != d) {
-            memo.setMoment(next, formats);
+            texts.setMoment(memo, next);
             ++changed;
         }
     }
