@@ -65,6 +65,32 @@ inline MemoList mixedList(int count)
     return list;
 }
 
+// The mix that bench/peers.sh also gives the other calendar programs: 40 % single Memo within the
+// coming year, 20 % weekly, 20 % monthly, 10 % yearly and 10 % daily ones that began in the past.
+inline MemoList peerMixList(int count)
+{
+    MemoList list;
+    for (int i = 0; i < count; ++i) {
+        const int r = i % 10;
+        const int kind = r < 4   ? MemoKind::Singolo
+                         : r < 6 ? MemoKind::Settimanale
+                         : r < 8 ? MemoKind::Mensile
+                         : r < 9 ? MemoKind::Annuale
+                                 : MemoKind::Giornaliero;
+        const qint64 scramble = (static_cast<qint64>(i) * 7919) % 365;
+        const QDate day =
+            kind == MemoKind::Singolo ? kNow.date().addDays(scramble) : kNow.date().addDays(-1 - scramble);
+        const Moment moment(makeMoment(QDate(day.year(), day.month(), qMin(day.day(), 28)),
+                                       QTime(6 + i % 16, (i * 13) % 60)));
+        MemoRecord memo = newMemoRecord(moment, italianFormats());
+        memo.kind = kind;
+        memo.field(MemoField::Messaggio) = QStringLiteral("Promemoria %1").arg(i);
+        memo.field(MemoField::Colore) = QStringLiteral("16777215");
+        list.append(std::move(memo));
+    }
+    return list;
+}
+
 inline MemoList copyOf(const MemoList &source)
 {
     MemoList list;

@@ -1,9 +1,10 @@
-// Benchmarks of the Memo data file at 1,000, 10,000 and 100,000 Memo: encoding and parsing in
-// memory, and the whole save (atomic write) and load of a file on disk, timed by the wall clock
-// since they wait for the disk. All grow linearly.
+// Benchmarks of the Memo data file at 1,000, 10,000 and 100,000 Memo: encoding, parsing and the
+// scan for the next Memo in memory, and the whole save (atomic write) and load of a file on disk,
+// timed by the wall clock since they wait for the disk. All grow linearly.
 #include "bench_lists.h"
 #include "fake_clock.h"
 #include "memo/data_file.h"
+#include "memo/data_file_reader.h"
 #include "util/clock.h"
 #include "util/prompt.h"
 
@@ -39,16 +40,29 @@ void BM_EncodeDataFile(benchmark::State &state)
 }
 BENCHMARK(BM_EncodeDataFile)->Apply(sizes);
 
+// The reader over the file's bytes, every Memo made a record.
 void BM_ParseDataFile(benchmark::State &state)
 {
     const QByteArray bytes = encodeDataFile(mixedList(static_cast<int>(state.range(0))));
-    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(parseDataFile(lines, readOptions()));
+        benchmark::DoNotOptimize(parseDataFile(QByteArrayView(bytes), readOptions()));
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParseDataFile)->Apply(sizes);
+
+// What "vorteka-cli next" does with the file: one scan, a record made of the Memo found only.
+void BM_NextDueInFile(benchmark::State &state)
+{
+    const QByteArray bytes = encodeDataFile(peerMixList(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nextDueInFile(bytes, readOptions(), kNow, kNow, QString()));
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_NextDueInFile)->Apply(sizes);
 
 void BM_SaveDataFile(benchmark::State &state)
 {

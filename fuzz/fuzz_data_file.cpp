@@ -4,7 +4,9 @@
 #include "fuzz_support.h"
 
 #include "memo/data_file.h"
+#include "memo/data_file_reader.h"
 #include "memo/memo_list.h"
+#include "memo/recurrence.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
 
@@ -46,6 +48,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DataFileState state;
     state.dataFilePath = path;
     DataFileEnv env{prompter, clock, fuzz::formats(), state};
+
+    // The bytes read as their decoded lines read; the scan of "vorteka-cli next" names the Memo that
+    // loading, catching up, sorting and searching the list names.
+    {
+        const DataFileReadOptions options = env.readOptions();
+        const QByteArrayView bytes = withoutByteOrderMark(original);
+        DataFileContents contents = parseDataFile(bytes, options);
+        const DataFileContents fromLines = parseDataFile(splitLines(decodeText(original)), options);
+        VORTEKA_FUZZ_CHECK(contents.layout == fromLines.layout && contents.complete == fromLines.complete &&
+                               contents.declaredCount == fromLines.declaredCount,
+                           QString());
+        const QString linesDifference = fuzz::listDifference(contents.memos, fromLines.memos);
+        VORTEKA_FUZZ_CHECK(linesDifference.isEmpty(), linesDifference);
+
+        const Moment now = clock.now();
+        const QString station = QStringLiteral("10.0.0.1");
+        AllineaMemoScaduti(contents.memos, now, fuzz::formats());
+        contents.memos.RiordinaMemo();
+        const int index = nextDueIndex(contents.memos, now, station);
+        bool complete = false;
+        const std::optional<MemoRecord> found = nextDueInFile(bytes, options, now, now, station, &complete);
+        VORTEKA_FUZZ_CHECK(complete == contents.complete, QString());
+        VORTEKA_FUZZ_CHECK(found.has_value() == (index >= 0), QString());
+        if (found) {
+            MemoList a;
+            MemoList b;
+            a.append(*found);
+            b.append(*contents.memos.at(index));
+            const QString nextDifference = fuzz::listDifference(a, b);
+            VORTEKA_FUZZ_CHECK(nextDifference.isEmpty(), nextDifference);
+        }
+    }
 
     MemoList list;
     const bool loaded = NewCaricaListaAllarmi19(path, list, true, false, env);

@@ -7,6 +7,7 @@
 #include "memo/agenda.h"
 #include "memo/backup.h"
 #include "memo/data_file.h"
+#include "memo/data_file_reader.h"
 #include "memo/exchange.h"
 #include "memo/memo_add_request.h"
 #include "memo/recurrence.h"
@@ -323,24 +324,68 @@ int refuseRunningProgramFile(const QString &path)
                                              "ogni salvataggio: usare il comando dal programma"));
 }
 
-// Reads a data file of any layout without writing anything.
-std::optional<DataFileContents> readOnly(Context &c, const QString &path, int *exitCode)
+// The bytes of a data file; nothing (the user told why) when it cannot be read.
+std::optional<QByteArray> readBytes(const QString &path, int *exitCode)
 {
     if (!QFileInfo(path).isFile()) {
         *exitCode = fail(ExitFile, QStringLiteral("file non trovato: ") + path);
         return std::nullopt;
     }
     QString error;
-    std::optional<DataFileContents> contents = readDataFile(path, c.env().readOptions(), &error);
-    if (!contents) {
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, &error)) {
         *exitCode =
             fail(ExitFile, QStringLiteral("impossibile leggere ") + path + QStringLiteral(": ") + error);
         return std::nullopt;
     }
+    return bytes;
+}
+
+void warnIncomplete(const QString &path)
+{
+    writeErr(QStringLiteral("vorteka-cli: il file ") + path +
+             QStringLiteral(" è danneggiato o incompleto: sono letti solo i Memo leggibili\n"));
+}
+
+// Reads a data file of any layout without writing anything.
+std::optional<DataFileContents> readOnly(Context &c, const QString &path, int *exitCode)
+{
+    const std::optional<QByteArray> bytes = readBytes(path, exitCode);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<DataFileContents> contents =
+        parseDataFile(withoutByteOrderMark(*bytes), c.env().readOptions());
     if (!contents->complete)
-        writeErr(QStringLiteral("vorteka-cli: il file ") + path +
-                 QStringLiteral(" è danneggiato o incompleto: sono letti solo i Memo leggibili\n"));
+        warnIncomplete(path);
     return contents;
+}
+
+// "next": the file is scanned for the one Memo it names, no other Memo is made a record.
+int runNext(Context &c, const Options &o)
+{
+    int code = ExitOk;
+    const std::optional<QByteArray> bytes = readBytes(c.dataFile, &code);
+    if (!bytes)
+        return code;
+    // The clock is read where the loader, the catch-up and the search read it.
+    const DataFileReadOptions options = c.env().readOptions();
+    const Moment catchUpNow = c.clock.now();
+    const Moment now = c.clock.now();
+    bool complete = true;
+    const std::optional<MemoRecord> found =
+        nextDueInFile(withoutByteOrderMark(*bytes), options, catchUpNow, now, c.mark, &complete);
+    if (!complete)
+        warnIncomplete(c.dataFile);
+    const MemoRecord *memo = found ? &*found : nullptr;
+    const QString text = cli::nextMemoText(memo, now, c.formats);
+    if (o.json) {
+        writeOut(cli::nextJson(memo, text));
+    } else {
+        writeOut(text.toUtf8() + '\n');
+        if (memo)
+            writeOut(cli::memoTable({memo}, c.marker).toUtf8());
+    }
+    return ExitOk;
 }
 
 // The main program's list after start-up: the catch-up, then the chronological sort.
@@ -598,6 +643,9 @@ int run(const Options &o)
         return ExitOk;
     }
 
+    if (o.command == QLatin1String("next"))
+        return runNext(c, o);
+
     std::optional<DataFileContents> contents = readOnly(c, c.dataFile, &code);
     if (!contents)
         return code;
@@ -626,18 +674,12 @@ int run(const Options &o)
     if (o.command == QLatin1String("list")) {
         printMemos(visible(list, c.mark), o, c.marker);
     } else if (o.command == QLatin1String("agenda")) {
-        const Agenda agenda = computeAgenda(list, o.days.value_or(0), now, c.mark, c.formats, c.marker);
-        writeOut(o.json ? cli::agendaJson(agenda) : agendaText(agenda, c.formats).toUtf8());
-    } else if (o.command == QLatin1String("next")) {
-        const int index = nextDueIndex(list, now, c.mark);
-        const MemoRecord *memo = index >= 0 ? list.at(index) : nullptr;
-        const QString text = cli::nextMemoText(memo, now, c.formats);
+        AgendaWalk walk(list, o.days.value_or(0), now, c.mark);
         if (o.json) {
-            writeOut(cli::nextJson(memo, text));
+            AgendaLineTexts texts(walk, now, c.formats, c.marker);
+            writeAgendaJson(walk, texts, writeOut);
         } else {
-            writeOut(text.toUtf8() + '\n');
-            if (memo)
-                writeOut(cli::memoTable({memo}, c.marker).toUtf8());
+            writeAgendaText(walk, now, c.formats, c.marker, writeOut);
         }
     }
     return ExitOk;

@@ -40,22 +40,6 @@ QByteArray memosJson(const QList<const MemoRecord *> &memos)
     return document(QJsonDocument(array));
 }
 
-QByteArray agendaJson(const Agenda &agenda)
-{
-    QJsonArray array;
-    for (const AgendaLine &line : agenda.lines) {
-        array.append(QJsonObject{{QStringLiteral("date"), line.data},
-                                 {QStringLiteral("time"), line.orario},
-                                 {QStringLiteral("weekday"), line.giorno},
-                                 {QStringLiteral("days"), line.gg},
-                                 {QStringLiteral("category"), line.categoria},
-                                 {QStringLiteral("message"), line.messaggio},
-                                 {QStringLiteral("kind"), line.kind},
-                                 {QStringLiteral("moment"), line.occurrence}});
-    }
-    return document(QJsonDocument(array));
-}
-
 QByteArray nextJson(const MemoRecord *memo, const QString &text)
 {
     QJsonObject object;

@@ -13,9 +13,6 @@ namespace vorteka::cli {
 
 // JSON: an array of {"enabled", "kind", "caption", "fields": [15 texts]}, one per Memo.
 QByteArray memosJson(const QList<const MemoRecord *> &memos);
-// JSON of the agenda's lines: {"date", "time", "weekday", "days", "category", "message", "kind",
-// "moment"}, the texts of the agenda's columns and the occurrence as a number.
-QByteArray agendaJson(const Agenda &agenda);
 // JSON of the next Memo: {"memo": memo object or null, "text": the status-bar text}.
 QByteArray nextJson(const MemoRecord *memo, const QString &text);
 

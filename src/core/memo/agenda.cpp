@@ -5,8 +5,16 @@
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace vorteka {
 
@@ -22,6 +30,49 @@ QString column(const QString &text, int width, bool leftAligned)
                        : cut.rightJustified(width, QLatin1Char(' '));
 }
 
+const QString &eol()
+{
+    static const QString text = QStringLiteral("\r\n");
+    return text;
+}
+
+QString rule()
+{
+    return QString(94, QLatin1Char('-'));
+}
+
+QString textHead(const QDate &today, const QDate &end, int days, const LocaleFormats &formats)
+{
+    QString out;
+    out += rule() + eol();
+    if (days > 0) {
+        out += QStringLiteral("Vorteka - Elenco impegni dal giorno ") + formatShortDate(today, formats) +
+               QStringLiteral(" al giorno ") + formatShortDate(end, formats) + eol();
+    } else {
+        out += QStringLiteral("Vorteka - Elenco impegni del giorno ") +
+               formatDateTime(QStringLiteral("dddddd"), makeMoment(today), formats) + eol();
+    }
+    out += rule() + eol();
+    out += QStringLiteral("Data       Ora   Giorno     Periodicità  GG   Categoria  Impegno") + eol();
+    out += QStringLiteral("---------- ----- ---------- ------------ ---- ---------- "
+                          "--------------------------------------") +
+           eol();
+    return out;
+}
+
+bool leftOut(const MemoRecord &memo, const QString &marcaPostazione)
+{
+    return !memo.enabled || memo.kind == MemoKind::Scaduto || memo.kind == MemoKind::PostIT ||
+           memo.kind == MemoKind::Sconosciuto || PrivatoAltrui(memo, marcaPostazione);
+}
+
+// Earlier occurrence first; at the same moment the Memo earlier in the list.
+template<typename H>
+bool later(const H &a, const H &b)
+{
+    return a.occurrence > b.occurrence || (a.occurrence == b.occurrence && a.slot > b.slot);
+}
+
 } // namespace
 
 QStringList agendaColumnTitles()
@@ -30,57 +81,219 @@ QStringList agendaColumnTitles()
             QStringLiteral("GG"),   QStringLiteral("Categoria"), QStringLiteral("Messaggio da Ricordare")};
 }
 
+AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione)
+    : m_today(now.date())
+    , m_end(m_today.addDays(days))
+    , m_endDay(dayNumberOf(m_end))
+    , m_days(days)
+{
+    const qint64 today = dayNumberOf(m_today);
+    for (const MemoRecord &memo : list) {
+        if (leftOut(memo, marcaPostazione))
+            continue;
+        double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
+        const RecurrencePeriod period = periodOf(memo);
+        const bool recurring = memo.kind != MemoKind::Singolo && period.hasPeriod();
+        if (recurring)
+            occurrence = firstOccurrenceFrom(memo, occurrence, today * kMsPerDay);
+        if (dayOfMs(msFromDateNumber(occurrence)) > m_endDay)
+            continue;
+        m_heap.push_back(Next{occurrence, m_slots++});
+        m_streams.push_back(Stream{&memo, recurring ? period : RecurrencePeriod()});
+    }
+    std::make_heap(m_heap.begin(), m_heap.end(), later<Next>);
+}
+
+// The earliest stream's entry gives way to `next`: the hole goes down to a leaf along the earlier
+// children, then `next` rises to its place. A stream's next occurrence mostly belongs low in the
+// heap, so this costs about half the comparisons of sifting it down from the top.
+void AgendaWalk::replaceTop(Next next)
+{
+    const std::size_t size = m_heap.size();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
+        if (child + 1 < size && later(m_heap[child], m_heap[child + 1]))
+            ++child;
+        m_heap[hole] = m_heap[child];
+        hole = child;
+    }
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / 2;
+        if (!later(m_heap[parent], next))
+            break;
+        m_heap[hole] = m_heap[parent];
+        hole = parent;
+    }
+    m_heap[hole] = next;
+}
+
+bool AgendaWalk::next(AgendaOccurrence &out)
+{
+    if (m_heap.empty())
+        return false;
+    const Next top = m_heap.front();
+    const Stream &stream = m_streams[static_cast<std::size_t>(top.slot)];
+    out = AgendaOccurrence{stream.memo, top.occurrence, top.slot};
+    if (stream.period.hasPeriod()) {
+        const double next = stepOccurrence(stream.period, top.occurrence, 1);
+        // A step that does not move forward is the calendar's end: never loop.
+        if (next > top.occurrence && dayOfMs(msFromDateNumber(next)) <= m_endDay) {
+            replaceTop(Next{next, top.slot});
+            return true;
+        }
+    }
+    const Next last = m_heap.back();
+    m_heap.pop_back();
+    if (!m_heap.empty())
+        replaceTop(last);
+    return true;
+}
+
+struct AgendaLineTexts::Cache
+{
+    struct Memo
+    {
+        bool ready = false;
+        QString message;
+        QByteArray tail; // category and message columns, line end included
+    };
+    struct Day
+    {
+        qint64 day = std::numeric_limits<qint64>::min();
+        QString data;
+        QString giorno;
+        QByteArray columns[2]; // the date's and the weekday's columns
+    };
+
+    const LocaleFormats &formats;
+    QChar marker;
+    qint64 nowMs;
+    qint64 today;
+    std::vector<Memo> memos;
+    Day day;
+    QHash<qint64, std::pair<QString, QByteArray>> times; // by millisecond of the day
+    std::array<QByteArray, MemoKind::Count> kinds;
+
+    Memo &memo(const AgendaOccurrence &o)
+    {
+        Memo &m = memos[static_cast<std::size_t>(o.slot)];
+        if (!m.ready) {
+            m.ready = true;
+            m.message = singleLineMessage(o.memo->field(MemoField::Messaggio), marker);
+            m.tail = (column(o.memo->field(MemoField::Categoria), 10, true) + QLatin1Char(' ') +
+                      column(m.message, 55, true) + eol())
+                         .toUtf8();
+        }
+        return m;
+    }
+
+    const Day &dayOf(qint64 ms)
+    {
+        const qint64 number = dayOfMs(ms);
+        if (number != day.day) {
+            const QDate date = momentFromMs(number * kMsPerDay).date();
+            day.day = number;
+            day.data = number == today ? QStringLiteral("Oggi") : formatShortDate(date, formats);
+            day.giorno = formats.dayName(date, true);
+            day.columns[0] = column(day.data, 10, false).toUtf8();
+            day.columns[1] = column(day.giorno, 10, true).toUtf8();
+        }
+        return day;
+    }
+
+    const std::pair<QString, QByteArray> &timeOf(qint64 ms)
+    {
+        const qint64 ofDay = ms - dayOfMs(ms) * kMsPerDay;
+        auto it = times.find(ofDay);
+        if (it == times.end()) {
+            const QString text = formatShortTime(momentFromMs(ms).time(), formats);
+            it = times.insert(ofDay, {text, column(text, 5, false).toUtf8()});
+        }
+        return *it;
+    }
+
+    qint64 gg(qint64 ms) const { return std::llabs(ms - nowMs) / kMsPerDay; }
+};
+
+AgendaLineTexts::AgendaLineTexts(const AgendaWalk &walk, const Moment &now, const LocaleFormats &formats,
+                                 QChar marker)
+    : m_cache(new Cache{formats, marker, msFromMoment(now), dayNumberOf(now.date()), {}, {}, {}, {}})
+{
+    m_cache->memos.resize(static_cast<std::size_t>(walk.slotCount()));
+}
+
+AgendaLineTexts::~AgendaLineTexts()
+{
+    delete m_cache;
+}
+
+AgendaLine AgendaLineTexts::line(const AgendaOccurrence &o)
+{
+    const qint64 ms = msFromDateNumber(o.occurrence);
+    const Cache::Day &day = m_cache->dayOf(ms);
+    AgendaLine line;
+    line.kind = o.memo->kind;
+    line.occurrence = o.occurrence;
+    line.data = day.data;
+    line.orario = m_cache->timeOf(ms).first;
+    line.giorno = day.giorno;
+    line.gg = QString::number(m_cache->gg(ms));
+    line.categoria = o.memo->field(MemoField::Categoria);
+    line.messaggio = m_cache->memo(o).message;
+    line.memo = o.memo;
+    return line;
+}
+
+void AgendaLineTexts::appendTextLine(const AgendaOccurrence &o, QByteArray &out)
+{
+    const qint64 ms = msFromDateNumber(o.occurrence);
+    const Cache::Day &day = m_cache->dayOf(ms);
+    QByteArray &kind = m_cache->kinds[static_cast<std::size_t>(o.memo->kind)];
+    if (kind.isEmpty())
+        kind = column(NomiTipo(o.memo->kind), 12, true).toUtf8();
+    // "%-4.4s" of the day count: its first four digits, padded.
+    char digits[24];
+    const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), m_cache->gg(ms));
+    const qsizetype length = std::min<qsizetype>(end - digits, 4);
+
+    const QByteArray &date = day.columns[0];
+    const QByteArray &time = m_cache->timeOf(ms).second;
+    const QByteArray &weekday = day.columns[1];
+    const QByteArray &tail = m_cache->memo(o).tail;
+    // Written straight into the block's reserved room.
+    const qsizetype start = out.size();
+    out.resize(start + date.size() + time.size() + weekday.size() + kind.size() + tail.size() + 9);
+    char *p = out.data() + start;
+    auto put = [&p](const char *data, qsizetype size) {
+        std::memcpy(p, data, static_cast<std::size_t>(size));
+        p += size;
+    };
+    put(date.constData(), date.size());
+    *p++ = ' ';
+    put(time.constData(), time.size());
+    *p++ = ' ';
+    put(weekday.constData(), weekday.size());
+    *p++ = ' ';
+    put(kind.constData(), kind.size());
+    *p++ = ' ';
+    put(digits, length);
+    std::memset(p, ' ', static_cast<std::size_t>(5 - length));
+    p += 5 - length;
+    put(tail.constData(), tail.size());
+}
+
 Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione,
                      const LocaleFormats &formats, QChar marker)
 {
+    AgendaWalk walk(list, days, now, marcaPostazione);
+    AgendaLineTexts texts(walk, now, formats, marker);
     Agenda agenda;
     agenda.days = days;
-    agenda.today = now.date();
-    agenda.end = agenda.today.addDays(days);
-    const qint64 today = dayNumberOf(agenda.today);
-    const qint64 endDay = dayNumberOf(agenda.end);
-    const qint64 nowMs = msFromMoment(now);
-
-    auto addLine = [&](const MemoRecord &memo, double occurrence, const QString &message) {
-        const qint64 ms = msFromDateNumber(occurrence);
-        const Moment moment = momentFromMs(ms);
-        AgendaLine line;
-        line.kind = memo.kind;
-        line.occurrence = occurrence;
-        line.data = dayOfMs(ms) == today ? QStringLiteral("Oggi") : formatShortDate(moment.date(), formats);
-        line.orario = formatShortTime(moment.time(), formats);
-        line.giorno = formats.dayName(moment.date(), true);
-        line.gg = QString::number(std::llabs(ms - nowMs) / kMsPerDay);
-        line.categoria = memo.field(MemoField::Categoria);
-        line.messaggio = message;
-        line.memo = &memo;
-        agenda.lines.append(line);
-    };
-
-    for (const MemoRecord &memo : list) {
-        if (!memo.enabled || memo.kind == MemoKind::Scaduto || memo.kind == MemoKind::PostIT ||
-            memo.kind == MemoKind::Sconosciuto || PrivatoAltrui(memo, marcaPostazione))
-            continue;
-        double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
-        const QString message = singleLineMessage(memo.field(MemoField::Messaggio), marker);
-        const bool recurring = memo.kind != MemoKind::Singolo && periodOf(memo).hasPeriod();
-        if (!recurring) {
-            if (dayOfMs(msFromDateNumber(occurrence)) <= endDay)
-                addLine(memo, occurrence, message);
-            continue;
-        }
-        occurrence = firstOccurrenceFrom(memo, occurrence, today * kMsPerDay);
-        while (dayOfMs(msFromDateNumber(occurrence)) <= endDay) {
-            addLine(memo, occurrence, message);
-            const double next = stepOccurrence(memo, occurrence, 1);
-            if (next <= occurrence)
-                break; // the calendar's end: never loop
-            occurrence = next;
-        }
-    }
-
-    std::stable_sort(agenda.lines.begin(), agenda.lines.end(),
-                     [](const AgendaLine &a, const AgendaLine &b) { return a.occurrence < b.occurrence; });
+    agenda.today = walk.today();
+    agenda.end = walk.end();
+    AgendaOccurrence occurrence;
+    while (walk.next(occurrence))
+        agenda.lines.append(texts.line(occurrence));
 
     const QString todayText = formatShortDate(agenda.today, formats);
     agenda.caption = days > 0 ? QStringLiteral("Vorteka : Scadenze dal Giorno ") + todayText +
@@ -94,32 +307,67 @@ Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QS
 
 QString agendaText(const Agenda &agenda, const LocaleFormats &formats)
 {
-    const QString eol = QStringLiteral("\r\n");
-    const QString rule = QString(94, QLatin1Char('-'));
-    QString out;
-    out += rule + eol;
-    if (agenda.days > 0) {
-        out += QStringLiteral("Vorteka - Elenco impegni dal giorno ") +
-               formatShortDate(agenda.today, formats) + QStringLiteral(" al giorno ") +
-               formatShortDate(agenda.end, formats) + eol;
-    } else {
-        out += QStringLiteral("Vorteka - Elenco impegni del giorno ") +
-               formatDateTime(QStringLiteral("dddddd"), makeMoment(agenda.today), formats) + eol;
-    }
-    out += rule + eol;
-    out += QStringLiteral("Data       Ora   Giorno     Periodicità  GG   Categoria  Impegno") + eol;
-    out += QStringLiteral("---------- ----- ---------- ------------ ---- ---------- "
-                          "--------------------------------------") +
-           eol;
+    QString out = textHead(agenda.today, agenda.end, agenda.days, formats);
     for (const AgendaLine &line : agenda.lines) {
         out += column(line.data, 10, false) + QLatin1Char(' ') + column(line.orario, 5, false) +
                QLatin1Char(' ') + column(line.giorno, 10, true) + QLatin1Char(' ') +
                column(NomiTipo(line.kind), 12, true) + QLatin1Char(' ') + column(line.gg, 4, true) +
                QLatin1Char(' ') + column(line.categoria, 10, true) + QLatin1Char(' ') +
-               column(line.messaggio, 55, true) + eol;
+               column(line.messaggio, 55, true) + eol();
     }
-    out += rule + eol;
+    out += rule() + eol();
     return out;
+}
+
+void writeAgendaText(AgendaWalk &walk, const Moment &now, const LocaleFormats &formats, QChar marker,
+                     const std::function<void(const QByteArray &)> &sink, qsizetype blockBytes)
+{
+    AgendaLineTexts texts(walk, now, formats, marker);
+    QByteArray block = textHead(walk.today(), walk.end(), walk.days(), formats).toUtf8();
+    block.reserve(blockBytes + 1024);
+    AgendaOccurrence occurrence;
+    while (walk.next(occurrence)) {
+        texts.appendTextLine(occurrence, block);
+        if (block.size() >= blockBytes) {
+            sink(block);
+            block.resize(0); // keeps its capacity for the next block
+        }
+    }
+    block += (rule() + eol()).toUtf8();
+    sink(block);
+}
+
+void writeAgendaJson(AgendaWalk &walk, AgendaLineTexts &texts,
+                     const std::function<void(const QByteArray &)> &sink)
+{
+    // Each line is one object laid out by Qt itself, so escapes and numbers read as before; it only
+    // moves one level in, as inside the array.
+    constexpr qsizetype kBlock = 1 << 16;
+    QByteArray block("[\n");
+    bool first = true;
+    AgendaOccurrence occurrence;
+    while (walk.next(occurrence)) {
+        const AgendaLine line = texts.line(occurrence);
+        const QJsonObject object{
+            {QStringLiteral("date"), line.data},          {QStringLiteral("time"), line.orario},
+            {QStringLiteral("weekday"), line.giorno},     {QStringLiteral("days"), line.gg},
+            {QStringLiteral("category"), line.categoria}, {QStringLiteral("message"), line.messaggio},
+            {QStringLiteral("kind"), line.kind},          {QStringLiteral("moment"), line.occurrence}};
+        QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        if (text.endsWith('\n'))
+            text.chop(1);
+        if (!first)
+            block += ",\n";
+        first = false;
+        block += "    ";
+        block += text.replace("\n", "\n    ");
+        if (block.size() >= kBlock) {
+            sink(block);
+            block.resize(0);
+        }
+    }
+    block += first ? "]\n" : "\n]\n";
+    sink(block);
 }
 
 } // namespace vorteka

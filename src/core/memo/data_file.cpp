@@ -1,5 +1,6 @@
 #include "memo/data_file.h"
 
+#include "memo/data_file_reader.h"
 #include "memo/store_interfaces.h"
 #include "util/atomic_file.h"
 #include "util/date_number.h"
@@ -15,7 +16,6 @@
 #include <QScopedValueRollback>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,32 +30,6 @@ const QString kSignature13 = QStringLiteral("VORTEKA_LV_13");
 const QString kSignature12 = QStringLiteral("VORTEKA_LV_12");
 const QString kClosingLine = QStringLiteral("###");
 
-// Text fields of a Memo after its enabled, kind and moment lines, by layout.
-constexpr int kFields19[] = {MemoField::Messaggio,    MemoField::Suono,    MemoField::Programma,
-                             MemoField::Opzioni,      MemoField::Sinistra, MemoField::Alto,
-                             MemoField::Quantita,     MemoField::Unita,    MemoField::Colore,
-                             MemoField::Proprietario, MemoField::Categoria};
-constexpr int kFields13[] = {MemoField::Messaggio, MemoField::Suono,    MemoField::Programma,
-                             MemoField::Opzioni,   MemoField::Sinistra, MemoField::Alto,
-                             MemoField::Quantita,  MemoField::Unita,    MemoField::Colore};
-constexpr int kFields12[] = {MemoField::Messaggio, MemoField::Suono, MemoField::Programma,
-                             MemoField::Opzioni};
-
-// The leading decimal digits of a line as a number; nothing when it has none. Values beyond an int
-// are capped, so a count line of absurd length cannot overflow.
-std::optional<int> leadingNumber(const QString &text)
-{
-    qint64 value = 0;
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
-        value = qMin<qint64>(value * 10 + (text.at(i).unicode() - '0'), INT_MAX);
-        ++i;
-    }
-    if (i == 0)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 // A text that begins with "#" after any number of blanks. The writer puts one more blank before
 // it, so that no line begins with "#" and the blank taken away on reading restores the text.
 bool blanksThenHash(const QString &text)
@@ -65,108 +39,6 @@ bool blanksThenHash(const QString &text)
         ++i;
     return i < text.size() && text.at(i) == QLatin1Char('#');
 }
-
-class MemoReader
-{
-public:
-    MemoReader(const QStringList &lines, const DataFileReadOptions &options, DataFileLayout layout)
-        : m_lines(lines)
-        , m_options(options)
-        , m_layout(layout)
-    {}
-
-    qsizetype pos = 0;
-
-    // Reads one Memo after its enabled line. False when the file broke off inside the Memo (the
-    // Memo keeps what was read, as the loader always did).
-    bool read(MemoRecord &memo)
-    {
-        const QString *line = next();
-        if (!line || line->startsWith(QLatin1Char('#')))
-            return false;
-        int kind = MemoKind::Sconosciuto;
-        if (!line->isEmpty()) {
-            kind = leadingNumber(*line).value_or(MemoKind::Sconosciuto);
-            // Version 13 had no "Quadrimestrale": its kinds 8 to 16 are one lower than today's.
-            if (m_layout == DataFileLayout::V13 && kind >= 8 && kind <= 16)
-                ++kind;
-        }
-        memo.kind = kindFromFile(kind);
-
-        if (!readMoment(memo))
-            return false;
-
-        const int *fields = kFields19;
-        int count = std::size(kFields19);
-        if (m_layout == DataFileLayout::V14 || m_layout == DataFileLayout::V13) {
-            fields = kFields13;
-            count = std::size(kFields13);
-        } else if (m_layout == DataFileLayout::V12 || m_layout == DataFileLayout::NoHeader) {
-            fields = kFields12;
-            count = std::size(kFields12);
-        }
-        for (int i = 0; i < count; ++i) {
-            line = next();
-            if (!line)
-                return false;
-            // Read by position: a text that begins with "#" is a text like any other here. The
-            // writer puts a blank before such a text for the older readers.
-            if (m_layout == DataFileLayout::V19 && line->startsWith(QLatin1Char(' ')) &&
-                blanksThenHash(*line))
-                memo.field(fields[i]) = line->mid(1);
-            else if (!line->isEmpty())
-                memo.field(fields[i]) = *line;
-        }
-        if (m_layout == DataFileLayout::V19) {
-            QString &colour = memo.field(MemoField::Colore);
-            if (colour.isEmpty() || colour == QLatin1String("0"))
-                colour = QString::number(m_options.panBackColor);
-        }
-        // The closing line; a last Memo without it is still whole.
-        next();
-        return true;
-    }
-
-private:
-    const QString *next()
-    {
-        if (pos >= m_lines.size())
-            return nullptr;
-        return &m_lines.at(pos++);
-    }
-
-    bool readMoment(MemoRecord &memo)
-    {
-        if (m_layout != DataFileLayout::NoHeader) {
-            const QString *line = next();
-            if (!line || line->startsWith(QLatin1Char('#')))
-                return false;
-            const double number = line->isEmpty() ? 0.0 : LeggiDataMemo(*line, m_options.now);
-            memo.setMoment(number, m_options.formats);
-            return true;
-        }
-        // The oldest layout stores the date and time texts of Windows (usually four-digit years):
-        // read them leniently, so a readable date never turns into "now".
-        const QString *date = next();
-        if (!date || date->startsWith(QLatin1Char('#')))
-            return false;
-        const QString *time = next();
-        if (!time)
-            return false;
-        const std::optional<QDate> day = parseDateLenient(*date, m_options.formats);
-        if (day) {
-            const std::optional<QTime> at = parseTimeLenient(*time, m_options.formats);
-            memo.setMoment(makeMoment(*day, at.value_or(QTime(0, 0))), m_options.formats);
-        } else {
-            memo.setMoment(dateNumberFromMoment(m_options.now), m_options.formats);
-        }
-        return true;
-    }
-
-    const QStringList &m_lines;
-    const DataFileReadOptions &m_options;
-    DataFileLayout m_layout;
-};
 
 // GetDateFromFile after a load or save of `path`. Only the data file's own load or save notes its
 // time: noting it after writing a backup or reading another file would hide a change that another
@@ -337,56 +209,13 @@ DataFileLayout layoutOfFirstLine(const QString &line)
     return DataFileLayout::NoHeader;
 }
 
-DataFileContents parseDataFile(const QStringList &lines, const DataFileReadOptions &options)
-{
-    DataFileContents out;
-    if (lines.isEmpty())
-        return out;
-    out.layout = layoutOfFirstLine(lines.first());
-    MemoReader reader(lines, options, out.layout);
-
-    // Files with a header: the count, "###", then at most count + 1 Memo (the loader has always
-    // read one beyond the count, so a file with more Memo than its count loads one extra).
-    qint64 maxMemos = INT_MAX;
-    if (out.layout != DataFileLayout::NoHeader) {
-        out.declaredCount = lines.size() > 1 ? leadingNumber(lines.at(1)).value_or(0) : 0;
-        maxMemos = qint64(out.declaredCount) + 1;
-        reader.pos = 3;
-    }
-
-    const MemoRecord fresh = newMemoRecord(options.now, options.formats);
-    bool brokeOff = false;
-    while (out.memos.size() < maxMemos && reader.pos < lines.size()) {
-        const QString &enabled = lines.at(reader.pos);
-        if (enabled.isEmpty() || enabled.startsWith(QLatin1Char('#')))
-            break; // the end of the list
-        ++reader.pos;
-        MemoRecord memo = fresh;
-        memo.enabled = enabled.startsWith(QLatin1Char('1'));
-        const bool whole = reader.read(memo);
-        out.memos.append(std::move(memo));
-        if (!whole) {
-            brokeOff = true;
-            break;
-        }
-    }
-
-    bool leftOver = false;
-    for (qsizetype i = brokeOff ? lines.size() : reader.pos; i < lines.size() && !leftOver; ++i)
-        leftOver = !lines.at(i).trimmed().isEmpty();
-    if (out.layout == DataFileLayout::NoHeader)
-        out.declaredCount = out.memos.size();
-    out.complete = !brokeOff && !leftOver && out.memos.size() >= out.declaredCount;
-    return out;
-}
-
 std::optional<DataFileContents> readDataFile(const QString &path, const DataFileReadOptions &options,
                                              QString *error)
 {
-    QStringList lines;
-    if (!readTextLines(path, &lines, error))
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, error))
         return std::nullopt;
-    return parseDataFile(lines, options);
+    return parseDataFile(withoutByteOrderMark(bytes), options);
 }
 
 QByteArray encodeDataFile(const MemoList &list)
@@ -411,7 +240,7 @@ QByteArray encodeDataFile(const MemoList &list)
         line(memo.enabled ? QStringLiteral("1") : QStringLiteral("0"));
         line(QString::number(memo.kind));
         line(memo.field(MemoField::Data));
-        for (const int field : kFields19) {
+        for (const int field : kFieldsV19) {
             // Older readers take a line that begins with "#" for the end of the list: such a text
             // is written after one blank, which this reader takes away again.
             const QString &text = memo.field(field);

@@ -1,5 +1,6 @@
 #include "memo/recurrence.h"
 
+#include "memo/moment_texts.h"
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 
@@ -141,7 +142,11 @@ RecurrencePeriod periodOf(const MemoRecord &memo)
 
 double stepOccurrence(const MemoRecord &memo, double dateNumber, qint64 steps)
 {
-    const RecurrencePeriod period = periodOf(memo);
+    return stepOccurrence(periodOf(memo), dateNumber, steps);
+}
+
+double stepOccurrence(const RecurrencePeriod &period, double dateNumber, qint64 steps)
+{
     if (!period.hasPeriod() || steps <= 0 || !dateNumberInRange(dateNumber))
         return dateNumber;
     if (period.type == RecurrencePeriod::Type::Fixed) {
@@ -207,6 +212,7 @@ bool MemoPassato(double dateNumber, const Moment &now)
 int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats)
 {
     const qint64 threshold = pastThresholdMs(now);
+    MomentTexts texts(formats);
     int changed = 0;
     for (MemoRecord &memo : list) {
         const double d = LeggiDataMemo(memo.field(MemoField::Data), now);
@@ -220,7 +226,7 @@ int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &f
             continue;
         const double next = firstOccurrenceFrom(memo, d, threshold);
         if (next != d) {
-            memo.setMoment(next, formats);
+            texts.setMoment(memo, next);
             ++changed;
         }
     }

@@ -31,6 +31,8 @@ bool ProssimaRicorrenza(const MemoRecord &memo, double &dateNumber);
 // The date-time number after `steps` steps of the Memo's period (unchanged without a period).
 // Month steps clamp the day exactly as stepping one at a time would: the clamped day is kept.
 double stepOccurrence(const MemoRecord &memo, double dateNumber, qint64 steps);
+// The same for a period already worked out (loops that step one Memo many times).
+double stepOccurrence(const RecurrencePeriod &period, double dateNumber, qint64 steps);
 
 // The first occurrence of the Memo, from `dateNumber` on, that is not before `thresholdMs`
 // (milliseconds since 30/12/1899). Costs the same however far back `dateNumber` lies. Without a

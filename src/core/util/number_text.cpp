@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace vorteka {
@@ -49,8 +50,41 @@ QString numberToText(double value, const LocaleFormats &formats)
     return text + QStringLiteral("E") + QString::number(exponent);
 }
 
+namespace {
+
+// "digits", "digits.digits" or "digits,digits", the way date-time numbers are written: read without
+// the pattern match and the locale, with the same correct rounding.
+std::optional<double> plainDecimal(const QString &text)
+{
+    char buffer[40];
+    const qsizetype size = text.size();
+    if (size == 0 || size >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    bool separator = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            buffer[i] = static_cast<char>(c);
+        } else if ((c == '.' || c == ',') && !separator && i > 0 && i + 1 < size) {
+            separator = true;
+            buffer[i] = '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + size, value);
+    if (ec != std::errc() || end != buffer + size || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 std::optional<double> textToNumber(const QString &text)
 {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     static const QRegularExpression number(
         QStringLiteral("^[+-]?(?:[0-9]+(?:[.,][0-9]*)?|[.,][0-9]+)(?:[eE][+-]?[0-9]+)?$"));
     QString trimmed = text.trimmed();

@@ -99,7 +99,12 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readTextFile(const QString &path, QString *text, QString *error)
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+bool readFileBytes(const QString &path, QByteArray *out, QString *error)
 {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -124,9 +129,18 @@ bool readTextFile(const QString &path, QString *text, QString *error)
         return false;
     }
     QByteArray bytes;
-    char buffer[65536];
+    // One read into a buffer of the file's size; a file that is not regular (or grows) is read on
+    // in blocks.
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<qsizetype>(info.st_size) + 1);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (bytes.capacity() == bytes.size())
+            bytes.reserve(bytes.size() * 2 + 65536);
+        const qsizetype room = bytes.capacity() - bytes.size();
+        const qsizetype size = bytes.size();
+        bytes.resize(size + room);
+        const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(room));
+        bytes.resize(size + (n > 0 ? n : 0));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -136,7 +150,6 @@ bool readTextFile(const QString &path, QString *text, QString *error)
         }
         if (n == 0)
             break;
-        bytes.append(buffer, n);
         // A file that grows while it is read (a device, a pipe) is held to the same limit.
         if (bytes.size() > kMaxTextFileBytes) {
             ::close(fd);
@@ -147,6 +160,16 @@ bool readTextFile(const QString &path, QString *text, QString *error)
         }
     }
     ::close(fd);
+    if (out)
+        *out = std::move(bytes);
+    return true;
+}
+
+bool readTextFile(const QString &path, QString *text, QString *error)
+{
+    QByteArray bytes;
+    if (!readFileBytes(path, &bytes, error))
+        return false;
     if (text)
         *text = decodeText(bytes);
     return true;

@@ -26,6 +26,11 @@ QStringList splitLines(const QString &text);
 // The largest text file read: a Memo list of a million Memo is far smaller.
 inline constexpr qint64 kMaxTextFileBytes = qint64(1) << 30;
 
+// Reads a whole file as it is. On failure returns false and sets `error` as readTextFile does.
+bool readFileBytes(const QString &path, QByteArray *bytes, QString *error = nullptr);
+// The bytes after a leading UTF-8 byte-order mark (the bytes themselves when there is none).
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+
 // Reads a whole file and decodes it (decodeText). On failure returns false and sets `error`
 // (when given) to the C library's text for the error, or to the reason a file above
 // kMaxTextFileBytes is refused.

@@ -1,7 +1,17 @@
 #include "memo/agenda.h"
+#include "memo/recurrence.h"
 #include "memo_test_helpers.h"
+#include "util/date_format.h"
+#include "util/date_number.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace vorteka;
 using vorteka::test::at;
@@ -121,4 +131,181 @@ TEST(Agenda, EmptyAndFastRecurringMemo)
     EXPECT_EQ(times,
               QStringList({"Oggi 03:00", "Oggi 09:00", "Oggi 15:00", "Oggi 21:00", "19/03/2026 03:00",
                            "19/03/2026 07:00", "19/03/2026 09:00", "19/03/2026 15:00", "19/03/2026 21:00"}));
+}
+
+namespace {
+
+// The agenda as it was built before the lines were streamed: every line gathered, then sorted.
+// Kept here as the measure the streamed output must match byte for byte.
+QString referenceAgendaText(const MemoList &list, int days, const Moment &now, const QString &mark,
+                            QList<AgendaLine> *linesOut = nullptr)
+{
+    constexpr qint64 kDay = 86400000;
+    const LocaleFormats &formats = italian();
+    auto column = [](const QString &text, int width, bool left) {
+        return left ? text.left(width).leftJustified(width, ' ')
+                    : text.left(width).rightJustified(width, ' ');
+    };
+    const QDate todayDate = now.date();
+    const QDate endDate = todayDate.addDays(days);
+    const qint64 today = dayNumberOf(todayDate);
+    const qint64 endDay = dayNumberOf(endDate);
+    QList<AgendaLine> lines;
+    auto addLine = [&](const MemoRecord &memo, double occurrence, const QString &message) {
+        const qint64 ms = msFromDateNumber(occurrence);
+        const Moment moment = momentFromMs(ms);
+        AgendaLine line;
+        line.kind = memo.kind;
+        line.occurrence = occurrence;
+        line.data = dayOfMs(ms) == today ? QStringLiteral("Oggi") : formatShortDate(moment.date(), formats);
+        line.orario = formatShortTime(moment.time(), formats);
+        line.giorno = formats.dayName(moment.date(), true);
+        line.gg = QString::number(std::llabs(ms - msFromMoment(now)) / kDay);
+        line.categoria = memo.field(MemoField::Categoria);
+        line.messaggio = message;
+        line.memo = &memo;
+        lines.append(line);
+    };
+    for (const MemoRecord &memo : list) {
+        if (!memo.enabled || memo.kind == MemoKind::Scaduto || memo.kind == MemoKind::PostIT ||
+            memo.kind == MemoKind::Sconosciuto || PrivatoAltrui(memo, mark))
+            continue;
+        double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
+        const QString message = singleLineMessage(memo.field(MemoField::Messaggio), kMarker);
+        if (memo.kind == MemoKind::Singolo || !periodOf(memo).hasPeriod()) {
+            if (dayOfMs(msFromDateNumber(occurrence)) <= endDay)
+                addLine(memo, occurrence, message);
+            continue;
+        }
+        occurrence = firstOccurrenceFrom(memo, occurrence, today * kDay);
+        while (dayOfMs(msFromDateNumber(occurrence)) <= endDay) {
+            addLine(memo, occurrence, message);
+            const double next = stepOccurrence(memo, occurrence, 1);
+            if (next <= occurrence)
+                break;
+            occurrence = next;
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const AgendaLine &a, const AgendaLine &b) { return a.occurrence < b.occurrence; });
+    if (linesOut)
+        *linesOut = lines;
+
+    const QString rule(94, '-');
+    QString out = rule + "\r\n";
+    out += days > 0 ? "Vorteka - Elenco impegni dal giorno " + formatShortDate(todayDate, formats) +
+                          " al giorno " + formatShortDate(endDate, formats)
+                    : "Vorteka - Elenco impegni del giorno " +
+                          formatDateTime("dddddd", makeMoment(todayDate), formats);
+    out += "\r\n" + rule + "\r\n";
+    out += QStringLiteral("Data       Ora   Giorno     Periodicità  GG   Categoria  Impegno\r\n");
+    out +=
+        "---------- ----- ---------- ------------ ---- ---------- --------------------------------------\r\n";
+    for (const AgendaLine &line : lines) {
+        out += column(line.data, 10, false) + ' ' + column(line.orario, 5, false) + ' ' +
+               column(line.giorno, 10, true) + ' ' + column(NomiTipo(line.kind), 12, true) + ' ' +
+               column(line.gg, 4, true) + ' ' + column(line.categoria, 10, true) + ' ' +
+               column(line.messaggio, 55, true) + "\r\n";
+    }
+    return out + rule + "\r\n";
+}
+
+// Every kind, month ends that clamp, 29 February, Memo at the same moment, texts cut inside a
+// character pair, accents, markers, and the Memo the agenda leaves out.
+MemoList variedList()
+{
+    MemoList list;
+    auto add = [&list](int kind, const Moment &moment, const QString &message) {
+        return list.append(memoAt(kind, moment, message));
+    };
+    // Kind 17 comes below with its own steps: without them it would repeat every minute.
+    for (int kind = 0; kind <= MemoKind::PostIT; ++kind)
+        if (kind != MemoKind::Personalizzato)
+            add(kind, at(2025, 11, 30, 7 + kind % 5, kind * 7 % 60), QStringLiteral("Tipo %1").arg(kind));
+    add(MemoKind::Mensile, at(2025, 1, 31, 9, 0), "Fine mese");
+    add(MemoKind::Bimestrale, at(2025, 12, 31, 18, 30), "Bimestre lungo");
+    add(MemoKind::Trimestrale, at(2025, 5, 31, 8, 0), "Trimestre");
+    add(MemoKind::Annuale, at(2024, 2, 29, 12, 0), "Bisestile");
+    add(MemoKind::Quadriennale, at(2024, 2, 29, 12, 0), "Ogni quattro anni");
+    add(MemoKind::Semestrale, at(2025, 8, 31, 23, 59), "Semestre");
+    // Two Memo at one moment: list order decides.
+    add(MemoKind::Settimanale, at(2026, 1, 2, 10, 0), "Primo");
+    add(MemoKind::Giornaliero, at(2025, 6, 1, 10, 0), "Secondo");
+    list.append(customMemo(at(2026, 1, 29, 23, 50), "45", "0"))->field(MemoField::Messaggio) = "Minuti";
+    list.append(customMemo(at(2020, 3, 1, 1, 0), "7", "1"))->field(MemoField::Messaggio) = "Ore";
+    list.append(customMemo(at(2025, 12, 1, 6, 15), "3", "2"))->field(MemoField::Messaggio) = "Giorni";
+    list.append(customMemo(at(2026, 2, 3, 6, 15), "3", "9"))->field(MemoField::Messaggio) = "Unità ignota";
+    add(MemoKind::Singolo, at(2019, 5, 5, 5, 5), "Molto vecchio");
+    add(MemoKind::Singolo, at(2027, 6, 1, 9, 0), "Oltre la fine dell'anno");
+    MemoRecord *longText = add(MemoKind::Settimanale, at(2026, 1, 5, 11, 11),
+                               QString(" Città") + kMarker + kMarker +
+                                   "più di cinquantacinque lettere, "
+                                   "davvero lunghissimo: " +
+                                   QString::fromUtf8("\xF0\x9F\x93\x85") + " fine ");
+    longText->field(MemoField::Categoria) = QStringLiteral("Attività lunghe");
+    add(MemoKind::Giornaliero, at(2026, 1, 1, 8, 0), "spento")->enabled = false;
+    add(MemoKind::Giornaliero, at(2026, 1, 1, 8, 0), "altrui")->field(MemoField::Proprietario) = "10.0.0.2";
+    add(MemoKind::Giornaliero, at(2026, 1, 1, 8, 0), "mio")->field(MemoField::Proprietario) = kHere;
+    add(MemoKind::Sconosciuto, at(2026, 1, 31, 8, 0), "ignoto");
+    add(15, at(2026, 2, 1, 8, 0), "senza periodo");
+    return list;
+}
+
+} // namespace
+
+TEST(AgendaStream, MatchesTheRoutineThatGatheredAndSortedEveryLine)
+{
+    const MemoList list = variedList();
+    const struct
+    {
+        Moment now;
+        int days;
+    } cases[] = {
+        {at(2026, 1, 30, 13, 47, 12, 345), 0},   {at(2026, 1, 30, 13, 47, 12, 345), 1},
+        {at(2026, 1, 30, 13, 47, 12, 345), 31},  {at(2026, 1, 30, 13, 47, 12, 345), 366},
+        {at(2027, 2, 28, 23, 59, 59, 999), 366}, {at(2028, 2, 29, 0, 0, 0, 7), 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODateWithMs).toStdString() + " +" + std::to_string(c.days));
+        QList<AgendaLine> lines;
+        const QString expected = referenceAgendaText(list, c.days, c.now, kHere, &lines);
+
+        // Small blocks: lines cross block boundaries.
+        AgendaWalk walk(list, c.days, c.now, kHere);
+        QByteArray streamed;
+        int blocks = 0;
+        writeAgendaText(
+            walk, c.now, italian(), kMarker,
+            [&](const QByteArray &block) {
+                streamed += block;
+                ++blocks;
+            },
+            333);
+        EXPECT_EQ(streamed, expected.toUtf8());
+        EXPECT_GT(blocks, c.days > 30 ? 2 : 0);
+
+        const Agenda agenda = computeAgenda(list, c.days, c.now, kHere, italian());
+        EXPECT_EQ(agendaText(agenda, italian()), expected);
+        ASSERT_EQ(agenda.lines.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(agenda.lines.at(i).memo, lines.at(i).memo) << i;
+            EXPECT_EQ(agenda.lines.at(i).occurrence, lines.at(i).occurrence) << i;
+        }
+
+        QJsonArray array;
+        for (const AgendaLine &line : lines)
+            array.append(QJsonObject{{"date", line.data},
+                                     {"time", line.orario},
+                                     {"weekday", line.giorno},
+                                     {"days", line.gg},
+                                     {"category", line.categoria},
+                                     {"message", line.messaggio},
+                                     {"kind", line.kind},
+                                     {"moment", line.occurrence}});
+        AgendaWalk jsonWalk(list, c.days, c.now, kHere);
+        AgendaLineTexts texts(jsonWalk, c.now, italian(), kMarker);
+        QByteArray json;
+        writeAgendaJson(jsonWalk, texts, [&](const QByteArray &block) { json += block; });
+        EXPECT_EQ(json, QJsonDocument(array).toJson(QJsonDocument::Indented));
+    }
 }

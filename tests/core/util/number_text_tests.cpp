@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <cstring>
+
 using namespace vorteka;
 
 namespace {
@@ -99,5 +103,28 @@ TEST(NumberText, DateNumbersSurviveTheTextRoundTripToTheMillisecond)
             ASSERT_TRUE(back.has_value());
             EXPECT_EQ(momentFromDateNumber(*back), m);
         }
+    }
+}
+
+// Plain digits are read without the pattern and the locale: the double must be the one the C
+// locale's reader gives, to the last bit, also where the decimal lies halfway between two doubles.
+TEST(NumberText, PlainDecimalsRoundAsTheLocaleReader)
+{
+    const char *texts[] = {"46070.5",
+                           "46070,1234567891",
+                           "46152,388888888889",
+                           "0.1",
+                           "9007199254740993",
+                           "9007199254740993.0000000001",
+                           "2958465.999999988425926",
+                           "0.30000000000000004441",
+                           "123456789012345678901234567890123456789"};
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<double> read = textToNumber(QString::fromLatin1(text));
+        bool ok = false;
+        const double expected = QLocale::c().toDouble(QString::fromLatin1(text).replace(',', '.'), &ok);
+        ASSERT_TRUE(ok && read.has_value());
+        EXPECT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << *read << " " << expected;
     }
 }
