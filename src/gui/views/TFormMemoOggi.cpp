@@ -1,6 +1,7 @@
 #include "gui/views/TFormMemoOggi.h"
 
-#include "gui/KindPictures.h"
+#include "gui/views/AgendaModel.h"
+
 #include "memo/memo_list.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
@@ -21,7 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace vorteka::gui {
@@ -64,12 +65,14 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     top->addStretch();
     layout->addLayout(top);
 
-    m_lvElenco = new QTreeWidget(this);
+    m_lvElenco = new QTreeView(this);
+    m_model = new AgendaModel(this);
+    m_lvElenco->setModel(m_model);
+    m_lvElenco->setUniformRowHeights(true);
     m_lvElenco->setObjectName(QStringLiteral("lvElenco"));
     m_lvElenco->setRootIsDecorated(false);
     m_lvElenco->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lvElenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lvElenco->setHeaderLabels(agendaColumnTitles());
     m_lvElenco->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
     QFont font = m_lvElenco->font();
     const QString family = m_s.settings.valueForControl(ctl::cmbGrigliaFont).toString();
@@ -152,23 +155,15 @@ void TFormMemoOggi::btnAggiornaClick()
     m_status->showMessage(busy);
     m_progress->setRange(0, qMax(1, static_cast<int>(m_s.list.size())));
     m_progress->setValue(0);
-    m_lvElenco->clear();
+    m_model->setAgenda(nullptr);
 
     const LocaleFormats formats = m_s.formats ? m_s.formats() : currentFormats();
     const QChar marker(static_cast<char16_t>(m_s.settings.returnCharByte()));
     m_agenda =
         computeAgenda(m_s.list, m_csGiorni->value(), m_s.clock.now(), m_s.marcaPostazione, formats, marker);
-    QList<QTreeWidgetItem *> items;
-    items.reserve(m_agenda.lines.size());
-    for (const AgendaLine &line : std::as_const(m_agenda.lines)) {
-        auto *item = new QTreeWidgetItem(
-            QStringList{line.data, line.orario, line.giorno, line.gg, line.categoria, line.messaggio});
-        item->setIcon(0, KindPictures::icon(line.kind));
-        item->setData(0, Qt::UserRole, line.occurrence);
-        items.append(item);
-    }
-    m_lvElenco->addTopLevelItems(items);
-    for (int c = 0; c < m_lvElenco->columnCount() - 1; ++c)
+    // The view asks for more rows as it scrolls; the columns fit the first screenful.
+    m_model->setAgenda(&m_agenda);
+    for (int c = 0; c < m_model->columnCount() - 1; ++c)
         m_lvElenco->resizeColumnToContents(c);
     m_progress->setValue(m_progress->maximum());
 

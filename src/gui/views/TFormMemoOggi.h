@@ -12,7 +12,7 @@ class QPushButton;
 class QSpinBox;
 class QStatusBar;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
 
 namespace vorteka {
 class Clock;
@@ -22,6 +22,8 @@ struct LocaleFormats;
 } // namespace vorteka
 
 namespace vorteka::gui {
+
+class AgendaModel;
 
 // The period agenda: every occurrence of the enabled Memo from today to a number of days ahead.
 class TFormMemoOggi : public QDialog
@@ -48,7 +50,7 @@ public:
     // btnStampaClick: writes the text file and opens it (false when it could not be written).
     bool btnStampaClick();
     const Agenda &agenda() const { return m_agenda; }
-    QTreeWidget *list() const { return m_lvElenco; }
+    QTreeView *list() const { return m_lvElenco; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -64,7 +66,8 @@ private:
     QSpinBox *m_csGiorni = nullptr;
     QPushButton *m_btnAggiorna = nullptr;
     QPushButton *m_btnStampa = nullptr;
-    QTreeWidget *m_lvElenco = nullptr;
+    QTreeView *m_lvElenco = nullptr;
+    AgendaModel *m_model = nullptr;
     QProgressBar *m_progress = nullptr;
     QStatusBar *m_status = nullptr;
     QTimer *m_timerStart = nullptr;

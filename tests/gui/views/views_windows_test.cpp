@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -67,12 +68,13 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(14);
     window->btnAggiornaClick();
 
-    QTreeWidget *lv = window->list();
-    ASSERT_EQ(lv->topLevelItemCount(), 3); // today, the 25th, 1 April
-    EXPECT_EQ(lv->topLevelItem(0)->text(0), QStringLiteral("Oggi"));
-    EXPECT_EQ(lv->topLevelItem(1)->text(0), QStringLiteral("25/03/2026"));
-    EXPECT_EQ(lv->topLevelItem(2)->text(0), QStringLiteral("01/04/2026"));
-    EXPECT_EQ(lv->topLevelItem(2)->text(5), QStringLiteral("Spesa pane"));
+    const QAbstractItemModel *lv = window->list()->model();
+    ASSERT_EQ(lv->rowCount(), 3); // today, the 25th, 1 April
+    EXPECT_EQ(lv->index(0, 0).data().toString(), QStringLiteral("Oggi"));
+    EXPECT_EQ(lv->index(1, 0).data().toString(), QStringLiteral("25/03/2026"));
+    EXPECT_EQ(lv->index(2, 0).data().toString(), QStringLiteral("01/04/2026"));
+    EXPECT_EQ(lv->index(2, 5).data().toString(), QStringLiteral("Spesa pane"));
+    EXPECT_EQ(lv->headerData(5, Qt::Horizontal).toString(), agendaColumnTitles().at(5));
     EXPECT_EQ(window->windowTitle(),
               QStringLiteral("Vorteka : Scadenze dal Giorno 18/03/2026 al giorno 01/04/2026"));
 
@@ -87,6 +89,42 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     window->close();
     EXPECT_FALSE(QFile::exists(textFile));
     EXPECT_EQ(settings.value(QStringLiteral("TodayForm"), QStringLiteral("Days")).toInt(), 14);
+    delete window;
+}
+
+// A long agenda reaches the view a screenful at a time, and every line arrives in order; a Memo
+// deleted after the agenda was made leaves the lines shown intact.
+TEST(AgendaWindow, LongAgendaFillsTheViewAsItScrolls)
+{
+    MemoList list;
+    FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(6, 0, 0, 417)));
+    for (int i = 0; i < 8; ++i)
+        list.append(memoAt(MemoKind::Giornaliero, makeMoment(QDate(2026, 3, 1), QTime(7 + i, 5)),
+                           QStringLiteral("Ogni giorno %1").arg(i)));
+    SettingsModel settings;
+    auto *window = new TFormMemoOggi({list,
+                                      settings,
+                                      clock,
+                                      [] { return italian(); },
+                                      QStringLiteral("10.0.0.1"),
+                                      test::freshDir() + QStringLiteral("/Giornaliero.txt"),
+                                      QString(),
+                                      {}});
+    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(366);
+    window->btnAggiornaClick();
+    const int lines = static_cast<int>(window->agenda().lines.size());
+    ASSERT_EQ(lines, 8 * 367);
+    QAbstractItemModel *model = window->list()->model();
+    EXPECT_LT(model->rowCount(), lines) << "not every line at once";
+    EXPECT_GT(model->rowCount(), 0);
+    list.clear();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    ASSERT_EQ(model->rowCount(), lines);
+    for (int r = 0; r < lines; ++r)
+        ASSERT_EQ(model->index(r, 0).data(Qt::UserRole).toDouble(), window->agenda().lines.at(r).occurrence)
+            << r;
+    EXPECT_EQ(model->index(lines - 1, 5).data().toString(), QStringLiteral("Ogni giorno 7"));
     delete window;
 }
 
