@@ -1,8 +1,11 @@
 #pragma once
 
+#include "TestEnv.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 
@@ -50,6 +53,12 @@ public:
                }) &&
                m_output.contains("ready\n");
     }
+    // A line on the helper's standard input.
+    void send(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
     QByteArray output()
     {
         m_output += m_process.readAllStandardOutput();
@@ -66,6 +75,33 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+};
+
+// A private session bus for one test, stopped at the end.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            return;
+        const QString socket = freshDir(QStringLiteral("bus")) + QStringLiteral("/bus");
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address"), QStringLiteral("--address=unix:path=") + socket});
+        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(5000))
+            m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
 };
 
 } // namespace vorteka::test
