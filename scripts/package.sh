@@ -8,6 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 out=${2:-"$build/package-out"}
+# Absolute, so that the path printed at the end can be used from anywhere.
+build=$(realpath -m "$build")
+out=$(realpath -m "$out")
 
 "$root/scripts/build.sh" "$build" >&2
 rm -rf "$out"
