@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -77,7 +78,8 @@ private:
     QByteArray m_output;
 };
 
-// A private session bus for one test, stopped at the end.
+// A private session bus for one test, stopped at the end. It starts no service on demand: the
+// services installed on the machine (a notification daemon, say) must not answer in a test.
 class PrivateBus
 {
 public:
@@ -85,10 +87,18 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             return;
-        const QString socket = freshDir(QStringLiteral("bus")) + QStringLiteral("/bus");
+        const QString folder = freshDir(QStringLiteral("bus"));
+        QFile config(folder + QStringLiteral("/session.conf"));
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n") < 0)
+            return;
+        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address"), QStringLiteral("--address=unix:path=") + socket});
+                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address"),
+                        QStringLiteral("--address=unix:path=") + folder + QStringLiteral("/bus")});
         if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(5000))
             m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
     }
