@@ -75,12 +75,12 @@ public Q_SLOTS:
         say("close " + QByteArray::number(id));
         emit NotificationClosed(id, 3);
     }
-    void GetServerInformation(QString &name, QString &vendor, QString &version, QString &spec)
+    void GetServerInformation(QString &name, QString &vendor, QString &version, QString &protocol)
     {
         name = QStringLiteral("fake");
         vendor = QStringLiteral("tests");
         version = QStringLiteral("1");
-        spec = QStringLiteral("1.2");
+        protocol = QStringLiteral("1.2");
     }
 
 Q_SIGNALS:
