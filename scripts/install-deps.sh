@@ -22,6 +22,8 @@ packages=(
   gstreamer1.0-plugins-good fonts-dejavu-core
   # a moved wall clock for the midnight test of the real program
   faketime
+  # the Debian package: man pages, icon sizes, dependencies, and its checks
+  scdoc librsvg2-bin dpkg-dev file man-db lintian appstream
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, checks the format,
-# runs every test (inside a private desktop session), then builds and runs the headless
-# tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
+# builds and checks the Debian package, runs every test (inside a private desktop session),
+# then builds and runs the headless tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
 # Environment: VORTEKA_SKIP_ASAN=1 skips the sanitizer pass; VORTEKA_SKIP_DEPS=1 skips installs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,6 +14,9 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHA
 "$root/scripts/format.sh" --check
 
 "$root/scripts/build.sh" "$root/build-test" -DVORTEKA_WERROR=ON -DVORTEKA_BUILD_BENCH=ON
+# The Debian package, made once and checked (lintian, AppStream); the package tests unpack it.
+VORTEKA_DEB=$("$root/scripts/package.sh" "$root/build-test" | tail -n 1)
+export VORTEKA_DEB
 "$root/scripts/desktop-session.sh" \
   ctest --test-dir "$root/build-test" --output-on-failure --parallel "$jobs" --timeout 300
 

@@ -6,6 +6,7 @@
 #include "controller/startup_options.h"
 #include "gui/DesktopLocale.h"
 #include "gui/GuiPrompter.h"
+#include "gui/alert/AlertNotices.h"
 #include "gui/alert/AlertWindowPresenter.h"
 #include "gui/alert/TFormShutdown.h"
 #include "gui/calendar/CalendarPage.h"
@@ -17,6 +18,7 @@
 #include "gui/views/DocumentOpener.h"
 #include "platform/autostart.h"
 #include "platform/command_channel.h"
+#include "platform/desktop_notifications.h"
 #include "platform/instance_lock.h"
 #include "platform/power.h"
 #include "platform/program_runner.h"
@@ -33,6 +35,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <cstdio>
 #include <cstring>
@@ -113,6 +116,13 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     };
     window.setEditor([editorHost](MemoRecord *memo) { return gui::runMemoEditor(editorHost, memo); });
     presenter.setLookSource([&controller] { return gui::AlertLook::fromSettings(controller.settings()); });
+    platform::DBusDesktopNotifications notificationService;
+    gui::AlertNotices notices(notificationService, [&controller] {
+        return controller.settings().valueForControl(ctl::cbNotificaDesktop).toBool();
+    });
+    presenter.setNotices(&notices);
+    // The controller, gone after these, still closes its alert windows as it ends.
+    const auto detachNotices = qScopeGuard([&presenter] { presenter.setNotices(nullptr); });
     controller.setExitQuestion([&window](bool &reload) { return gui::TFormRequest::ask(reload, &window); });
 
     auto *calendarPage = new gui::CalendarPage(controller.list(), controller.settings(), prompter);
@@ -151,6 +161,8 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
         std::fprintf(stderr, "vorteka: %s\n", qPrintable(server.errorString()));
     window.start();
     window.setSupportAddress(controller.settings().text(QStringLiteral("SupportAddress")));
+    // The settings are read by now: with notifications asked for, a missing service is told once.
+    notices.checkService(prompter);
     // The settings are read by the start above: the calendar follows them.
     calendarPage->setHolidayBook(&controller.holidays());
     calendarPage->applySettings();

@@ -67,6 +67,7 @@ const QHash<QString, QString> &captions()
         {QStringLiteral("cbOmbraMemo"), QStringLiteral("&Ombra discendente")},
         {QStringLiteral("cbNotificaFestivi"), QStringLiteral("Notifica le Fes&tività")},
         {QStringLiteral("cbNotificaPopup"), QStringLiteral("Attiva le Notifiche &Popup della IconTray")},
+        {QStringLiteral("cbNotificaDesktop"), QStringLiteral("Mostra anche una notifica del desktop")},
         {QStringLiteral("cbInternetCheck"),
          QStringLiteral("Controlla via &Internet Novità e Avvisi Importanti")},
         {QStringLiteral("cbVisualizzaTuttoSchermo"), QStringLiteral("Visualizza a Tutto Sc&hermo")},
@@ -402,7 +403,7 @@ QWidget *memoOptions()
     auto *behaviour = new QGroupBox(QStringLiteral("Comportamento"), memo);
     auto *b = new QFormLayout(behaviour);
     for (const char *name : {"cbCloseMemo", "cbCloseAnimate", "cbScreenCenter", "cbArrotonda",
-                             "cbBordiMagnetici", "cbOmbraMemo"})
+                             "cbBordiMagnetici", "cbOmbraMemo", "cbNotificaDesktop"})
         b->addRow(check(name, behaviour));
     auto *title = new QComboBox(behaviour);
     title->setObjectName(QStringLiteral("cmbTitoloMemo"));

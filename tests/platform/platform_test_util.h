@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TestEnv.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 
@@ -50,6 +54,12 @@ public:
                }) &&
                m_output.contains("ready\n");
     }
+    // A line on the helper's standard input.
+    void send(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten(5000);
+    }
     QByteArray output()
     {
         m_output += m_process.readAllStandardOutput();
@@ -66,6 +76,42 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+};
+
+// A private session bus for one test, stopped at the end. It starts no service on demand: the
+// services installed on the machine (a notification daemon, say) must not answer in a test.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            return;
+        const QString folder = freshDir(QStringLiteral("bus"));
+        QFile config(folder + QStringLiteral("/session.conf"));
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                         "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                         "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n") < 0)
+            return;
+        config.close();
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                        QStringLiteral("--print-address"),
+                        QStringLiteral("--address=unix:path=") + folder + QStringLiteral("/bus")});
+        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(5000))
+            m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
 };
 
 } // namespace vorteka::test

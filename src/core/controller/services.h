@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace vorteka {
 
 class AlertSession;
@@ -81,6 +83,26 @@ public:
     // Off: nothing of that name starts at log-in any more. Errors are silent for the callers; the
     // result says whether it worked.
     virtual bool ImpostaAvvioAutomatico(const QString &valueName, const QString &path, bool on) = 0;
+};
+
+// The desktop's notifications, raised beside alert windows when the options ask for them.
+struct DesktopNotice
+{
+    QString summary;
+    QString body;        // plain text
+    QString actionLabel; // the one action offered: it brings the alert window to the front
+};
+class DesktopNotificationService
+{
+public:
+    virtual ~DesktopNotificationService() = default;
+    // Shows a notice; `activated` runs (on the event loop) each time the user picks its action.
+    // Returns a handle for withdraw(), never 0.
+    virtual quint64 notify(const DesktopNotice &notice, std::function<void()> activated) = 0;
+    // Takes a notice away (its window closed); nothing when it is already gone.
+    virtual void withdraw(quint64 handle) = 0;
+    // Asks whether the desktop has a notification service; `answer` runs later with the result.
+    virtual void probe(std::function<void(bool available)> answer) = 0;
 };
 
 // The windows of Memo, drawn by the GUI. Core decides what opens, closes and when.

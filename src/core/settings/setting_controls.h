@@ -54,6 +54,8 @@ inline constexpr ControlKey cbPostITNoDateTime{"cbPostITNoDateTime"};
 inline constexpr ControlKey cbPostITCompact{"cbPostITCompact"};
 inline constexpr ControlKey cbCloseAnimateIT{"cbCloseAnimateIT"};
 inline constexpr ControlKey cbCalendarioGriglia{"cbCalendarioGriglia"};
+// Every alert also raises a notification of the desktop.
+inline constexpr ControlKey cbNotificaDesktop{"cbNotificaDesktop"};
 inline constexpr ControlKey cmbInterfaccia{"cmbInterfaccia"};
 inline constexpr ControlKey rdTipoFinestre{"rdTipoFinestre"};
 inline constexpr ControlKey seMonitorAttivoSec{"seMonitorAttivoSec"};
@@ -196,6 +198,7 @@ inline constexpr ControlKey all[] = {
     cbPostITCompact,
     cbCloseAnimateIT,
     cbCalendarioGriglia,
+    cbNotificaDesktop,
     cmbInterfaccia,
     rdTipoFinestre,
     seMonitorAttivoSec,

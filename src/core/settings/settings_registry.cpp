@@ -69,7 +69,8 @@ QList<SettingDef> buildRegistry()
       << check("DoNotShowDisabledPostIT", "cbNoPostITDisabilitati", true)
       << check("PostITNoDateTime", "cbPostITNoDateTime", true)
       << check("PostITCompact", "cbPostITCompact", true) << check("CloseAnimateIT", "cbCloseAnimateIT", true)
-      << check("CalendarShowGrid", "cbCalendarioGriglia", true);
+      << check("CalendarShowGrid", "cbCalendarioGriglia", true)
+      << check("DesktopNotification", "cbNotificaDesktop", false);
 
     // Options: other controls.
     const char *O = section::Options;

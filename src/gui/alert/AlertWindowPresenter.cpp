@@ -2,6 +2,7 @@
 
 #include "controller/alert_session.h"
 #include "controller/shutdown_countdown.h"
+#include "gui/alert/AlertNotices.h"
 #include "gui/alert/TFormShutdown.h"
 #include "gui/desktop/DesktopWindows.h"
 #include "gui/postit/PostItNotes.h"
@@ -46,10 +47,20 @@ void AlertWindowPresenter::openAlert(AlertSession &session)
     auto *window = new TFormMemo(session, m_look ? m_look() : AlertLook{});
     m_windows.insert(&session, window);
     window->showAlert();
+    if (m_notices) {
+        m_notices->alertOpened(session, [window = QPointer<TFormMemo>(window)] {
+            if (window) {
+                window->show();
+                window->raise();
+            }
+        });
+    }
 }
 
 void AlertWindowPresenter::closeAlert(AlertSession &session, bool animated)
 {
+    if (m_notices)
+        m_notices->alertClosed(session);
     const QPointer<TFormMemo> window = m_windows.take(&session);
     if (window)
         window->closeByProgram(animated);

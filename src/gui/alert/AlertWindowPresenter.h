@@ -13,6 +13,7 @@ class QDialog;
 
 namespace vorteka::gui {
 
+class AlertNotices;
 class PostItNotes;
 
 // The windows of Memo in the main program: alert windows are TFormMemo, the shutdown countdown is
@@ -32,6 +33,8 @@ public:
     void setLookSource(std::function<AlertLook()> source) { m_look = std::move(source); }
     // The PostIT notes, made once the controller they report to exists; no note shows before.
     void setPostItNotes(PostItNotes *notes);
+    // The desktop's notifications raised beside the alert windows; none until set.
+    void setNotices(AlertNotices *notices) { m_notices = notices; }
 
     void openAlert(AlertSession &session) override;
     void closeAlert(AlertSession &session, bool animated) override;
@@ -51,6 +54,7 @@ private:
     QHash<AlertSession *, QPointer<TFormMemo>> m_windows;
     QPointer<QDialog> m_unshown;
     QPointer<PostItNotes> m_postIts;
+    AlertNotices *m_notices = nullptr;
     std::function<AlertLook()> m_look;
 };
 
