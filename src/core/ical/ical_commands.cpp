@@ -92,18 +92,7 @@ bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, Q
     const QString path = QFileInfo(chosenPath).isFile() ? chosenPath : withIcsExtension(chosenPath);
     if (!QFileInfo::exists(path))
         return false;
-    // Under the write lock from the start, as the exchange import: a list another station saved
-    // is loaded first, and the Memo are added to that one.
-    if (env.file.lock && !env.file.lock->acquire())
-        return false;
-    const bool loaded = importLocked(env, path, marker, allDayTime);
-    if (loaded && env.file.prompter.question(exchange_text::askSaveImported(path), PromptButtons::YesNo) ==
-                      PromptAnswer::Yes)
-        NewSaveFile(env.file.state.dataFilePath, env.list, env.file);
-    // The save releases the lock; without one it is released here.
-    if (env.file.lock)
-        env.file.lock->release();
-    return loaded;
+    return importUnderLock(env, path, [&] { return importLocked(env, path, marker, allDayTime); });
 }
 
 namespace ical_text {

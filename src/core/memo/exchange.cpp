@@ -252,11 +252,14 @@ bool ActImportaExecute(BackupEnv &env, const QString &chosenPath)
     const QString path = withMexExtension(chosenPath);
     if (!QFileInfo::exists(path))
         return false;
-    // Under the write lock from the start: a list another station saved is loaded first, and the
-    // Memo are added to that one.
+    return importUnderLock(env, path, [&] { return LoadMemoUniversal(path, env.list, true, env.file); });
+}
+
+bool importUnderLock(BackupEnv &env, const QString &path, const std::function<bool()> &load)
+{
     if (env.file.lock && !env.file.lock->acquire())
         return false;
-    const bool loaded = LoadMemoUniversal(path, env.list, true, env.file);
+    const bool loaded = load();
     if (loaded && env.file.prompter.question(exchange_text::askSaveImported(path), PromptButtons::YesNo) ==
                       PromptAnswer::Yes)
         NewSaveFile(env.file.state.dataFilePath, env.list, env.file);

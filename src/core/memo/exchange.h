@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace vorteka {
 
 // The exchange file ".mex": an INI file with a section "INFO" (Type, Data, Version, TotalData) and
@@ -35,6 +37,10 @@ bool ActEsportaExecute(BackupEnv &env, const QString &chosenPath);
 // ActImportaExecute with the chosen name: ".mex" in any case; when the file exists, appends its
 // Memo and offers to save the data file at once. True when Memo were imported.
 bool ActImportaExecute(BackupEnv &env, const QString &chosenPath);
+// The steps every import of a file shares: the write lock from the start (so a list another
+// station saved is loaded first and the Memo are added to that one), `load` appending the file's
+// Memo, the offer to save at once, the lock given back. True when `load` imported.
+bool importUnderLock(BackupEnv &env, const QString &path, const std::function<bool()> &load);
 
 namespace exchange_text {
 QString loadError(const QString &path);
