@@ -33,9 +33,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <cstdio>
 #include <cstring>
@@ -117,8 +119,15 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     window.setEditor([editorHost](MemoRecord *memo) { return gui::runMemoEditor(editorHost, memo); });
     presenter.setLookSource([&controller] { return gui::AlertLook::fromSettings(controller.settings()); });
     platform::DBusDesktopNotifications notificationService;
-    gui::AlertNotices notices(notificationService, [&controller] {
-        return controller.settings().valueForControl(ctl::cbNotificaDesktop).toBool();
+    // Without a tray, or on a desktop that may refuse windows kept on top (Wayland), an alert window
+    // can go unseen: the notification is then raised whatever the option says.
+    // (An offscreen run has nobody to see anything.)
+    const QString platformName = QGuiApplication::platformName();
+    const bool alertsMayGoUnseen =
+        platformName != QLatin1String("offscreen") &&
+        (!QSystemTrayIcon::isSystemTrayAvailable() || platformName.startsWith(QLatin1String("wayland")));
+    gui::AlertNotices notices(notificationService, [&controller, alertsMayGoUnseen] {
+        return alertsMayGoUnseen || controller.settings().valueForControl(ctl::cbNotificaDesktop).toBool();
     });
     presenter.setNotices(&notices);
     // The controller, gone after these, still closes its alert windows as it ends.
