@@ -11,7 +11,7 @@ packages=(
   # iCalendar import and export
   libical-dev
   # Qt's own Italian texts for the standard dialogs
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing (clang with its sanitizer runtime) and formatting

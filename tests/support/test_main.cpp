@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocale>
 
 #include <cstdlib>
 
@@ -45,6 +46,10 @@ void pointHomeIntoSandbox()
 int main(int argc, char **argv)
 {
     pointHomeIntoSandbox();
+    // The interface's own texts are Italian: tests, and the programs they start, speak it
+    // whatever the machine's language, unless a test asks for another.
+    setenv("LANGUAGE", "it", 1);
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 #ifdef VORTEKA_GUI_TEST
     // Listing the tests (CTest's discovery) runs without the test's environment or a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
