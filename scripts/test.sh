@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, checks the format,
-# builds and checks the Debian package, runs every test (inside a private desktop session),
+# Installs what is missing, builds everything with warnings as errors, checks the format and the
+# English catalogue, builds and checks the Debian package, runs every test (inside a private
+# desktop session),
 # then builds and runs the headless tests again under AddressSanitizer + UndefinedBehaviorSanitizer.
 # Environment: VORTEKA_SKIP_ASAN=1 skips the sanitizer pass; VORTEKA_SKIP_DEPS=1 skips installs.
 set -euo pipefail
@@ -12,6 +13,8 @@ cd "$root"
 jobs=$(nproc)
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 "$root/scripts/format.sh" --check
+# Every text shown to the user is in the English catalogue, and the catalogue holds nothing else.
+"$root/scripts/check-translations.sh"
 
 "$root/scripts/build.sh" "$root/build-test" -DVORTEKA_WERROR=ON -DVORTEKA_BUILD_BENCH=ON
 # The Debian package, made once and checked (lintian, AppStream); the package tests unpack it.

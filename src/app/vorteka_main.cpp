@@ -72,6 +72,17 @@ void printHelp()
     std::fputs(text.constData(), stdout);
 }
 
+// The user's "Lingua" choice, read before any window or text is made, from the settings file the
+// controller is about to open for these arguments.
+vorteka::UiLanguage languageChoiceFor(const QStringList &arguments)
+{
+    const QString documents = vorteka::platform::LinuxSystemInfo().CartellaDocumenti();
+    const QString base = vorteka::cartellaBase(documents);
+    const vorteka::StartupOptions startup = vorteka::parseStartupOptions(arguments, base);
+    return vorteka::languageChoiceIn(
+        vorteka::filePathsFor(base, startup.session.userFolder, startup.extraMemoFile).settings);
+}
+
 int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
 {
     using namespace vorteka;
@@ -216,7 +227,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    vorteka::gui::prepareDesktopApplication();
+    vorteka::gui::prepareDesktopApplication(languageChoiceFor(app.arguments().mid(1)));
     QCoreApplication::setApplicationName(vorteka::product::name());
     QCoreApplication::setApplicationVersion(vorteka::product::version());
     QApplication::setQuitOnLastWindowClosed(false);

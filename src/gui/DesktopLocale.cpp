@@ -4,23 +4,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace vorteka::gui {
-
-bool installQtTranslations()
-{
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    // The interface is Italian whatever the session's language, so Qt's texts are too.
-    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
-}
 
 void useDesktopFontFor(const QString &family)
 {
@@ -33,9 +18,9 @@ void useDesktopFontFor(const QString &family)
         QFont::insertSubstitution(family, desktop);
 }
 
-void prepareDesktopApplication()
+void prepareDesktopApplication(UiLanguage language)
 {
-    installQtTranslations();
+    applyUiLanguage(language);
     useDesktopFontFor(QStringLiteral("Arial"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -352,6 +353,14 @@ QWidget *interfaceOptions()
     for (const QString &style : interfaceStyles())
         styles->addItem(interfaceStyleCaption(style), style);
     styleRow->addRow(caption(QStringLiteral("cmbInterfaccia")), styles);
+    // In the order of the stored value; each language is named in its own words.
+    auto *language = new QComboBox(general);
+    language->setObjectName(QStringLiteral("cmbLingua"));
+    language->addItems({QCoreApplication::translate("LanguageOption", "Automatica (come il desktop)"),
+                        QStringLiteral("Italiano"), QStringLiteral("English")});
+    language->setToolTip(
+        QCoreApplication::translate("LanguageOption", "La lingua cambia al prossimo avvio di Vorteka"));
+    styleRow->addRow(QCoreApplication::translate("LanguageOption", "&Lingua"), language);
     g->addLayout(styleRow);
     for (const char *name : {"cbShowGrid", "cbBarrePiatte", "cbIconeMenu", "cbTestiGrafici"})
         g->addWidget(check(name, general));

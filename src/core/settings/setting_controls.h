@@ -57,6 +57,7 @@ inline constexpr ControlKey cbCalendarioGriglia{"cbCalendarioGriglia"};
 // Every alert also raises a notification of the desktop.
 inline constexpr ControlKey cbNotificaDesktop{"cbNotificaDesktop"};
 inline constexpr ControlKey cmbInterfaccia{"cmbInterfaccia"};
+inline constexpr ControlKey cmbLingua{"cmbLingua"};
 inline constexpr ControlKey rdTipoFinestre{"rdTipoFinestre"};
 inline constexpr ControlKey seMonitorAttivoSec{"seMonitorAttivoSec"};
 inline constexpr ControlKey csSalvataggioAutomaticoMinuti{"csSalvataggioAutomaticoMinuti"};
@@ -200,6 +201,7 @@ inline constexpr ControlKey all[] = {
     cbCalendarioGriglia,
     cbNotificaDesktop,
     cmbInterfaccia,
+    cmbLingua,
     rdTipoFinestre,
     seMonitorAttivoSec,
     csSalvataggioAutomaticoMinuti,

@@ -75,6 +75,7 @@ QList<SettingDef> buildRegistry()
     // Options: other controls.
     const char *O = section::Options;
     r << SettingDef{O, "InterfaceStyle", T::Text, none, "cmbInterfaccia", SaveAll}
+      << SettingDef{O, "Language", T::Int, 0, "cmbLingua", SaveAll, 0, 2}
       << SettingDef{O, "UserReq", T::Int, 1, "rdTipoFinestre", SaveAll, 0, 1}
       << SettingDef{O, "NotifyActiveMonitorSecs", T::Int, 10, "seMonitorAttivoSec", SaveAll | NetFile, 5, 900}
       << SettingDef{O,

@@ -38,6 +38,35 @@ struct Hand
 constexpr Hand HourHand{55, 4};
 constexpr Hand MinuteHand{70, 3};
 constexpr Hand SecondHand{70, 1};
+constexpr int ClockSize = TFormClock::Size;
+// Rows the face is blitted in: Qt spreads a taller blit over its worker threads, which would then
+// wake every second with the second hand.
+constexpr int FaceBand = 48;
+
+double secondTurns(const QTime &t)
+{
+    return t.second() / 60.0;
+}
+double minuteTurns(const QTime &t)
+{
+    return (t.minute() + t.second() / 60.0) / 60.0;
+}
+
+QRect handBounds(double turns, const Hand &h)
+{
+    const QPointF c(ClockSize / 2.0, ClockSize / 2.0);
+    const double a = turns * 2 * M_PI;
+    const QPointF tip = c + QPointF(std::sin(a), -std::cos(a)) * (ClockSize / 2.0 * h.length / 100.0);
+    const int pad = static_cast<int>(h.width) + 2; // round caps and antialiasing
+    return QRectF(c, tip).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+}
+
+// What the hands that move within a minute cover at a time: the second and the minute hand (the
+// hour hand moves with the minute only) and the centre dot over them.
+QRegion movingHands(const QTime &t)
+{
+    return QRegion(handBounds(secondTurns(t), SecondHand)) + handBounds(minuteTurns(t), MinuteHand);
+}
 
 QString capitaliseWords(const QString &text)
 {
@@ -72,14 +101,20 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
         const int minute = m_clock.now().time().minute();
         // The window's shape costs a full drawing and a new mask on the X server: redo it only
         // when it can change, that is when the hands are all there is ("Solo lancette").
+        const QTime now = m_clock.now().time();
         if (minute != m_lastMinute) {
             m_lastMinute = minute;
             updateHint();
             updateShape();
+            update();
         } else if (m_settings.valueForControl(ctl::cmbClockFace).toInt() == 0) {
             updateShape();
+            update();
+        } else {
+            // Only where the hands were and are now: a whole face each second costs far more.
+            update(movingHands(m_handsPainted) + movingHands(now));
         }
-        update();
+        m_handsPainted = now;
     });
     buildMenu();
     cmbClockFaceChange();
@@ -253,7 +288,10 @@ void TFormClock::paintEvent(QPaintEvent *)
 void TFormClock::paintClock(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(0, 0, m_face);
+    const qreal ratio = m_face.devicePixelRatio();
+    for (int y = 0; y < m_face.height(); y += FaceBand)
+        p.drawPixmap(QPointF(0, y / ratio), m_face,
+                     QRectF(0, y, m_face.width(), std::min(FaceBand, m_face.height() - y)));
     const QPointF c(Size / 2.0, Size / 2.0);
     const double radius = Size / 2.0;
     const int face = m_settings.valueForControl(ctl::cmbClockFace).toInt();
@@ -288,11 +326,12 @@ void TFormClock::paintClock(QPainter &p)
         p.setPen(QPen(colour, h.width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c, c + QPointF(std::sin(a), -std::cos(a)) * (radius * h.length / 100.0));
     };
+    m_handsPainted = t;
     hand(((t.hour() % 12) + t.minute() / 60.0) / 12.0, HourHand,
          desktop::controlColor(m_settings, QStringLiteral("panClockColoreOre")));
-    hand((t.minute() + t.second() / 60.0) / 60.0, MinuteHand,
+    hand(minuteTurns(t), MinuteHand,
          desktop::controlColor(m_settings, QStringLiteral("panClockColoreMinuti")));
-    hand(t.second() / 60.0, SecondHand,
+    hand(secondTurns(t), SecondHand,
          desktop::controlColor(m_settings, QStringLiteral("panClockColoreSecondi")));
     p.setPen(Qt::NoPen);
     p.setBrush(desktop::controlColor(m_settings, QStringLiteral("panClockColoreSecondi")));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QTime>
 #include <QWidget>
 
 #include <functional>
@@ -90,6 +91,7 @@ private:
     bool m_dragging = false;
     bool m_mouseInside = false;
     int m_lastMinute = -1;
+    QTime m_handsPainted; // the time the hands were last drawn at
 };
 
 } // namespace vorteka::gui
