@@ -20,7 +20,9 @@ QByteArray nextJson(const MemoRecord *memo, const QString &text);
 QString memoTable(const QList<const MemoRecord *> &memos, QChar marker);
 
 // The status bar's text of CercaProssimoMemo: "Prossimo Memo : " + "Oggi" or the date + " alle " +
-// the time, or "Nessun MEMO DISPONIBILE".
+// the time, or "Nessun MEMO DISPONIBILE". Always in Italian: it is the "text" of the JSON.
 QString nextMemoText(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats);
+// The same line in the interface's language, for the terminal.
+QString nextMemoLine(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats);
 
 } // namespace vorteka::cli
