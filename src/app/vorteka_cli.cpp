@@ -235,7 +235,7 @@ int runNext(Context &c, const Options &o)
         warnIncomplete(c.dataFile);
     const MemoRecord *memo = found ? &*found : nullptr;
     if (o.json) {
-        writeOut(cli::nextJson(memo, cli::nextMemoText(memo, now, c.formats)));
+        writeOut(cli::nextJson(memo, now, c.formats));
     } else {
         writeOut(cli::nextMemoLine(memo, now, c.formats).toUtf8() + '\n');
         if (memo)

@@ -76,12 +76,12 @@ QByteArray memosJson(const QList<const MemoRecord *> &memos)
     return document(QJsonDocument(array));
 }
 
-QByteArray nextJson(const MemoRecord *memo, const QString &text)
+QByteArray nextJson(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats)
 {
     QJsonObject object;
     object.insert(QStringLiteral("memo"),
                   memo ? QJsonValue(memoObject(*memo)) : QJsonValue(QJsonValue::Null));
-    object.insert(QStringLiteral("text"), text);
+    object.insert(QStringLiteral("text"), nextMemoText(memo, now, formats));
     return document(QJsonDocument(object));
 }
 
