@@ -31,9 +31,14 @@ public:
         const std::optional<QString> first = readMasked(prompt);
         if (!first)
             return std::nullopt;
-        const std::optional<QString> again = readMasked(QStringLiteral("Ripetere la password: "));
+        const std::optional<QString> again =
+            readMasked(QCoreApplication::translate("VortekaCc", "Ripetere la password: "));
         if (!again || *again != *first) {
-            std::fputs("Le due password non coincidono.\n", stderr);
+            const QByteArray mismatch =
+                (QCoreApplication::translate("VortekaCc", "Le due password non coincidono.") +
+                 QLatin1Char('\n'))
+                    .toLocal8Bit();
+            std::fputs(mismatch.constData(), stderr);
             return std::nullopt;
         }
         return first;
@@ -93,7 +98,9 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         if (!isUserAdminSubcommand(arguments)) {
             QTextStream err(stderr);
-            err << "vorteka-cc: comando sconosciuto: " << arguments.first() << "\n";
+            err << "vorteka-cc: "
+                << QCoreApplication::translate("VortekaCc", "comando sconosciuto: %1").arg(arguments.first())
+                << "\n";
             err.flush();
             StdinPasswordSource none;
             runUserAdminCommand({QStringLiteral("help")}, QString(), none, err, err);
@@ -112,7 +119,8 @@ int main(int argc, char *argv[])
     UserAdmin admin(usersFile());
     if (!admin.load()) {
         // Editing an empty list would overwrite the users we could not read.
-        prompter.error(QStringLiteral("Non è possibile leggere il file\n\n") + usersFile(),
+        prompter.error(QCoreApplication::translate("VortekaCc", "Non è possibile leggere il file\n\n%1")
+                           .arg(usersFile()),
                        QStringLiteral("Vorteka Control Center"));
         return 1;
     }

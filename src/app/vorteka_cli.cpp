@@ -154,9 +154,10 @@ std::optional<int> lockForWrite(FileWriteLock &lock, const QString &path)
 {
     if (lock.lock(writerWaitMs()) != FileWriteLock::Result::Busy)
         return std::nullopt;
-    return fail(ExitBusy, QStringLiteral("il file ") + path +
-                              QStringLiteral(" è in uso da un altro programma che lo sta scrivendo; "
-                                             "nulla è stato scritto, riprovare tra poco"));
+    return fail(ExitBusy, QCoreApplication::translate("VortekaCli",
+                                                      "il file %1 è in uso da un altro programma che lo sta "
+                                                      "scrivendo; nulla è stato scritto, riprovare tra poco")
+                              .arg(path));
 }
 
 // Whether a running program uses `path` as its data file: it is asked over the command channel,
@@ -168,23 +169,27 @@ bool runningProgramUses(const QString &path)
 
 int refuseRunningProgramFile(const QString &path)
 {
-    return fail(ExitBusy, QStringLiteral("il file ") + path +
-                              QStringLiteral(" è il file dati del programma in esecuzione, che lo riscrive a "
-                                             "ogni salvataggio: usare il comando dal programma"));
+    return fail(ExitBusy, QCoreApplication::translate(
+                              "VortekaCli", "il file %1 è il file dati del programma in esecuzione, che "
+                                            "lo riscrive a ogni salvataggio: usare il comando dal "
+                                            "programma")
+                              .arg(path));
 }
 
 // The bytes of a data file; nothing (the user told why) when it cannot be read.
 std::optional<QByteArray> readBytes(const QString &path, int *exitCode)
 {
     if (!QFileInfo(path).isFile()) {
-        *exitCode = fail(ExitFile, QStringLiteral("file non trovato: ") + path);
+        *exitCode =
+            fail(ExitFile, QCoreApplication::translate("VortekaCli", "file non trovato: %1").arg(path));
         return std::nullopt;
     }
     QString error;
     QByteArray bytes;
     if (!readFileBytes(path, &bytes, &error)) {
         *exitCode =
-            fail(ExitFile, QStringLiteral("impossibile leggere ") + path + QStringLiteral(": ") + error);
+            fail(ExitFile,
+                 QCoreApplication::translate("VortekaCli", "impossibile leggere %1: %2").arg(path, error));
         return std::nullopt;
     }
     return bytes;
@@ -192,8 +197,11 @@ std::optional<QByteArray> readBytes(const QString &path, int *exitCode)
 
 void warnIncomplete(const QString &path)
 {
-    writeErr(QStringLiteral("vorteka-cli: il file ") + path +
-             QStringLiteral(" è danneggiato o incompleto: sono letti solo i Memo leggibili\n"));
+    writeErr(QStringLiteral("vorteka-cli: ") +
+             QCoreApplication::translate(
+                 "VortekaCli", "il file %1 è danneggiato o incompleto: sono letti solo i Memo leggibili")
+                 .arg(path) +
+             QLatin1Char('\n'));
 }
 
 // Reads a data file of any layout without writing anything.
@@ -226,11 +234,10 @@ int runNext(Context &c, const Options &o)
     if (!complete)
         warnIncomplete(c.dataFile);
     const MemoRecord *memo = found ? &*found : nullptr;
-    const QString text = cli::nextMemoText(memo, now, c.formats);
     if (o.json) {
-        writeOut(cli::nextJson(memo, text));
+        writeOut(cli::nextJson(memo, now, c.formats));
     } else {
-        writeOut(text.toUtf8() + '\n');
+        writeOut(cli::nextMemoLine(memo, now, c.formats).toUtf8() + '\n');
         if (memo)
             writeOut(cli::memoTable({memo}, c.marker).toUtf8());
     }
@@ -266,7 +273,7 @@ std::optional<MemoAddRequest> addRequest(const Options &o, QString *error)
     const auto &a = o.add;
     for (const char *needed : {"--date", "--time", "--message"}) {
         if (!a.contains(QLatin1String(needed))) {
-            *error = QStringLiteral("manca ") + QLatin1String(needed);
+            *error = QCoreApplication::translate("VortekaCli", "manca %1").arg(QLatin1String(needed));
             return std::nullopt;
         }
     }
@@ -276,7 +283,8 @@ std::optional<MemoAddRequest> addRequest(const Options &o, QString *error)
     if (a.contains(QStringLiteral("--kind"))) {
         const std::optional<int> kind = memoKindFromText(a.value(QStringLiteral("--kind")));
         if (!kind) {
-            *error = QStringLiteral("tipo sconosciuto: ") + a.value(QStringLiteral("--kind"));
+            *error = QCoreApplication::translate("VortekaCli", "tipo sconosciuto: %1")
+                         .arg(a.value(QStringLiteral("--kind")));
             return std::nullopt;
         }
         r.kind = *kind;
@@ -294,8 +302,8 @@ std::optional<MemoAddRequest> addRequest(const Options &o, QString *error)
         bool ok = false;
         *target = a.value(QLatin1String(name)).toInt(&ok, 0);
         if (!ok)
-            *error =
-                QLatin1String(name) + QStringLiteral(" vuole un numero: ") + a.value(QLatin1String(name));
+            *error = QCoreApplication::translate("VortekaCli", "%1 vuole un numero: %2")
+                         .arg(QLatin1String(name), a.value(QLatin1String(name)));
         return ok;
     };
     if (!number("--quantity", &r.quantity) || !number("--unit", &r.unit))
@@ -303,14 +311,16 @@ std::optional<MemoAddRequest> addRequest(const Options &o, QString *error)
     if (a.contains(QStringLiteral("--colour"))) {
         r.colour = cli::colourFromText(a.value(QStringLiteral("--colour")));
         if (!r.colour) {
-            *error = QStringLiteral("--colour vuole un numero o un colore #RRGGBB: ") +
-                     a.value(QStringLiteral("--colour"));
+            *error =
+                QCoreApplication::translate("VortekaCli", "--colour vuole un numero o un colore #RRGGBB: %1")
+                    .arg(a.value(QStringLiteral("--colour")));
             return std::nullopt;
         }
     }
     if ((a.contains(QStringLiteral("--quantity")) || a.contains(QStringLiteral("--unit"))) &&
         r.kind != MemoKind::Personalizzato) {
-        *error = QStringLiteral("--quantity e --unit valgono solo per il tipo Personalizzato");
+        *error = QCoreApplication::translate("VortekaCli",
+                                             "--quantity e --unit valgono solo per il tipo Personalizzato");
         return std::nullopt;
     }
     *error = memoAddProblem(r);
@@ -335,14 +345,18 @@ int runAdd(Context &c, const Options &o)
             sent.dataFile = canonicalDataFilePath(c.dataFile);
         const int answer = platform::sendMemo(encodeMemoAdd(sent));
         if (answer == 1) {
-            writeOut("Memo aggiunto al programma in esecuzione\n");
+            writeOut((QCoreApplication::translate("VortekaCli", "Memo aggiunto al programma in esecuzione") +
+                      QLatin1Char('\n'))
+                         .toUtf8());
             return ExitOk;
         }
         if (answer != 0 && answer != kMemoOtherFile)
-            return fail(ExitFile, QStringLiteral("il programma in esecuzione non ha aggiunto il Memo"));
+            return fail(ExitFile, QCoreApplication::translate(
+                                      "VortekaCli", "il programma in esecuzione non ha aggiunto il Memo"));
         if (answer == 0 && platform::InstanceLock::isHeldElsewhere(product::name()))
             return fail(ExitFile,
-                        QStringLiteral("il programma è in esecuzione ma non risponde: Memo non aggiunto"));
+                        QCoreApplication::translate(
+                            "VortekaCli", "il programma è in esecuzione ma non risponde: Memo non aggiunto"));
     }
     QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
 
@@ -366,8 +380,9 @@ int runAdd(Context &c, const Options &o)
                 break;
             }
             if (!lockError.isEmpty())
-                return fail(ExitFile, QStringLiteral("impossibile creare il blocco ") + lockPath +
-                                          QStringLiteral(": ") + lockError);
+                return fail(ExitFile,
+                            QCoreApplication::translate("VortekaCli", "impossibile creare il blocco %1: %2")
+                                .arg(lockPath, lockError));
             if (waited.elapsed() >= waitMs) {
                 QStringList lines;
                 if (!LeggiFileBlocco(lockPath, &lines))
@@ -394,28 +409,34 @@ int runAdd(Context &c, const Options &o)
         if (!contents)
             return code;
         if (!contents->complete)
-            return fail(ExitFile, QStringLiteral("il file danneggiato non viene riscritto: ") + c.dataFile);
+            return fail(ExitFile, QCoreApplication::translate("VortekaCli",
+                                                              "il file danneggiato non viene riscritto: %1")
+                                      .arg(c.dataFile));
         if (contents->layout == DataFileLayout::V19 || contents->layout == DataFileLayout::Empty) {
             list = std::move(contents->memos);
         } else {
             // An older layout: converted as the program's load converts it, with its safety copies.
             NewCaricaListaAllarmi19(c.dataFile, list, true, false, env);
             if (list.size() != contents->memos.size())
-                return fail(ExitFile, QStringLiteral("impossibile convertire ") + c.dataFile);
+                return fail(
+                    ExitFile,
+                    QCoreApplication::translate("VortekaCli", "impossibile convertire %1").arg(c.dataFile));
         }
     }
     const int defaultColour = c.settings.valueForControl(ctl::PanBackColor).toInt();
     const MemoRecord *added =
         addMemo(list, *request, c.clock.now(), c.formats, c.mark, c.marker, defaultColour);
     if (!added)
-        return fail(ExitFile, QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+        return fail(ExitFile,
+                    QCoreApplication::translate("VortekaCli", "Errore nell'Inserimento del nuovo Memo!"));
     // The user's own command: its program runs at its minute without a question.
     const QStringList trusted = ApprovedCommands::entriesOf(*added);
     if (!trusted.isEmpty())
         ApprovedCommands(c.userFolder + QLatin1String(kApprovedCommandsFile)).addAll(trusted);
     list.RiordinaMemo();
     if (!NewSaveFile(c.dataFile, list, env))
-        return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
+        return fail(ExitFile,
+                    QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(c.dataFile));
     writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
     return ExitOk;
 }
@@ -445,7 +466,9 @@ int run(const Options &o)
             return code;
         if (!contents->complete && sameFilePath(in, out))
             return fail(ExitFile,
-                        QStringLiteral("il file danneggiato non viene riscritto su se stesso: ") + in);
+                        QCoreApplication::translate(
+                            "VortekaCli", "il file danneggiato non viene riscritto su se stesso: %1")
+                            .arg(in));
         if (QFileInfo::exists(out) && runningProgramUses(out))
             return refuseRunningProgramFile(out);
         FileWriteLock writer(out);
@@ -459,7 +482,8 @@ int run(const Options &o)
         }
         DataFileEnv env = c.env();
         if (!NewSaveFile(out, contents->memos, env))
-            return fail(ExitFile, QStringLiteral("impossibile scrivere ") + out);
+            return fail(ExitFile,
+                        QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(out));
         writeOut(QDir::toNativeSeparators(out).toUtf8() + '\n');
         return ExitOk;
     }
@@ -468,7 +492,8 @@ int run(const Options &o)
         const bool ics = isICalendarPath(o.arguments.at(0));
         const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
         if (!QFileInfo(exchange).isFile())
-            return fail(ExitFile, QStringLiteral("file non trovato: ") + exchange);
+            return fail(ExitFile,
+                        QCoreApplication::translate("VortekaCli", "file non trovato: %1").arg(exchange));
         if (runningProgramUses(c.dataFile))
             return refuseRunningProgramFile(c.dataFile);
         QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
@@ -479,15 +504,19 @@ int run(const Options &o)
         MemoList list;
         if (QFileInfo::exists(c.dataFile)) {
             if (!QFileInfo(c.dataFile).isReadable())
-                return fail(ExitFile, QStringLiteral("impossibile leggere ") + c.dataFile);
+                return fail(
+                    ExitFile,
+                    QCoreApplication::translate("VortekaCli", "impossibile leggere %1").arg(c.dataFile));
             NewCaricaListaAllarmi19(c.dataFile, list, true, false, env);
         }
         QString backupPath = c.backupFile;
         BackupEnv backup{env, list, backupPath, QString()};
         if (!(ics ? importaICalendar(backup, exchange, c.marker) : ActImportaExecute(backup, exchange)))
-            return fail(ExitFile, QStringLiteral("impossibile importare ") + exchange);
+            return fail(ExitFile,
+                        QCoreApplication::translate("VortekaCli", "impossibile importare %1").arg(exchange));
         if (!c.state.failingSavePath.isEmpty())
-            return fail(ExitFile, QStringLiteral("impossibile scrivere ") + c.dataFile);
+            return fail(ExitFile,
+                        QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(c.dataFile));
         writeOut(QDir::toNativeSeparators(c.dataFile).toUtf8() + '\n');
         return ExitOk;
     }
@@ -508,11 +537,15 @@ int run(const Options &o)
             const bool ics = isICalendarPath(o.arguments.at(0));
             const QString exchange = ics ? o.arguments.at(0) : withMexExtension(o.arguments.at(0));
             if (!(ics ? esportaICalendar(backup, exchange, c.marker) : ActEsportaExecute(backup, exchange)))
-                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + exchange);
+                return fail(
+                    ExitFile,
+                    QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(exchange));
             writeOut(QDir::toNativeSeparators(exchange).toUtf8() + '\n');
         } else {
             if (!ActBackupExecute(backup))
-                return fail(ExitFile, QStringLiteral("impossibile scrivere ") + backupPath);
+                return fail(
+                    ExitFile,
+                    QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(backupPath));
             writeOut(QDir::toNativeSeparators(backupPath).toUtf8() + '\n');
         }
         return ExitOk;

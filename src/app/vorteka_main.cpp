@@ -57,17 +57,18 @@ void printHelp()
 {
     const QByteArray text =
         (vorteka::product::titoloProgramma() + QStringLiteral(" - ") + vorteka::product::description() +
-         QStringLiteral("\n\n"
-                        "Uso: vorteka [opzioni]\n\n"
-                        "  /N<nome>     nome dell'istanza (predefinito: Vorteka)\n"
-                        "  /D<cartella> cartella dell'utente sotto la cartella base\n"
-                        "  /U<nome>     nome dell'utente mostrato\n"
-                        "  /P           modalità protetta (sola lettura)\n"
-                        "  /A<file>     file di Memo da aggiungere dopo il caricamento\n"
-                        "  /S           il file /A sostituisce l'elenco\n"
-                        "  --version    mostra la versione ed esce\n"
-                        "  --help       mostra questo aiuto ed esce\n\n"
-                        "Le opzioni possono iniziare anche con '-' al posto di '/'.\n"))
+         QStringLiteral("\n\n") +
+         QCoreApplication::translate("VortekaMain",
+                                     "Uso: vorteka [opzioni]\n\n"
+                                     "  /N<nome>     nome dell'istanza (predefinito: Vorteka)\n"
+                                     "  /D<cartella> cartella dell'utente sotto la cartella base\n"
+                                     "  /U<nome>     nome dell'utente mostrato\n"
+                                     "  /P           modalità protetta (sola lettura)\n"
+                                     "  /A<file>     file di Memo da aggiungere dopo il caricamento\n"
+                                     "  /S           il file /A sostituisce l'elenco\n"
+                                     "  --version    mostra la versione ed esce\n"
+                                     "  --help       mostra questo aiuto ed esce\n\n"
+                                     "Le opzioni possono iniziare anche con '-' al posto di '/'.\n"))
             .toUtf8();
     std::fputs(text.constData(), stdout);
 }
@@ -237,7 +238,8 @@ int main(int argc, char *argv[])
     if (!guard.tryAcquire(instance)) {
         if (!guard.errorString().isEmpty()) {
             QMessageBox box(QMessageBox::Critical, instance,
-                            QStringLiteral("Impossibile avviare Vorteka:\n\n") + guard.errorString(),
+                            QCoreApplication::translate("VortekaMain", "Impossibile avviare Vorteka:\n\n%1")
+                                .arg(guard.errorString()),
                             QMessageBox::Ok);
             box.exec();
             return 1;
@@ -253,8 +255,9 @@ int main(int argc, char *argv[])
     try {
         return runProgram(app, guard);
     } catch (const std::exception &) {
-        QMessageBox::critical(nullptr, vorteka::product::titoloProgramma(),
-                              QStringLiteral("Inizializzazione di Vorteka fallita."));
+        QMessageBox::critical(
+            nullptr, vorteka::product::titoloProgramma(),
+            QCoreApplication::translate("VortekaMain", "Inizializzazione di Vorteka fallita."));
         return 1;
     }
 }

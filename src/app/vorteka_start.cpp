@@ -45,8 +45,9 @@ int main(int argc, char *argv[])
         window.exec();
         return 0;
     } catch (const std::exception &) {
-        QMessageBox::critical(nullptr, QStringLiteral("Vorteka"),
-                              QStringLiteral("Inizializzazione di Vorteka fallita!"));
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Vorteka"),
+            QCoreApplication::translate("VortekaStart", "Inizializzazione di Vorteka fallita!"));
         return 1;
     }
 }

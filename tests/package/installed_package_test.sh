@@ -35,7 +35,8 @@ expect=(
   usr/share/applications/vorteka.desktop
   usr/share/icons/hicolor/scalable/apps/vorteka.svg
   usr/share/metainfo/it.vorteka.Vorteka.metainfo.xml
-  usr/share/doc/vorteka/help/index.html usr/share/doc/vorteka/copyright
+  usr/share/doc/vorteka/help/index.html usr/share/doc/vorteka/help/en/index.html
+  usr/share/doc/vorteka/copyright
   usr/share/bash-completion/completions/vorteka-cli usr/share/bash-completion/completions/vorteka-cc
   etc/xdg/autostart/VortEKA.desktop
 )

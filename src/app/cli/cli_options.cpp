@@ -1,6 +1,8 @@
 // The command line of vorteka-cli: its help text and the checks of its arguments.
 #include "cli/cli_options.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <iterator>
 
@@ -31,7 +33,8 @@ const char *const kAddSwitches[] = {"--run-only", "--shutdown", "--private"};
 
 QString usage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CliOptions",
         "Uso: vorteka-cli [--data FILE | --dir NOME] COMANDO [opzioni]\n\n"
         "Comandi:\n"
         "  list [--json]               i Memo del file dati, dopo l'allineamento dei Memo scaduti\n"
@@ -70,7 +73,7 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
     QStringList positional;
     auto value = [&](qsizetype &i, const QString &name) -> std::optional<QString> {
         if (i + 1 >= args.size()) {
-            *error = QStringLiteral("manca il valore di ") + name;
+            *error = QCoreApplication::translate("CliOptions", "manca il valore di %1").arg(name);
             return std::nullopt;
         }
         return args.at(++i);
@@ -90,7 +93,8 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
             bool ok = false;
             const int days = v->toInt(&ok);
             if (!ok || days < 0 || days > 366) {
-                *error = QStringLiteral("--days vuole un numero da 0 a 366: ") + *v;
+                *error = QCoreApplication::translate("CliOptions", "--days vuole un numero da 0 a 366: %1")
+                             .arg(*v);
                 return std::nullopt;
             }
             o.days = days;
@@ -99,7 +103,7 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
             if (!v)
                 return std::nullopt;
             if (v->isEmpty()) {
-                *error = a + QStringLiteral(" vuole un valore non vuoto");
+                *error = QCoreApplication::translate("CliOptions", "%1 vuole un valore non vuoto").arg(a);
                 return std::nullopt;
             }
             (a == QLatin1String("--data") ? o.dataFile : o.userDir) = *v;
@@ -113,7 +117,7 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
                                [&](const char *n) { return a == QLatin1String(n); })) {
             o.add.insert(a, QStringLiteral("1"));
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            *error = QStringLiteral("opzione sconosciuta: ") + a;
+            *error = QCoreApplication::translate("CliOptions", "opzione sconosciuta: %1").arg(a);
             return std::nullopt;
         } else {
             positional.append(a);
@@ -122,11 +126,11 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
     if (o.help || o.version)
         return o;
     if (!o.dataFile.isEmpty() && !o.userDir.isEmpty()) {
-        *error = QStringLiteral("--data e --dir non si possono usare insieme");
+        *error = QCoreApplication::translate("CliOptions", "--data e --dir non si possono usare insieme");
         return std::nullopt;
     }
     if (positional.isEmpty()) {
-        *error = QStringLiteral("manca il comando");
+        *error = QCoreApplication::translate("CliOptions", "manca il comando");
         return std::nullopt;
     }
     o.command = positional.takeFirst();
@@ -135,17 +139,18 @@ std::optional<Options> parseArguments(const QStringList &args, QString *error)
         if (o.command != QLatin1String(known.name))
             continue;
         if (o.arguments.size() != known.arguments) {
-            *error = QStringLiteral("numero di argomenti errato per ") + o.command;
+            *error =
+                QCoreApplication::translate("CliOptions", "numero di argomenti errato per %1").arg(o.command);
             return std::nullopt;
         }
         if ((o.json && !known.json) || (o.days && !known.days) ||
             (!o.add.isEmpty() && o.command != QLatin1String("add"))) {
-            *error = QStringLiteral("opzione non valida per ") + o.command;
+            *error = QCoreApplication::translate("CliOptions", "opzione non valida per %1").arg(o.command);
             return std::nullopt;
         }
         return o;
     }
-    *error = QStringLiteral("comando sconosciuto: ") + o.command;
+    *error = QCoreApplication::translate("CliOptions", "comando sconosciuto: %1").arg(o.command);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "util/date_number.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,41 @@
 namespace vorteka::cli {
 
 namespace {
+
+// The column labels of the table, as the list view has them.
+const char *const kColumnLabels[] = {
+    QT_TRANSLATE_NOOP("CliOutput", "Attivo"),
+    QT_TRANSLATE_NOOP("CliOutput", "Data"),
+    QT_TRANSLATE_NOOP("CliOutput", "Orario"),
+    QT_TRANSLATE_NOOP("CliOutput", "Giorno"),
+    QT_TRANSLATE_NOOP("CliOutput", "Tipo"),
+    QT_TRANSLATE_NOOP("CliOutput", "Categoria"),
+    QT_TRANSLATE_NOOP("CliOutput", "Messaggio da Ricordare"),
+    QT_TRANSLATE_NOOP("CliOutput", "Suono associato"),
+    QT_TRANSLATE_NOOP("CliOutput", "File da Eseguire"),
+    QT_TRANSLATE_NOOP("CliOutput", "IP"),
+};
+
+// The words of the next Memo's line. The JSON keeps them in Italian whatever the language, as
+// scripts compare them; the terminal shows them translated.
+const char *const kNoMemo = QT_TRANSLATE_NOOP("CliOutput", "Nessun MEMO DISPONIBILE");
+const char *const kToday = QT_TRANSLATE_NOOP("CliOutput", "Oggi");
+const char *const kNextAt = QT_TRANSLATE_NOOP("CliOutput", "Prossimo Memo : %1 alle %2");
+
+QString word(const char *text, bool translated)
+{
+    return translated ? QCoreApplication::translate("CliOutput", text) : QString::fromUtf8(text);
+}
+
+QString nextText(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats, bool translated)
+{
+    if (!memo)
+        return word(kNoMemo, translated);
+    const Moment moment = momentFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now));
+    const QString when =
+        moment.date() == now.date() ? word(kToday, translated) : formatShortDate(moment.date(), formats);
+    return word(kNextAt, translated).arg(when, formatShortTime(moment.time(), formats));
+}
 
 QJsonObject memoObject(const MemoRecord &memo)
 {
@@ -40,22 +76,22 @@ QByteArray memosJson(const QList<const MemoRecord *> &memos)
     return document(QJsonDocument(array));
 }
 
-QByteArray nextJson(const MemoRecord *memo, const QString &text)
+QByteArray nextJson(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats)
 {
     QJsonObject object;
     object.insert(QStringLiteral("memo"),
                   memo ? QJsonValue(memoObject(*memo)) : QJsonValue(QJsonValue::Null));
-    object.insert(QStringLiteral("text"), text);
+    object.insert(QStringLiteral("text"), nextMemoText(memo, now, formats));
     return document(QJsonDocument(object));
 }
 
 QString memoTable(const QList<const MemoRecord *> &memos, QChar marker)
 {
     QList<QStringList> rows;
-    rows.append({QStringLiteral("Attivo"), QStringLiteral("Data"), QStringLiteral("Orario"),
-                 QStringLiteral("Giorno"), QStringLiteral("Tipo"), QStringLiteral("Categoria"),
-                 QStringLiteral("Messaggio da Ricordare"), QStringLiteral("Suono associato"),
-                 QStringLiteral("File da Eseguire"), QStringLiteral("IP")});
+    QStringList labels;
+    for (const char *label : kColumnLabels)
+        labels.append(QCoreApplication::translate("CliOutput", label));
+    rows.append(labels);
     for (const MemoRecord *memo : memos) {
         rows.append({memo->enabled ? QStringLiteral("[x]") : QStringLiteral("[ ]"), memo->caption,
                      memo->field(MemoField::Ora), memo->field(MemoField::Giorno), NomiTipo(memo->kind),
@@ -87,13 +123,12 @@ QString memoTable(const QList<const MemoRecord *> &memos, QChar marker)
 
 QString nextMemoText(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats)
 {
-    if (!memo)
-        return QStringLiteral("Nessun MEMO DISPONIBILE");
-    const Moment moment = momentFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now));
-    const QString when =
-        moment.date() == now.date() ? QStringLiteral("Oggi") : formatShortDate(moment.date(), formats);
-    return QStringLiteral("Prossimo Memo : ") + when + QStringLiteral(" alle ") +
-           formatShortTime(moment.time(), formats);
+    return nextText(memo, now, formats, false);
+}
+
+QString nextMemoLine(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats)
+{
+    return nextText(memo, now, formats, true);
 }
 
 } // namespace vorteka::cli

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace vorteka::gui {
 
@@ -24,7 +25,13 @@ QStringList helpFolders(const QString &programFolder)
 
 QString helpIndex(const QString &programFolder)
 {
+    // The program sets the default locale to the interface's language at start.
+    const bool english = QLocale().language() == QLocale::English;
     for (const QString &folder : helpFolders(programFolder)) {
+        const QString translated = folder + QStringLiteral("/en/index.html");
+        if (english && QFileInfo(translated).isFile())
+            return translated;
+        // A help without the English page still helps in Italian.
         const QString index = folder + QStringLiteral("/index.html");
         if (QFileInfo(index).isFile())
             return index;
