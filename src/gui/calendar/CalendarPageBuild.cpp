@@ -280,7 +280,7 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     listLayout->addWidget(m_list, 1);
 
     m_planner->setObjectName(QStringLiteral("Planner1"));
-    m_planner->setToolTip(QStringLiteral(
+    m_planner->setToolTip(tr(
         "Fare un doppio Click su questa zona per creare un Memo il giorno ed ora selezionati"));
     m_views->addWidget(m_planner);
     m_views->addWidget(m_listPanel);

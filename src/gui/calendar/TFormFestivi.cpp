@@ -57,23 +57,23 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     m_festa->setObjectName(QStringLiteral("edFesta"));
     m_festa->setMaxLength(50);
 
-    auto button = [this](const char *name, const char *text, const char *hint) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const char *name, const QString &text, const QString &hint) {
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        if (hint)
-            b->setToolTip(QString::fromUtf8(hint));
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
         b->setAutoDefault(false);
         return b;
     };
     QPushButton *imposta =
-        button("btnImpostaFesta", "&Imposta Festività", "Imposta la festività per la data selezionata");
+        button("btnImpostaFesta", tr("&Imposta Festività"), tr("Imposta la festività per la data selezionata"));
     QPushButton *cancella =
-        button("btnCancellaFesta", "&Elimina Festività", "Cancella la festività per la data selezionata");
+        button("btnCancellaFesta", tr("&Elimina Festività"), tr("Cancella la festività per la data selezionata"));
     QPushButton *carica =
-        button("btnCaricaFestivi", "&Carica Festività da File", "Carica le Festività da un File");
-    QPushButton *conferma = button("btnConferma", "&Conferma e Salva", nullptr);
-    QPushButton *annulla = button("btnAnnulla", "&Annulla", nullptr);
-    QPushButton *guida = button("btnGuida", "&Guida", nullptr);
+        button("btnCaricaFestivi", tr("&Carica Festività da File"), tr("Carica le Festività da un File"));
+    QPushButton *conferma = button("btnConferma", tr("&Conferma e Salva"), QString());
+    QPushButton *annulla = button("btnAnnulla", tr("&Annulla"), QString());
+    QPushButton *guida = button("btnGuida", tr("&Guida"), QString());
     conferma->setDefault(true);
 
     auto *right = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "settings/settings_model.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -69,13 +70,13 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
         QPushButton *button;
         const char *name;
         const char *text;
-    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo", "Colore Fascia Riposo"},
-                     {m_lavoro, "AdvColorSelectorLavoro", "Colore Fascia Lavorativa"},
-                     {m_oraAttuale, "AdvColorSelectorOraAttuale", "Colore Ora attuale"},
-                     {m_linee, "AdvColorSelectorLinee", "Colore Linee Divisorie"}};
+    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Riposo")},
+                     {m_lavoro, "AdvColorSelectorLavoro", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Lavorativa")},
+                     {m_oraAttuale, "AdvColorSelectorOraAttuale", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Ora attuale")},
+                     {m_linee, "AdvColorSelectorLinee", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Linee Divisorie")}};
     for (const auto &s : selectors) {
         s.button->setObjectName(QLatin1String(s.name));
-        s.button->setText(QString::fromUtf8(s.text));
+        s.button->setText(QCoreApplication::translate("TFormOpzioniPlanner", s.text));
         s.button->setAutoDefault(false);
     }
 
@@ -102,17 +103,17 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     options->addWidget(m_posiziona);
     options->addStretch();
 
-    auto button = [this](const char *name, const char *text) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *def = button("btnDefault", "Reimposta &Predefinite");
-    QPushButton *reimposta = button("btnReimposta", "&Reimposta");
-    QPushButton *guida = button("btnGuida", "&Guida");
-    QPushButton *ok = button("btnOk", "&Conferma e Salva");
-    QPushButton *annulla = button("btnAnnulla", "&Annulla");
+    QPushButton *def = button("btnDefault", tr("Reimposta &Predefinite"));
+    QPushButton *reimposta = button("btnReimposta", tr("&Reimposta"));
+    QPushButton *guida = button("btnGuida", tr("&Guida"));
+    QPushButton *ok = button("btnOk", tr("&Conferma e Salva"));
+    QPushButton *annulla = button("btnAnnulla", tr("&Annulla"));
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(def);
