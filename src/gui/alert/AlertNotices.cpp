@@ -58,10 +58,11 @@ void AlertNotices::alertClosed(const AlertSession &session)
 
 QString noNotificationServiceText()
 {
-    return QCoreApplication::translate("AlertNotices", "Nessun servizio di notifiche del desktop risponde: i Memo saranno mostrati "
-                          "solo nelle loro finestre.\n\nPer ricevere anche le notifiche occorre un "
-                          "servizio di notifiche del desktop (ad esempio quello dell'ambiente grafico in "
-                          "uso).");
+    return QCoreApplication::translate(
+        "AlertNotices", "Nessun servizio di notifiche del desktop risponde: i Memo saranno mostrati "
+                        "solo nelle loro finestre.\n\nPer ricevere anche le notifiche occorre un "
+                        "servizio di notifiche del desktop (ad esempio quello dell'ambiente grafico in "
+                        "uso).");
 }
 
 } // namespace vorteka::gui

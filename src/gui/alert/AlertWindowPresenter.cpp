@@ -118,7 +118,7 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
     list->addItems(lines);
     m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
         ->setText(tr("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
-                                 "schermo erano già aperte tutte le finestre consentite:")
+                     "schermo erano già aperte tutte le finestre consentite:")
                       .arg(list->count()));
     m_unshown->show();
     m_unshown->raise();

@@ -8,8 +8,8 @@
 #include "views/window_placement.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -170,10 +170,11 @@ void TFormMemo::build(const AlertLook &look)
     m_snoozeMenu = m_popup->addMenu(tr("&Posponi"));
     m_snoozeMenu->setObjectName(QStringLiteral("Posponi"));
     m_snoozeMenu->setEnabled(commands);
-    for (const auto &[minutes, caption] :
-         {std::pair{5, QT_TRANSLATE_NOOP("TFormMemo", "&5 minuti")}, std::pair{10, QT_TRANSLATE_NOOP("TFormMemo", "&10 minuti")},
-          std::pair{15, QT_TRANSLATE_NOOP("TFormMemo", "15 m&inuti")}, std::pair{30, QT_TRANSLATE_NOOP("TFormMemo", "&30 minuti")},
-          std::pair{60, QT_TRANSLATE_NOOP("TFormMemo", "1 &ora")}}) {
+    for (const auto &[minutes, caption] : {std::pair{5, QT_TRANSLATE_NOOP("TFormMemo", "&5 minuti")},
+                                           std::pair{10, QT_TRANSLATE_NOOP("TFormMemo", "&10 minuti")},
+                                           std::pair{15, QT_TRANSLATE_NOOP("TFormMemo", "15 m&inuti")},
+                                           std::pair{30, QT_TRANSLATE_NOOP("TFormMemo", "&30 minuti")},
+                                           std::pair{60, QT_TRANSLATE_NOOP("TFormMemo", "1 &ora")}}) {
         QAction *a = m_snoozeMenu->addAction(QCoreApplication::translate("TFormMemo", caption));
         a->setObjectName(QStringLiteral("Posponi%1").arg(minutes));
         connect(a, &QAction::triggered, this, [this, minutes = minutes] {
@@ -185,9 +186,8 @@ void TFormMemo::build(const AlertLook &look)
     other->setObjectName(QStringLiteral("PosponiAltro"));
     connect(other, &QAction::triggered, this, [this] {
         bool ok = false;
-        const int minutes = QInputDialog::getInt(this, tr("Posponi"),
-                                                 tr("Mostrare di nuovo il Memo tra (minuti):"),
-                                                 20, 1, 7 * 24 * 60, 1, &ok);
+        const int minutes = QInputDialog::getInt(
+            this, tr("Posponi"), tr("Mostrare di nuovo il Memo tra (minuti):"), 20, 1, 7 * 24 * 60, 1, &ok);
         if (ok && m_session && !m_closing)
             m_session->cmdPosponi(minutes);
     });

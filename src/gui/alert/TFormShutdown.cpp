@@ -130,8 +130,7 @@ TFormRequest::TFormRequest(bool reload, QWidget *parent)
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     top->addWidget(image, 0, Qt::AlignTop);
     auto *text = new QLabel(
-        tr("Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?"),
-        this);
+        tr("Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?"), this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
     top->addWidget(text, 1);

@@ -19,9 +19,12 @@ struct Panel
     const char *text;
 };
 constexpr Panel kPanels[] = {
-    {"panColoreCalGiorni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni")},        {"panColoreCalFestivi", QT_TRANSLATE_NOOP("CalendarColourOptions", "Festività")},
-    {"panColoreCalMemo", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni con Memo")}, {"panColoreCalIntestazioni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Intestazioni")},
-    {"panColoreCalSelezione", QT_TRANSLATE_NOOP("CalendarColourOptions", "Selezione")},  {"panColoreCalVuote", QT_TRANSLATE_NOOP("CalendarColourOptions", "Celle Vuote")}};
+    {"panColoreCalGiorni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni")},
+    {"panColoreCalFestivi", QT_TRANSLATE_NOOP("CalendarColourOptions", "Festività")},
+    {"panColoreCalMemo", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni con Memo")},
+    {"panColoreCalIntestazioni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Intestazioni")},
+    {"panColoreCalSelezione", QT_TRANSLATE_NOOP("CalendarColourOptions", "Selezione")},
+    {"panColoreCalVuote", QT_TRANSLATE_NOOP("CalendarColourOptions", "Celle Vuote")}};
 } // namespace
 
 CalendarColourOptions::CalendarColourOptions(SettingsModel &settings, QWidget *parent)

@@ -237,8 +237,9 @@ void CalendarPage::fillPlanner(const QDate &date)
     m_first = week ? mondayOf(date) : date;
     const int positions = week ? 7 : 1;
     m_last = m_first.addDays(positions - 1);
-    QString title = week ? tr("Settimana dal %1  al %2").arg(formatShortDate(m_first), formatShortDate(m_last))
-                         : longDate(m_first);
+    QString title = week
+                        ? tr("Settimana dal %1  al %2").arg(formatShortDate(m_first), formatShortDate(m_last))
+                        : longDate(m_first);
     m_planner->setPositions(positions);
     m_planner->setHeaderVisible(week);
     m_planner->setPeriod(m_first, m_last);
@@ -363,8 +364,8 @@ void CalendarPage::showDayPopup(const QPoint &globalPos)
 
 void CalendarPage::updateElencoAction()
 {
-    const QString text = m_actElenco->isChecked() ? tr("Visualizza Elenco Standard")
-                                                  : tr("Visualizza Elenco stile Outlook");
+    const QString text =
+        m_actElenco->isChecked() ? tr("Visualizza Elenco Standard") : tr("Visualizza Elenco stile Outlook");
     m_actElenco->setText(text);
     m_actElenco->setToolTip(text);
 }
@@ -426,8 +427,7 @@ void CalendarPage::ActVisualizzaElencoExecute()
 void CalendarPage::ActSettimanaleExecute()
 {
     const bool week = m_actSettimanale->isChecked();
-    m_actSettimanale->setText(week ? tr("Attiva &Vista Giornaliera")
-                                   : tr("Attiva &Vista Settimanale"));
+    m_actSettimanale->setText(week ? tr("Attiva &Vista Giornaliera") : tr("Attiva &Vista Settimanale"));
     m_actSettimanale->setToolTip(week ? tr("Attiva la vista Giornaliera")
                                       : tr("Attiva la vista Settimanale"));
     m_settings.setFlag(QStringLiteral("ShowWeekPlanner"), week);
@@ -484,8 +484,9 @@ void CalendarPage::EliminaFestivit1Click()
         m_prompter.inform(tr("Non ci sono festività impostate per il giorno : %1").arg(dayText));
         return;
     }
-    if (m_prompter.question(tr("Si desidera veramente cancellare la festività :\n\n%1%2 ?").arg(dayText, name),
-                            PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (m_prompter.question(
+            tr("Si desidera veramente cancellare la festività :\n\n%1%2 ?").arg(dayText, name),
+            PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     m_calendar->SetFreeDays(date.day(), date.month(), true, QString(), false);
     if (m_book)

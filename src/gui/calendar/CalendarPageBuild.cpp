@@ -162,20 +162,20 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_actElenco->setChecked(true);
     m_actElenco->setShortcut(Qt::Key_F7);
     m_actElenco->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_actSettimanale = action("ActSettimanale", tr("Attiva &Vista Settimanale"),
-                              tr("Attiva la vista Settimanale"));
+    m_actSettimanale =
+        action("ActSettimanale", tr("Attiva &Vista Settimanale"), tr("Attiva la vista Settimanale"));
     m_actSettimanale->setCheckable(true);
     m_actFestivi = action("ActFestivi", tr("&Gestione Festività"));
     m_actPersonalizza = action("ActPersonalizzaPlanner", tr("&Impostazioni Visive Planner"),
                                tr("Imposta le Opzioni di Visualizzazione Planner"));
-    m_actDefault = action("ActPersonalizzaPlannerDefault",
-                          tr("Reimposta le Impostazioni Predefinite del Planner"),
-                          tr("Reimposta le Opzioni di Visualizzazione del Planner"));
+    m_actDefault =
+        action("ActPersonalizzaPlannerDefault", tr("Reimposta le Impostazioni Predefinite del Planner"),
+               tr("Reimposta le Opzioni di Visualizzazione del Planner"));
     m_actOggi = action("ActOggi", tr("&Oggi"));
     m_actNuovoMemo = action("ActAggiungiOrario", tr("Crea &Nuovo Memo"));
     m_actNuovoPostIT = action("ActNuovoPostIT", tr("&Crea Nuovo PostIT"));
-    m_eliminaFestivi = action("EliminaFestivi", tr("&Elimina Festività"),
-                              tr("Elimina la Festività del giorno selezionato"));
+    m_eliminaFestivi =
+        action("EliminaFestivi", tr("&Elimina Festività"), tr("Elimina la Festività del giorno selezionato"));
 
     m_calendarMenu = new QMenu(this);
     m_calendarMenu->setObjectName(QStringLiteral("AdvPopupMenuCalendar"));
@@ -200,14 +200,10 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         b->setAutoRaise(true);
         return b;
     };
-    QToolButton *meseDown =
-        navButton("AdvGlowButtonMeseDOWN", QStringLiteral("◀"), tr("Mese Precedente"));
-    QToolButton *meseUp =
-        navButton("AdvGlowButtonMeseUP", QStringLiteral("▶"), tr("Prossimo Mese"));
-    QToolButton *annoDown =
-        navButton("AdvGlowButtonAnnoDOWN", QStringLiteral("◀"), tr("Anno Precedente"));
-    QToolButton *annoUp =
-        navButton("AdvGlowButtonAnnoUP", QStringLiteral("▶"), tr("Prossimo Anno"));
+    QToolButton *meseDown = navButton("AdvGlowButtonMeseDOWN", QStringLiteral("◀"), tr("Mese Precedente"));
+    QToolButton *meseUp = navButton("AdvGlowButtonMeseUP", QStringLiteral("▶"), tr("Prossimo Mese"));
+    QToolButton *annoDown = navButton("AdvGlowButtonAnnoDOWN", QStringLiteral("◀"), tr("Anno Precedente"));
+    QToolButton *annoUp = navButton("AdvGlowButtonAnnoUP", QStringLiteral("▶"), tr("Prossimo Anno"));
     auto *nav = new QHBoxLayout;
     nav->addWidget(meseDown);
     nav->addWidget(m_labMese, 1);
@@ -258,8 +254,7 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     // Day list.
     m_list->setObjectName(QStringLiteral("lvGriglia"));
     m_list->setColumnCount(4);
-    m_list->setHeaderLabels(
-        {tr("Ora"), tr("Categoria"), tr("Memo"), QString()});
+    m_list->setHeaderLabels({tr("Ora"), tr("Categoria"), tr("Memo"), QString()});
     m_list->setColumnHidden(3, true);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -280,8 +275,8 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     listLayout->addWidget(m_list, 1);
 
     m_planner->setObjectName(QStringLiteral("Planner1"));
-    m_planner->setToolTip(tr(
-        "Fare un doppio Click su questa zona per creare un Memo il giorno ed ora selezionati"));
+    m_planner->setToolTip(
+        tr("Fare un doppio Click su questa zona per creare un Memo il giorno ed ora selezionati"));
     m_views->addWidget(m_planner);
     m_views->addWidget(m_listPanel);
 

@@ -65,10 +65,10 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *imposta =
-        button("btnImpostaFesta", tr("&Imposta Festività"), tr("Imposta la festività per la data selezionata"));
-    QPushButton *cancella =
-        button("btnCancellaFesta", tr("&Elimina Festività"), tr("Cancella la festività per la data selezionata"));
+    QPushButton *imposta = button("btnImpostaFesta", tr("&Imposta Festività"),
+                                  tr("Imposta la festività per la data selezionata"));
+    QPushButton *cancella = button("btnCancellaFesta", tr("&Elimina Festività"),
+                                   tr("Cancella la festività per la data selezionata"));
     QPushButton *carica =
         button("btnCaricaFestivi", tr("&Carica Festività da File"), tr("Carica le Festività da un File"));
     QPushButton *conferma = button("btnConferma", tr("&Conferma e Salva"), QString());
@@ -184,14 +184,14 @@ void TFormFestivi::btnCaricaFestiviClick()
     if (m_chooser) {
         chosen = m_chooser(info.absolutePath(), info.fileName());
     } else {
-        chosen = QFileDialog::getOpenFileName(this, tr("Carica Festività da File"),
-                                              info.absoluteFilePath(),
+        chosen = QFileDialog::getOpenFileName(this, tr("Carica Festività da File"), info.absoluteFilePath(),
                                               tr("File Festività (*.fst);;Tutti i Files (*.*)"));
     }
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     const int count = loadInto(m_calendar, chosen);
-    m_prompter.inform(tr("Il file indicato contiene : %1 festività, e sono correttamente caricate.").arg(count));
+    m_prompter.inform(
+        tr("Il file indicato contiene : %1 festività, e sono correttamente caricate.").arg(count));
     if (count > 0)
         loadInto(m_main, chosen);
     QVCalendarFChange();

@@ -5,10 +5,10 @@
 #include "settings/settings_model.h"
 #include "util/prompt.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,10 +70,14 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
         QPushButton *button;
         const char *name;
         const char *text;
-    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Riposo")},
-                     {m_lavoro, "AdvColorSelectorLavoro", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Lavorativa")},
-                     {m_oraAttuale, "AdvColorSelectorOraAttuale", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Ora attuale")},
-                     {m_linee, "AdvColorSelectorLinee", QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Linee Divisorie")}};
+    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Riposo")},
+                     {m_lavoro, "AdvColorSelectorLavoro",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Lavorativa")},
+                     {m_oraAttuale, "AdvColorSelectorOraAttuale",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Ora attuale")},
+                     {m_linee, "AdvColorSelectorLinee",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Linee Divisorie")}};
     for (const auto &s : selectors) {
         s.button->setObjectName(QLatin1String(s.name));
         s.button->setText(QCoreApplication::translate("TFormOpzioniPlanner", s.text));
@@ -313,8 +317,8 @@ void TFormOpzioniPlanner::chooseColour(QPushButton *button, QColor PlannerDispla
 
 void TFormOpzioniPlanner::btnReimpostaClick()
 {
-    if (m_prompter.question(tr("Si desidera reimpostare tutti i parametri ?"),
-                            PromptButtons::YesNo) == PromptAnswer::Yes)
+    if (m_prompter.question(tr("Si desidera reimpostare tutti i parametri ?"), PromptButtons::YesNo) ==
+        PromptAnswer::Yes)
         loadFromMain();
 }
 

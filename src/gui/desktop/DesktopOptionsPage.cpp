@@ -94,8 +94,7 @@ DesktopOptionsPage::DesktopOptionsPage(QWidget *parent)
                                 {"panDesktopFondo", tr("Fondo")}}));
     df->addRow(named(new QCheckBox(tr("Ombreggiatura Carattere"), date), "cbDesktopOmbra"));
     df->addRow(named(new QCheckBox(tr("Fondo Trasparente"), date), "cbDesktopTrasparente"));
-    df->addRow(tr("Trasparenza :"),
-               alphaSlider("FormDeskTopAlpha", tr("Trasparenza Datario"), date));
+    df->addRow(tr("Trasparenza :"), alphaSlider("FormDeskTopAlpha", tr("Trasparenza Datario"), date));
 
     auto *clock = new QGroupBox(tr("Orologio"), this);
     auto *cf = new QFormLayout(clock);
@@ -107,12 +106,9 @@ DesktopOptionsPage::DesktopOptionsPage(QWidget *parent)
                                  {"panClockColoreMinuti", tr("Minuti")},
                                  {"panClockColoreSecondi", tr("Secondi")},
                                  {"panClockColoreDataOra", tr("Data")}}));
-    cf->addRow(
-        named(new QCheckBox(tr("Visualizza Giorno e Data"), clock), "cbClockVisualizzaData"));
-    cf->addRow(
-        named(new QCheckBox(tr("Sempre in Primo Piano"), clock), "cbClockSemprePrimoPiano"));
-    cf->addRow(tr("Trasparenza :"),
-               alphaSlider("FormClockAlpha", tr("Trasparenza Orologio"), clock));
+    cf->addRow(named(new QCheckBox(tr("Visualizza Giorno e Data"), clock), "cbClockVisualizzaData"));
+    cf->addRow(named(new QCheckBox(tr("Sempre in Primo Piano"), clock), "cbClockSemprePrimoPiano"));
+    cf->addRow(tr("Trasparenza :"), alphaSlider("FormClockAlpha", tr("Trasparenza Orologio"), clock));
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(date);

@@ -82,9 +82,8 @@ void TFormDesktop::applyOptions(int shadowOffset)
         l->setFont(font);
     m_labData3d->setVisible(shadows);
     m_labDataBig->setVisible(shadows);
-    setTextOfLabels(
-        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now(),
-                       displayFormats()));
+    setTextOfLabels(formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(),
+                                   m_clock.now(), displayFormats()));
     m_labDataBig->move(0, 0);
     m_labData->move(1, 1);
     m_labData3d->move(1 + shadowOffset, 1 + shadowOffset);
@@ -146,9 +145,8 @@ void TFormDesktop::setAlpha(int alpha)
 
 void TFormDesktop::timerTick()
 {
-    const QString text =
-        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now(),
-                       displayFormats());
+    const QString text = formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(),
+                                        m_clock.now(), displayFormats());
     if (text != m_labData->text())
         setTextOfLabels(text);
     scheduleTick();

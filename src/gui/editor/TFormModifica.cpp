@@ -84,7 +84,8 @@ void TFormModifica::build()
     m_kind->setMaxVisibleItems(15);
     for (const MemoKindRow &row : memoKindRows())
         // The kind names are translated where they are defined, in the "MemoKinds" context.
-        m_kind->addItem(KindPictures::icon(row.kind), QCoreApplication::translate("MemoKinds", row.caption), row.kind);
+        m_kind->addItem(KindPictures::icon(row.kind), QCoreApplication::translate("MemoKinds", row.caption),
+                        row.kind);
     kindRow->addWidget(m_kind, 1);
     m_priorityPanel = new QFrame(this);
     m_priorityPanel->setObjectName(QStringLiteral("panSelectPriority"));
@@ -133,8 +134,8 @@ void TFormModifica::build()
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     when->addWidget(m_date, 0, 3);
-    auto *today = graphicButton("btnDataAttuale", tr("Imposta la data Odierna"),
-                                QStringLiteral("\u2609"), m_ctx.textButtons, this);
+    auto *today = graphicButton("btnDataAttuale", tr("Imposta la data Odierna"), QStringLiteral("\u2609"),
+                                m_ctx.textButtons, this);
     connect(today, &QToolButton::clicked, this,
             [this] { m_date->setDate(m_ctx.clock ? m_ctx.clock->now().date() : QDate::currentDate()); });
     when->addWidget(today, 0, 4);
@@ -201,8 +202,8 @@ void TFormModifica::build()
     m_sound->setCurrentText(QString());
     m_sound->setToolTip(tr("Suono da associare al Messaggio"));
     soundRow->addWidget(m_sound, 1);
-    auto *chooseSound = graphicButton("btnScegli1", tr("Scegli un file sonoro"),
-                                      QStringLiteral("..."), m_ctx.textButtons, this);
+    auto *chooseSound = graphicButton("btnScegli1", tr("Scegli un file sonoro"), QStringLiteral("..."),
+                                      m_ctx.textButtons, this);
     m_play = graphicButton("btnPlay1", tr("Ascolta il file sonoro"), QStringLiteral("\u25B6"),
                            m_ctx.textButtons, this);
     soundRow->addWidget(chooseSound);
@@ -213,9 +214,8 @@ void TFormModifica::build()
         m_play->setEnabled(false);
         const QString current = m_sound->currentText();
         const QString start = current.isEmpty() ? m_ctx.soundFolder : current;
-        const QString file =
-            QFileDialog::getOpenFileName(this, tr("Selezionare il file Sonoro da associare"),
-                                         start, tr("File Audio (*.wav)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Selezionare il file Sonoro da associare"),
+                                                          start, tr("File Audio (*.wav)"));
         if (!file.isEmpty())
             m_sound->setCurrentText(file);
         chooseSound->setEnabled(true);
@@ -236,10 +236,10 @@ void TFormModifica::build()
     m_program->setCurrentText(QString());
     m_program->setToolTip(tr("Programma da eseguire all'orario indicato"));
     programRow->addWidget(m_program, 1);
-    auto *chooseProgram = graphicButton("btnSelect", tr("Scegli il programma"),
-                                        QStringLiteral("..."), m_ctx.textButtons, this);
-    m_run = graphicButton("btnExe", tr("Esegui il programma"), QStringLiteral("\u2699"),
-                          m_ctx.textButtons, this);
+    auto *chooseProgram =
+        graphicButton("btnSelect", tr("Scegli il programma"), QStringLiteral("..."), m_ctx.textButtons, this);
+    m_run =
+        graphicButton("btnExe", tr("Esegui il programma"), QStringLiteral("\u2699"), m_ctx.textButtons, this);
     programRow->addWidget(chooseProgram);
     programRow->addWidget(m_run);
     root->addLayout(programRow);
@@ -256,9 +256,10 @@ void TFormModifica::build()
         if (program.isEmpty() || !m_ctx.runProgram)
             return;
         if (!m_ctx.runProgram(program) && m_ctx.prompter) {
-            m_ctx.prompter->warn(tr("Errore nel tentativo di eseguire il programma :\n\n%1\n\nVerificare bene il nome ed il "
-                                    "percorso del file.")
-                                     .arg(program));
+            m_ctx.prompter->warn(
+                tr("Errore nel tentativo di eseguire il programma :\n\n%1\n\nVerificare bene il nome ed il "
+                   "percorso del file.")
+                    .arg(program));
         }
     });
     connect(m_program, &QComboBox::currentTextChanged, this, [this] { cbProgrammaChange(); });

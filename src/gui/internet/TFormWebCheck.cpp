@@ -91,8 +91,8 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
     m_image2 = label("Image2");
     m_image2->setPixmap(globe(true));
     m_image2->hide();
-    m_labPreleva = label("labPreleva",
-                         tr("Per prelevare la nuova versione selezionare il puslante 'Preleva'"));
+    m_labPreleva =
+        label("labPreleva", tr("Per prelevare la nuova versione selezionare il puslante 'Preleva'"));
     m_labPreleva->hide();
 
     m_btnVerifica = new QPushButton(tr("&Verifica Aggiornamenti"), this);

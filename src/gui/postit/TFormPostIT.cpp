@@ -4,10 +4,10 @@
 
 #include "views/postit_note.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -194,18 +194,18 @@ void TFormPostIT::buildMenu()
     QMenu *importanza = m_menu->addMenu(tr("C&ambia Importanza"));
     auto *group = new QActionGroup(importanza);
     const std::pair<const char *, int> items[] = {{QT_TRANSLATE_NOOP("TFormPostIT", "&Normale"), 64},
-                                                   {QT_TRANSLATE_NOOP("TFormPostIT", "&Importante"), 128},
-                                                   {QT_TRANSLATE_NOOP("TFormPostIT", "&Speciale"), 256}};
+                                                  {QT_TRANSLATE_NOOP("TFormPostIT", "&Importante"), 128},
+                                                  {QT_TRANSLATE_NOOP("TFormPostIT", "&Speciale"), 256}};
     for (const auto &[label, tag] : items) {
-        QAction *a =
-            importanza->addAction(QCoreApplication::translate("TFormPostIT", label), this, [this, t = tag] { NormaleClick(t); });
+        QAction *a = importanza->addAction(QCoreApplication::translate("TFormPostIT", label), this,
+                                           [this, t = tag] { NormaleClick(t); });
         a->setData(tag);
         a->setCheckable(true);
         a->setChecked(notePriority(tag) == m_priorita);
         group->addAction(a);
     }
-    m_actPrimoPiano = m_menu->addAction(tr("&Sempre in Primo Piano"), this,
-                                        [this] { SempreinPrimoPiano1Click(); });
+    m_actPrimoPiano =
+        m_menu->addAction(tr("&Sempre in Primo Piano"), this, [this] { SempreinPrimoPiano1Click(); });
     m_actPrimoPiano->setObjectName(QStringLiteral("SempreinPrimoPiano1"));
     m_actPrimoPiano->setStatusTip(tr("Imposta questo PostIT in Primo piano "));
     m_actPrimoPiano->setCheckable(true);

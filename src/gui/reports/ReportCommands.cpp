@@ -34,13 +34,12 @@ ReportCommands::ReportCommands(ReportCommandsHost host, QObject *parent)
         a->setStatusTip(text);
         return a;
     };
-    m_genera = make("actGeneraTabulato", tr("&Genera Tabulato Elenco MEMO"),
-                    tr("Genera Tabulato formato HTML"));
+    m_genera =
+        make("actGeneraTabulato", tr("&Genera Tabulato Elenco MEMO"), tr("Genera Tabulato formato HTML"));
     m_stampa = make("ActStampaGiorno", tr("S&tampa Tabulato con i Memo del Giorno Selezionato"),
                     tr("Stampa i Memo del Giorno"));
-    m_html =
-        make("ActStampaGiornoHTML", tr("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
-             tr("Tabulato HTML del Giorno"));
+    m_html = make("ActStampaGiornoHTML", tr("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
+                  tr("Tabulato HTML del Giorno"));
     m_help = make("ActHelp", tr("Mo&stra la Guida all'Uso"), tr("Guida in Linea"));
     m_help->setShortcut(QKeySequence::HelpContents);
     m_help->setShortcutContext(Qt::ApplicationShortcut);

@@ -35,12 +35,12 @@ QStringList TFormHTMLHelp::coloursTip()
     return {tr("<CENTER><B>Colori del Tabulato</B></CENTER>"),
             QString(),
             tr("I colori scelti nella tabella sono scritti nel file HTML così come sono: "
-                           "alcuni browser e alcune stampanti li adattano al proprio schema, per cui "
-                           "le righe possono apparire più chiare o più scure."),
+               "alcuni browser e alcune stampanti li adattano al proprio schema, per cui "
+               "le righe possono apparire più chiare o più scure."),
             QString(),
             tr("Per un tabulato da stampare conviene usare colori <B>chiari</B>, "
-                           "così il testo resta leggibile; con <I>Genera una Tabella a Colori</I> "
-                           "disattivato le righe sono bianche."),
+               "così il testo resta leggibile; con <I>Genera una Tabella a Colori</I> "
+               "disattivato le righe sono bianche."),
             QString(),
             tr("<RIGHT><I>Fare clic per chiudere</I></RIGHT>")};
 }

@@ -103,7 +103,8 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     form->addRow(tr("Titolo :"), m_title);
     auto *sizes = new QHBoxLayout;
     for (auto [box, name, caption] :
-         {std::tuple{&m_border, "seBorder", QT_TRANSLATE_NOOP("TFormTabulato", "Bordo")}, std::tuple{&m_spaces, "seSpaces", QT_TRANSLATE_NOOP("TFormTabulato", "Spaziatura")},
+         {std::tuple{&m_border, "seBorder", QT_TRANSLATE_NOOP("TFormTabulato", "Bordo")},
+          std::tuple{&m_spaces, "seSpaces", QT_TRANSLATE_NOOP("TFormTabulato", "Spaziatura")},
           std::tuple{&m_padding, "sePadding", QT_TRANSLATE_NOOP("TFormTabulato", "Margine")}}) {
         *box = new QSpinBox(page);
         (*box)->setObjectName(QLatin1String(name));
@@ -356,8 +357,7 @@ void TFormTabulato::chooseFile()
     QString folder = QFileInfo(m_file->text()).absolutePath();
     if (m_file->text().isEmpty() || !QFileInfo(folder).isDir())
         folder = m_in.programFolder;
-    QFileDialog dialog(this, tr("Selezionare posizione e nome del File"), folder,
-                       tr("File HTML (*.htm)"));
+    QFileDialog dialog(this, tr("Selezionare posizione e nome del File"), folder, tr("File HTML (*.htm)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("htm"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -42,7 +42,8 @@ TFormFind::TFormFind(QAbstractItemView *view, Columns columns, Prompter &prompte
     auto *grid = new QGridLayout(campo);
     m_rgCampo = new QButtonGroup(this);
     const char *names[] = {QT_TRANSLATE_NOOP("TFormFind", "Data"), QT_TRANSLATE_NOOP("TFormFind", "Ora"),
-                           QT_TRANSLATE_NOOP("TFormFind", "Memo"), QT_TRANSLATE_NOOP("TFormFind", "File Allegato")};
+                           QT_TRANSLATE_NOOP("TFormFind", "Memo"),
+                           QT_TRANSLATE_NOOP("TFormFind", "File Allegato")};
     for (int i = 0; i < 4; ++i) {
         auto *radio = new QRadioButton(QCoreApplication::translate("TFormFind", names[i]), campo);
         m_rgCampo->addButton(radio, i);

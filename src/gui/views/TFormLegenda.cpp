@@ -17,8 +17,7 @@ QList<QPair<int, QString>> TFormLegenda::rows()
 {
     return {
         {0, tr("Questo MEMO verrà visualizzato solamente nella DATA ed ORA specificata.")},
-        {1,
-         tr("Il MEMO con questa Icona, verrà visualizzato TUTTI i giorni all'ORA specificata.")},
+        {1, tr("Il MEMO con questa Icona, verrà visualizzato TUTTI i giorni all'ORA specificata.")},
         {3, tr("Questo MEMO viene ripetuto a cadenza SETTIMANALE")},
         {4, tr("Questo MEMO viene ripetuto ogni 15 Giorni")},
         {5, tr("Questo MEMO viene ripetuto a cadenza MENSILE")},
@@ -31,15 +30,12 @@ QList<QPair<int, QString>> TFormLegenda::rows()
         {12, tr("Questo MEMO viene ripetuto ogni 3 Anni")},
         {13, tr("Questo MEMO viene ripetuto ogni 4 Anni")},
         {17, tr("Memo tipo Personale, ha una cadenza completamente personalizzabile.")},
-        {18, tr(
-                 "Memo tipo PostIT, questo rimane fisso sullo schermo,non ha scadenza ed ha un'aspetto "
-                 "particolare")},
-        {2, tr(
-                "Questo memo ha una data precedente a quella attuale, di conseguenza viene marcato come "
-                "scaduto e ignorato.")},
-        {20,
-         tr("Questo memo è stato caricato in maniera errata e viene segnalato. Sarà Ignorato dal "
-                        "programma.")},
+        {18, tr("Memo tipo PostIT, questo rimane fisso sullo schermo,non ha scadenza ed ha un'aspetto "
+                "particolare")},
+        {2, tr("Questo memo ha una data precedente a quella attuale, di conseguenza viene marcato come "
+               "scaduto e ignorato.")},
+        {20, tr("Questo memo è stato caricato in maniera errata e viene segnalato. Sarà Ignorato dal "
+                "programma.")},
     };
 }
 

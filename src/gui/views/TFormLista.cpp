@@ -100,9 +100,8 @@ TFormLista::TFormLista(const QString &file, const QString &title, int maxLength,
     connect(m_btnModifica, &QPushButton::clicked, this, &TFormLista::sbModificaClick);
     connect(sort, &QPushButton::clicked, this, &TFormLista::sbSortClick);
     connect(importa, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, tr("Selezionare un file per %1").arg(m_title), m_file,
-                                         tr("File Lista di Quorvel (*.lst)"));
+        const QString path = QFileDialog::getOpenFileName(this, tr("Selezionare un file per %1").arg(m_title),
+                                                          m_file, tr("File Lista di Quorvel (*.lst)"));
         if (!path.isEmpty())
             importFrom(path);
     });
@@ -177,9 +176,9 @@ void TFormLista::importFrom(const QString &path)
 
 bool TFormLista::confirmDiscard()
 {
-    const QString text =
-        tr("Si desidera uscire senza salvare le modifiche?\n\nSelezionando OK la lista '%1' non verrà salvata.")
-            .arg(m_title);
+    const QString text = tr("Si desidera uscire senza salvare le modifiche?\n\nSelezionando OK la lista '%1' "
+                            "non verrà salvata.")
+                             .arg(m_title);
     return m_prompter.question(text, PromptButtons::OkCancel, PromptIcon::Question,
                                product::titoloProgramma()) == PromptAnswer::Ok;
 }
