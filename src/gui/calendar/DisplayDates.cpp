@@ -22,6 +22,8 @@ const LocaleFormats &displayFormats()
         shown.longDayNames = names.longDayNames;
         shown.shortDayNames = names.shortDayNames;
         shown.longMonthNames = names.longMonthNames;
+        // The long date is words too ("martedì 15 dicembre 2026", "Tuesday, 15 December 2026").
+        shown.longDateFormat = names.longDateFormat;
         shown.shortMonthNames = names.shortMonthNames;
         ready = true;
     }
