@@ -5,6 +5,8 @@
 #include "util/product.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
+
 namespace vorteka::gui {
 
 AlertNotices::AlertNotices(DesktopNotificationService &service, std::function<bool()> enabled)
@@ -36,7 +38,7 @@ DesktopNotice AlertNotices::noticeFor(const AlertSession &session)
     if (notice.summary.isEmpty())
         notice.summary = product::name();
     notice.body = session.testoMemo().trimmed();
-    notice.actionLabel = QStringLiteral("Mostra il Memo");
+    notice.actionLabel = QCoreApplication::translate("AlertNotices", "Mostra il Memo");
     return notice;
 }
 
@@ -56,10 +58,11 @@ void AlertNotices::alertClosed(const AlertSession &session)
 
 QString noNotificationServiceText()
 {
-    return QStringLiteral("Nessun servizio di notifiche del desktop risponde: i Memo saranno mostrati "
-                          "solo nelle loro finestre.\n\nPer ricevere anche le notifiche occorre un "
-                          "servizio di notifiche del desktop (ad esempio quello dell'ambiente grafico in "
-                          "uso).");
+    return QCoreApplication::translate(
+        "AlertNotices", "Nessun servizio di notifiche del desktop risponde: i Memo saranno mostrati "
+                        "solo nelle loro finestre.\n\nPer ricevere anche le notifiche occorre un "
+                        "servizio di notifiche del desktop (ad esempio quello dell'ambiente grafico in "
+                        "uso).");
 }
 
 } // namespace vorteka::gui

@@ -99,14 +99,14 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         auto *dialog = new QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
         dialog->setObjectName(QStringLiteral("FormMemoNonVisualizzati"));
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Memo non visualizzati"));
+        dialog->setWindowTitle(product::titoloProgramma() + tr(" - Memo non visualizzati"));
         auto *layout = new QVBoxLayout(dialog);
         auto *label = new QLabel(dialog);
         label->setObjectName(QStringLiteral("labConteggio"));
         label->setWordWrap(true);
         auto *list = new QListWidget(dialog);
         list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
-        auto *close = new QPushButton(QStringLiteral("&Chiudi"), dialog);
+        auto *close = new QPushButton(tr("&Chiudi"), dialog);
         QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
         layout->addWidget(label);
         layout->addWidget(list, 1);
@@ -117,8 +117,8 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
     auto *list = m_unshown->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
     list->addItems(lines);
     m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
-        ->setText(QStringLiteral("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
-                                 "schermo erano già aperte tutte le finestre consentite:")
+        ->setText(tr("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
+                     "schermo erano già aperte tutte le finestre consentite:")
                       .arg(list->count()));
     m_unshown->show();
     m_unshown->raise();

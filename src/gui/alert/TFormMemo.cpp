@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -96,7 +97,7 @@ void TFormMemo::build(const AlertLook &look)
     m_imageTipo->setPixmap(KindPictures::picture(s.tipoMemo(), 13));
     m_imageShutdown = new QLabel(this);
     m_imageShutdown->setObjectName(QStringLiteral("ImageShutdown"));
-    m_imageShutdown->setToolTip(QStringLiteral("Spegne il PC"));
+    m_imageShutdown->setToolTip(tr("Spegne il PC"));
     m_imageShutdown->setGeometry(3 + shift, 4, 16, 16);
     m_imageShutdown->setPixmap(style()->standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16));
     m_imageShutdown->hide();
@@ -133,9 +134,9 @@ void TFormMemo::build(const AlertLook &look)
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
-    m_options = iconButton("sbOpzioni", QStringLiteral("Opzioni"), QStringLiteral("\u2630"));
-    m_snooze = iconButton("sbPosponi", QStringLiteral("Posponi"), QStringLiteral("\u23F2"));
-    m_close = iconButton("sbClose", QStringLiteral("Chiudi"), QStringLiteral("\u2715"));
+    m_options = iconButton("sbOpzioni", tr("Opzioni"), QStringLiteral("\u2630"));
+    m_snooze = iconButton("sbPosponi", tr("Posponi"), QStringLiteral("\u23F2"));
+    m_close = iconButton("sbClose", tr("Chiudi"), QStringLiteral("\u2715"));
     for (QToolButton *b : {m_snooze, m_options, m_close}) {
         b->setFixedSize(16, 16);
         QPalette bp = b->palette();
@@ -161,36 +162,37 @@ void TFormMemo::build(const AlertLook &look)
         });
     };
     const bool commands = s.commandsEnabled();
-    add("Cancella1", QStringLiteral("&Cancella"), &AlertSession::cmdCancella, commands);
-    add("Disabilita1", QStringLiteral("&Disabilita"), &AlertSession::cmdDisabilita, commands);
-    add("Modifica", QStringLiteral("&Modifica"), &AlertSession::cmdModifica, commands);
-    add("ToPostIt", QStringLiteral("&Trasforma in PostIT"), &AlertSession::cmdToPostIt, commands);
+    add("Cancella1", tr("&Cancella"), &AlertSession::cmdCancella, commands);
+    add("Disabilita1", tr("&Disabilita"), &AlertSession::cmdDisabilita, commands);
+    add("Modifica", tr("&Modifica"), &AlertSession::cmdModifica, commands);
+    add("ToPostIt", tr("&Trasforma in PostIT"), &AlertSession::cmdToPostIt, commands);
     // Snooze: the menu entry and a button of its own, for the window's most common answer.
-    m_snoozeMenu = m_popup->addMenu(QStringLiteral("&Posponi"));
+    m_snoozeMenu = m_popup->addMenu(tr("&Posponi"));
     m_snoozeMenu->setObjectName(QStringLiteral("Posponi"));
     m_snoozeMenu->setEnabled(commands);
-    for (const auto &[minutes, caption] :
-         {std::pair{5, "&5 minuti"}, std::pair{10, "&10 minuti"}, std::pair{15, "15 m&inuti"},
-          std::pair{30, "&30 minuti"}, std::pair{60, "1 &ora"}}) {
-        QAction *a = m_snoozeMenu->addAction(QString::fromUtf8(caption));
+    for (const auto &[minutes, caption] : {std::pair{5, QT_TRANSLATE_NOOP("TFormMemo", "&5 minuti")},
+                                           std::pair{10, QT_TRANSLATE_NOOP("TFormMemo", "&10 minuti")},
+                                           std::pair{15, QT_TRANSLATE_NOOP("TFormMemo", "15 m&inuti")},
+                                           std::pair{30, QT_TRANSLATE_NOOP("TFormMemo", "&30 minuti")},
+                                           std::pair{60, QT_TRANSLATE_NOOP("TFormMemo", "1 &ora")}}) {
+        QAction *a = m_snoozeMenu->addAction(QCoreApplication::translate("TFormMemo", caption));
         a->setObjectName(QStringLiteral("Posponi%1").arg(minutes));
         connect(a, &QAction::triggered, this, [this, minutes = minutes] {
             if (m_session && !m_closing)
                 m_session->cmdPosponi(minutes);
         });
     }
-    QAction *other = m_snoozeMenu->addAction(QStringLiteral("&Altro\u2026"));
+    QAction *other = m_snoozeMenu->addAction(tr("&Altro\u2026"));
     other->setObjectName(QStringLiteral("PosponiAltro"));
     connect(other, &QAction::triggered, this, [this] {
         bool ok = false;
-        const int minutes = QInputDialog::getInt(this, QStringLiteral("Posponi"),
-                                                 QStringLiteral("Mostrare di nuovo il Memo tra (minuti):"),
-                                                 20, 1, 7 * 24 * 60, 1, &ok);
+        const int minutes = QInputDialog::getInt(
+            this, tr("Posponi"), tr("Mostrare di nuovo il Memo tra (minuti):"), 20, 1, 7 * 24 * 60, 1, &ok);
         if (ok && m_session && !m_closing)
             m_session->cmdPosponi(minutes);
     });
     m_popup->addSeparator();
-    add("Chiudi1", QStringLiteral("C&hiudi"), &AlertSession::cmdChiudi, true);
+    add("Chiudi1", tr("C&hiudi"), &AlertSession::cmdChiudi, true);
     if (!s.hasPopupMenu()) {
         // Samples and holiday notices offer only the close icon.
         m_options->hide();

@@ -40,13 +40,13 @@ TFormShutdown::TFormShutdown(ShutdownCountdown &countdown, QWidget *parent)
     root->addLayout(top);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("ProgressBar"));
-    m_bar->setToolTip(QStringLiteral("Tempo rimanente"));
+    m_bar->setToolTip(tr("Tempo rimanente"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(10);
     m_bar->setRange(0, countdown.maximum());
     root->addWidget(m_bar);
     auto *row = new QHBoxLayout;
-    auto *now = new QPushButton(QStringLiteral("&Spegni Adesso"), this);
+    auto *now = new QPushButton(tr("&Spegni Adesso"), this);
     now->setObjectName(QStringLiteral("btnSpegni"));
     m_secs = new QLabel(this);
     m_secs->setObjectName(QStringLiteral("panSecs"));
@@ -54,7 +54,7 @@ TFormShutdown::TFormShutdown(ShutdownCountdown &countdown, QWidget *parent)
     m_secs->setAlignment(Qt::AlignCenter);
     m_secs->setStyleSheet(
         QStringLiteral("background: #87CEFA; color: white; font-weight: bold; font-size: 15px;"));
-    m_cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    m_cancel = new QPushButton(tr("&Annulla"), this);
     m_cancel->setObjectName(QStringLiteral("btnAnnulla"));
     m_cancel->setEnabled(countdown.cancelEnabled());
     row->addWidget(now);
@@ -122,7 +122,7 @@ TFormRequest::TFormRequest(bool reload, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormRequest"));
-    setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Richiesta di Uscita"));
+    setWindowTitle(product::titoloProgramma() + tr(" - Richiesta di Uscita"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -130,22 +130,20 @@ TFormRequest::TFormRequest(bool reload, QWidget *parent)
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     top->addWidget(image, 0, Qt::AlignTop);
     auto *text = new QLabel(
-        QStringLiteral(
-            "Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?"),
-        this);
+        tr("Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?"), this);
     text->setObjectName(QStringLiteral("Label1"));
     text->setWordWrap(true);
     top->addWidget(text, 1);
     root->addLayout(top);
-    m_reload = new QCheckBox(QStringLiteral("Esegui Vorteka al Prossimo Accesso"), this);
+    m_reload = new QCheckBox(tr("Esegui Vorteka al Prossimo Accesso"), this);
     m_reload->setObjectName(QStringLiteral("cbReload"));
     m_reload->setChecked(reload);
     root->addWidget(m_reload);
     auto *row = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    auto *cancel = new QPushButton(tr("&Annulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     row->addStretch(1);
     row->addWidget(ok);

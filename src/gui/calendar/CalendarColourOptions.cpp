@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -18,21 +19,24 @@ struct Panel
     const char *text;
 };
 constexpr Panel kPanels[] = {
-    {"panColoreCalGiorni", "Giorni"},        {"panColoreCalFestivi", "Festività"},
-    {"panColoreCalMemo", "Giorni con Memo"}, {"panColoreCalIntestazioni", "Intestazioni"},
-    {"panColoreCalSelezione", "Selezione"},  {"panColoreCalVuote", "Celle Vuote"}};
+    {"panColoreCalGiorni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni")},
+    {"panColoreCalFestivi", QT_TRANSLATE_NOOP("CalendarColourOptions", "Festività")},
+    {"panColoreCalMemo", QT_TRANSLATE_NOOP("CalendarColourOptions", "Giorni con Memo")},
+    {"panColoreCalIntestazioni", QT_TRANSLATE_NOOP("CalendarColourOptions", "Intestazioni")},
+    {"panColoreCalSelezione", QT_TRANSLATE_NOOP("CalendarColourOptions", "Selezione")},
+    {"panColoreCalVuote", QT_TRANSLATE_NOOP("CalendarColourOptions", "Celle Vuote")}};
 } // namespace
 
 CalendarColourOptions::CalendarColourOptions(SettingsModel &settings, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
-    , m_grid(new QCheckBox(QStringLiteral("&Visualizza Griglia"), this))
+    , m_grid(new QCheckBox(tr("&Visualizza Griglia"), this))
 {
     setObjectName(QStringLiteral("CalendarColourOptions"));
     auto *layout = new QGridLayout(this);
     int i = 0;
     for (const Panel &p : kPanels) {
-        auto *b = new QPushButton(QString::fromUtf8(p.text), this);
+        auto *b = new QPushButton(QCoreApplication::translate("CalendarColourOptions", p.text), this);
         b->setObjectName(QLatin1String(p.name));
         b->setAutoDefault(false);
         m_panels << b;
@@ -56,9 +60,9 @@ CalendarColourOptions::CalendarColourOptions(SettingsModel &settings, QWidget *p
     }
     m_grid->setObjectName(QStringLiteral("cbCalendarioGriglia"));
     layout->addWidget(m_grid, 3, 0);
-    auto *reset = new QPushButton(QStringLiteral("&Ripristina Predefiniti"), this);
+    auto *reset = new QPushButton(tr("&Ripristina Predefiniti"), this);
     reset->setObjectName(QStringLiteral("btnCalendarioRipristina"));
-    reset->setToolTip(QStringLiteral("Ripristina i colori predefiniti"));
+    reset->setToolTip(tr("Ripristina i colori predefiniti"));
     reset->setAutoDefault(false);
     layout->addWidget(reset, 3, 1);
     connect(m_grid, &QCheckBox::clicked, this, [this](bool on) {

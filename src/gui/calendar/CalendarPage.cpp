@@ -5,6 +5,7 @@
 #include "calendar/calendar_math.h"
 #include "calendar/holiday_book.h"
 #include "gui/ToolbarIcons.h"
+#include "gui/calendar/DisplayDates.h"
 #include "gui/calendar/PlannerSettings.h"
 #include "gui/calendar/PlannerWidget.h"
 #include "gui/calendar/TFormFestivi.h"
@@ -42,7 +43,7 @@ constexpr int MemoRole = Qt::UserRole + 1;
 
 QString longDate(const QDate &date)
 {
-    return formatDateTime(currentFormats().longDateFormat, makeMoment(date));
+    return formatDateTime(displayFormats().longDateFormat, makeMoment(date), displayFormats());
 }
 
 QPixmap kindPicture(int kind)
@@ -110,8 +111,8 @@ void CalendarPage::applySettings()
     m_actSettimanale->setChecked(m_settings.flag(QStringLiteral("ShowWeekPlanner")));
     updateElencoAction();
     m_views->setCurrentWidget(m_actElenco->isChecked() ? static_cast<QWidget *>(m_planner) : m_listPanel);
-    m_actSettimanale->setText(m_actSettimanale->isChecked() ? QStringLiteral("Attiva &Vista Giornaliera")
-                                                            : QStringLiteral("Attiva &Vista Settimanale"));
+    m_actSettimanale->setText(m_actSettimanale->isChecked() ? tr("Attiva &Vista Giornaliera")
+                                                            : tr("Attiva &Vista Settimanale"));
     // The day list's font options.
     QFont f = m_list->font();
     const QString family = m_settings.valueForControl(ctl::cmbGrigliaFont).toString();
@@ -149,7 +150,7 @@ void CalendarPage::ApplicaColoriCalendario()
 void CalendarPage::CalendarioClick()
 {
     const QDate date = m_calendar->selectedDate();
-    QString hint = QStringLiteral("Selezionato ") + longDate(date);
+    QString hint = tr("Selezionato %1").arg(longDate(date));
     QString name;
     if (m_calendar->GetFreeDays(date.day(), date.month(), &name))
         hint += QStringLiteral(" - ") + name;
@@ -225,7 +226,7 @@ void CalendarPage::CaricaGrigliaGiorno(const QDate &date)
     if (m_calendar->GetFreeDays(date.day(), date.month(), &name))
         hint += QStringLiteral(" - ") + name;
     m_calendar->setToolTip(hint);
-    label += QStringLiteral("  (") + QString::number(m_list->topLevelItemCount()) + QStringLiteral(" memo)");
+    label += tr("  (%1 memo)").arg(m_list->topLevelItemCount());
     m_labImpegni->setText(titleCase(label));
 }
 
@@ -236,9 +237,9 @@ void CalendarPage::fillPlanner(const QDate &date)
     m_first = week ? mondayOf(date) : date;
     const int positions = week ? 7 : 1;
     m_last = m_first.addDays(positions - 1);
-    QString title = week ? QStringLiteral("Settimana dal ") + formatShortDate(m_first) +
-                               QStringLiteral("  al ") + formatShortDate(m_last)
-                         : longDate(m_first);
+    QString title = week
+                        ? tr("Settimana dal %1  al %2").arg(formatShortDate(m_first), formatShortDate(m_last))
+                        : longDate(m_first);
     m_planner->setPositions(positions);
     m_planner->setHeaderVisible(week);
     m_planner->setPeriod(m_first, m_last);
@@ -247,10 +248,10 @@ void CalendarPage::fillPlanner(const QDate &date)
     QList<QStringList> shorter{{}};
     for (int i = 0; i < positions; ++i) {
         const Moment day = makeMoment(columnDate(m_first, i));
-        headers << formatDateTime(QStringLiteral("DDDD DD MMMM"), day);
+        headers << formatDateTime(QStringLiteral("DDDD DD MMMM"), day, displayFormats());
         // A narrow column shows the day in fewer words instead of a cut name.
-        shorter << QStringList{formatDateTime(QStringLiteral("DDD DD MMM"), day),
-                               formatDateTime(QStringLiteral("DDD DD"), day),
+        shorter << QStringList{formatDateTime(QStringLiteral("DDD DD MMM"), day, displayFormats()),
+                               formatDateTime(QStringLiteral("DDD DD"), day, displayFormats()),
                                formatDateTime(QStringLiteral("DD"), day)};
     }
     m_planner->setHeaderCaptions(headers, shorter);
@@ -292,7 +293,7 @@ void CalendarPage::fillPlanner(const QDate &date)
     }
     if (plannerGotoCurrentTime(m_settings))
         m_planner->scrollToCurrentTime();
-    title += QStringLiteral("  (") + QString::number(m_planner->items().size()) + QStringLiteral(" memo)");
+    title += tr("  (%1 memo)").arg(m_planner->items().size());
     m_planner->setCaptionTitle(week ? title : titleCase(title));
     QApplication::restoreOverrideCursor();
 }
@@ -323,7 +324,7 @@ void CalendarPage::updateLineTip(QTreeWidgetItem *item)
     const MemoRecord *memo = memoOfLine(item);
     if (!memo)
         return;
-    const QString tip = (item->checkState(0) == Qt::Checked ? QStringLiteral("ABILITATO - ") : QString()) +
+    const QString tip = (item->checkState(0) == Qt::Checked ? tr("ABILITATO - ") : QString()) +
                         NomiTipo(memo->kind) + QStringLiteral(" - ") + item->text(0) + QStringLiteral(" - ") +
                         item->text(1);
     for (int c = 0; c < 3; ++c)
@@ -363,8 +364,8 @@ void CalendarPage::showDayPopup(const QPoint &globalPos)
 
 void CalendarPage::updateElencoAction()
 {
-    const QString text = m_actElenco->isChecked() ? QStringLiteral("Visualizza Elenco Standard")
-                                                  : QStringLiteral("Visualizza Elenco stile Outlook");
+    const QString text =
+        m_actElenco->isChecked() ? tr("Visualizza Elenco Standard") : tr("Visualizza Elenco stile Outlook");
     m_actElenco->setText(text);
     m_actElenco->setToolTip(text);
 }
@@ -426,10 +427,9 @@ void CalendarPage::ActVisualizzaElencoExecute()
 void CalendarPage::ActSettimanaleExecute()
 {
     const bool week = m_actSettimanale->isChecked();
-    m_actSettimanale->setText(week ? QStringLiteral("Attiva &Vista Giornaliera")
-                                   : QStringLiteral("Attiva &Vista Settimanale"));
-    m_actSettimanale->setToolTip(week ? QStringLiteral("Attiva la vista Giornaliera")
-                                      : QStringLiteral("Attiva la vista Settimanale"));
+    m_actSettimanale->setText(week ? tr("Attiva &Vista Giornaliera") : tr("Attiva &Vista Settimanale"));
+    m_actSettimanale->setToolTip(week ? tr("Attiva la vista Giornaliera")
+                                      : tr("Attiva la vista Settimanale"));
     m_settings.setFlag(QStringLiteral("ShowWeekPlanner"), week);
     CalendarioClick();
 }
@@ -467,10 +467,10 @@ void CalendarPage::PopupMenuCalendarPopup()
     QString name;
     const QDate date = m_calendar->selectedDate();
     if (m_calendar->GetFreeDays(date.day(), date.month(), &name)) {
-        m_eliminaFestivi->setText(QStringLiteral("Elimina Festa : '") + name + QLatin1Char('\''));
+        m_eliminaFestivi->setText(tr("Elimina Festa : '%1'").arg(name));
         m_eliminaFestivi->setEnabled(true);
     } else {
-        m_eliminaFestivi->setText(QStringLiteral("Elimina Festività"));
+        m_eliminaFestivi->setText(tr("Elimina Festività"));
         m_eliminaFestivi->setEnabled(false);
     }
 }
@@ -478,15 +478,15 @@ void CalendarPage::PopupMenuCalendarPopup()
 void CalendarPage::EliminaFestivit1Click()
 {
     const QDate date = m_calendar->selectedDate();
-    const QString dayText = formatDateTime(QStringLiteral("DD MMMM "), makeMoment(date));
+    const QString dayText = formatDateTime(QStringLiteral("DD MMMM "), makeMoment(date), displayFormats());
     QString name;
     if (!m_calendar->GetFreeDays(date.day(), date.month(), &name)) {
-        m_prompter.inform(QStringLiteral("Non ci sono festività impostate per il giorno : ") + dayText);
+        m_prompter.inform(tr("Non ci sono festività impostate per il giorno : %1").arg(dayText));
         return;
     }
-    if (m_prompter.question(QStringLiteral("Si desidera veramente cancellare la festività :\n\n") + dayText +
-                                name + QStringLiteral(" ?"),
-                            PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (m_prompter.question(
+            tr("Si desidera veramente cancellare la festività :\n\n%1%2 ?").arg(dayText, name),
+            PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
     m_calendar->SetFreeDays(date.day(), date.month(), true, QString(), false);
     if (m_book)
@@ -498,7 +498,7 @@ void CalendarPage::Cancella2Click()
 {
     const bool plannerMode = m_views->currentWidget() == m_planner;
     MemoRecord *memo = nullptr;
-    QString text = QStringLiteral("Si desidera Cancellare il Memo Selezionato?");
+    QString text = tr("Si desidera Cancellare il Memo Selezionato?");
     if (plannerMode) {
         const int index = m_planner->selectedItem();
         memo = memoOfPlannerItem(index);

@@ -157,25 +157,25 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         addAction(a);
         return a;
     };
-    m_actElenco = action("ActVisualizzaElenco", QStringLiteral("Visualizza Elenco Standard"));
+    m_actElenco = action("ActVisualizzaElenco", tr("Visualizza Elenco Standard"));
     m_actElenco->setCheckable(true);
     m_actElenco->setChecked(true);
     m_actElenco->setShortcut(Qt::Key_F7);
     m_actElenco->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_actSettimanale = action("ActSettimanale", QStringLiteral("Attiva &Vista Settimanale"),
-                              QStringLiteral("Attiva la vista Settimanale"));
+    m_actSettimanale =
+        action("ActSettimanale", tr("Attiva &Vista Settimanale"), tr("Attiva la vista Settimanale"));
     m_actSettimanale->setCheckable(true);
-    m_actFestivi = action("ActFestivi", QStringLiteral("&Gestione Festività"));
-    m_actPersonalizza = action("ActPersonalizzaPlanner", QStringLiteral("&Impostazioni Visive Planner"),
-                               QStringLiteral("Imposta le Opzioni di Visualizzazione Planner"));
-    m_actDefault = action("ActPersonalizzaPlannerDefault",
-                          QStringLiteral("Reimposta le Impostazioni Predefinite del Planner"),
-                          QStringLiteral("Reimposta le Opzioni di Visualizzazione del Planner"));
-    m_actOggi = action("ActOggi", QStringLiteral("&Oggi"));
-    m_actNuovoMemo = action("ActAggiungiOrario", QStringLiteral("Crea &Nuovo Memo"));
-    m_actNuovoPostIT = action("ActNuovoPostIT", QStringLiteral("&Crea Nuovo PostIT"));
-    m_eliminaFestivi = action("EliminaFestivi", QStringLiteral("&Elimina Festività"),
-                              QStringLiteral("Elimina la Festività del giorno selezionato"));
+    m_actFestivi = action("ActFestivi", tr("&Gestione Festività"));
+    m_actPersonalizza = action("ActPersonalizzaPlanner", tr("&Impostazioni Visive Planner"),
+                               tr("Imposta le Opzioni di Visualizzazione Planner"));
+    m_actDefault =
+        action("ActPersonalizzaPlannerDefault", tr("Reimposta le Impostazioni Predefinite del Planner"),
+               tr("Reimposta le Opzioni di Visualizzazione del Planner"));
+    m_actOggi = action("ActOggi", tr("&Oggi"));
+    m_actNuovoMemo = action("ActAggiungiOrario", tr("Crea &Nuovo Memo"));
+    m_actNuovoPostIT = action("ActNuovoPostIT", tr("&Crea Nuovo PostIT"));
+    m_eliminaFestivi =
+        action("EliminaFestivi", tr("&Elimina Festività"), tr("Elimina la Festività del giorno selezionato"));
 
     m_calendarMenu = new QMenu(this);
     m_calendarMenu->setObjectName(QStringLiteral("AdvPopupMenuCalendar"));
@@ -186,9 +186,9 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_calendarMenu->addAction(m_eliminaFestivi);
     m_dayMenu = new QMenu(this);
     m_dayMenu->setObjectName(QStringLiteral("AdvPopupMenuGriglia"));
-    QAction *cancella = m_dayMenu->addAction(QStringLiteral("&Cancella"));
+    QAction *cancella = m_dayMenu->addAction(tr("&Cancella"));
     cancella->setObjectName(QStringLiteral("Cancella2"));
-    QAction *modifica = m_dayMenu->addAction(QStringLiteral("&Modifica"));
+    QAction *modifica = m_dayMenu->addAction(tr("&Modifica"));
     modifica->setObjectName(QStringLiteral("Modifica2"));
 
     // Navigation.
@@ -200,14 +200,10 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         b->setAutoRaise(true);
         return b;
     };
-    QToolButton *meseDown =
-        navButton("AdvGlowButtonMeseDOWN", QStringLiteral("◀"), QStringLiteral("Mese Precedente"));
-    QToolButton *meseUp =
-        navButton("AdvGlowButtonMeseUP", QStringLiteral("▶"), QStringLiteral("Prossimo Mese"));
-    QToolButton *annoDown =
-        navButton("AdvGlowButtonAnnoDOWN", QStringLiteral("◀"), QStringLiteral("Anno Precedente"));
-    QToolButton *annoUp =
-        navButton("AdvGlowButtonAnnoUP", QStringLiteral("▶"), QStringLiteral("Prossimo Anno"));
+    QToolButton *meseDown = navButton("AdvGlowButtonMeseDOWN", QStringLiteral("◀"), tr("Mese Precedente"));
+    QToolButton *meseUp = navButton("AdvGlowButtonMeseUP", QStringLiteral("▶"), tr("Prossimo Mese"));
+    QToolButton *annoDown = navButton("AdvGlowButtonAnnoDOWN", QStringLiteral("◀"), tr("Anno Precedente"));
+    QToolButton *annoUp = navButton("AdvGlowButtonAnnoUP", QStringLiteral("▶"), tr("Prossimo Anno"));
     auto *nav = new QHBoxLayout;
     nav->addWidget(meseDown);
     nav->addWidget(m_labMese, 1);
@@ -227,11 +223,11 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
 
     auto *info = new QGridLayout;
     info->addWidget(m_labData, 0, 0, 1, 3);
-    info->addWidget(new QLabel(QStringLiteral("Settimana :"), this), 1, 0);
+    info->addWidget(new QLabel(tr("Settimana :"), this), 1, 0);
     info->addWidget(m_labSettimana, 1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Giorno :"), this), 2, 0);
+    info->addWidget(new QLabel(tr("Giorno :"), this), 2, 0);
     info->addWidget(m_labGiorno, 2, 1);
-    info->addWidget(new QLabel(QStringLiteral("Zodiaco :"), this), 3, 0);
+    info->addWidget(new QLabel(tr("Zodiaco :"), this), 3, 0);
     info->addWidget(m_labZodiaco, 3, 1);
     info->addWidget(m_imageZodiaco, 1, 2, 3, 1);
     info->setColumnStretch(1, 1);
@@ -258,8 +254,7 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     // Day list.
     m_list->setObjectName(QStringLiteral("lvGriglia"));
     m_list->setColumnCount(4);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Ora"), QStringLiteral("Categoria"), QStringLiteral("Memo"), QString()});
+    m_list->setHeaderLabels({tr("Ora"), tr("Categoria"), tr("Memo"), QString()});
     m_list->setColumnHidden(3, true);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -280,8 +275,8 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     listLayout->addWidget(m_list, 1);
 
     m_planner->setObjectName(QStringLiteral("Planner1"));
-    m_planner->setToolTip(QStringLiteral(
-        "Fare un doppio Click su questa zona per creare un Memo il giorno ed ora selezionati"));
+    m_planner->setToolTip(
+        tr("Fare un doppio Click su questa zona per creare un Memo il giorno ed ora selezionati"));
     m_views->addWidget(m_planner);
     m_views->addWidget(m_listPanel);
 
@@ -382,13 +377,13 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
         Cancella2Click();
     });
     connect(m_planner, &PlannerWidget::cellSelected, this, [this](int column, int slot) {
-        m_planner->setToolTip(QStringLiteral("Fare un doppio click per creare un memo per il ") +
-                              formatShortDate(columnDate(m_first, column)) + QStringLiteral(" alle ore ") +
-                              formatShortTime(slotTime(slot, m_planner->display().unit)));
+        m_planner->setToolTip(tr("Fare un doppio click per creare un memo per il %1 alle ore %2")
+                                  .arg(formatShortDate(columnDate(m_first, column)),
+                                       formatShortTime(slotTime(slot, m_planner->display().unit))));
     });
     connect(m_planner, &PlannerWidget::mouseOverColumn, this, [this](int column) {
-        m_planner->setToolTip(QStringLiteral("Fare un doppio click per creare un memo per il ") +
-                              formatShortDate(columnDate(m_first, column)));
+        m_planner->setToolTip(tr("Fare un doppio click per creare un memo per il %1")
+                                  .arg(formatShortDate(columnDate(m_first, column))));
     });
 
     applySettings();

@@ -1,5 +1,7 @@
 #include "gui/calendar/TFormFestivi.h"
 
+#include "gui/calendar/DisplayDates.h"
+
 #include "calendar/holiday_book.h"
 #include "gui/calendar/TQVCalendar.h"
 #include "util/locale_formats.h"
@@ -29,11 +31,11 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     , m_prompter(prompter)
     , m_mesi(new QComboBox(this))
     , m_data(new QLabel(this))
-    , m_pasqua(new QCheckBox(QStringLiteral("&Segnala Pasqua"), this))
+    , m_pasqua(new QCheckBox(tr("&Segnala Pasqua"), this))
     , m_festa(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("TFormFestivi"));
-    setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Gestione Festività"));
+    setWindowTitle(product::titoloProgramma() + tr(" - Gestione Festività"));
     resize(563, 256);
 
     m_calendar->setObjectName(QStringLiteral("QVCalendarF"));
@@ -42,8 +44,8 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     m_calendar->LabelDate = m_data;
     m_calendar->FormatDate = QStringLiteral("dd/MM/yyyy");
     m_mesi->setObjectName(QStringLiteral("cmbMesi"));
-    m_mesi->setToolTip(QStringLiteral("Seleziona il Mese dell'anno"));
-    for (const QString &name : currentFormats().longMonthNames)
+    m_mesi->setToolTip(tr("Seleziona il Mese dell'anno"));
+    for (const QString &name : displayFormats().longMonthNames)
         m_mesi->addItem(name.toUpper());
     m_data->setObjectName(QStringLiteral("labData"));
     QFont dataFont(QStringLiteral("Arial"));
@@ -51,37 +53,37 @@ TFormFestivi::TFormFestivi(TQVCalendar *mainCalendar, const QString &holidayFile
     dataFont.setBold(true);
     m_data->setFont(dataFont);
     m_pasqua->setObjectName(QStringLiteral("cbSegnalaPasqua"));
-    m_pasqua->setToolTip(QStringLiteral("Quando selezionato visualizza sul calendario la SS.Pasqua"));
+    m_pasqua->setToolTip(tr("Quando selezionato visualizza sul calendario la SS.Pasqua"));
     m_festa->setObjectName(QStringLiteral("edFesta"));
     m_festa->setMaxLength(50);
 
-    auto button = [this](const char *name, const char *text, const char *hint) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const char *name, const QString &text, const QString &hint) {
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        if (hint)
-            b->setToolTip(QString::fromUtf8(hint));
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *imposta =
-        button("btnImpostaFesta", "&Imposta Festività", "Imposta la festività per la data selezionata");
-    QPushButton *cancella =
-        button("btnCancellaFesta", "&Elimina Festività", "Cancella la festività per la data selezionata");
+    QPushButton *imposta = button("btnImpostaFesta", tr("&Imposta Festività"),
+                                  tr("Imposta la festività per la data selezionata"));
+    QPushButton *cancella = button("btnCancellaFesta", tr("&Elimina Festività"),
+                                   tr("Cancella la festività per la data selezionata"));
     QPushButton *carica =
-        button("btnCaricaFestivi", "&Carica Festività da File", "Carica le Festività da un File");
-    QPushButton *conferma = button("btnConferma", "&Conferma e Salva", nullptr);
-    QPushButton *annulla = button("btnAnnulla", "&Annulla", nullptr);
-    QPushButton *guida = button("btnGuida", "&Guida", nullptr);
+        button("btnCaricaFestivi", tr("&Carica Festività da File"), tr("Carica le Festività da un File"));
+    QPushButton *conferma = button("btnConferma", tr("&Conferma e Salva"), QString());
+    QPushButton *annulla = button("btnAnnulla", tr("&Annulla"), QString());
+    QPushButton *guida = button("btnGuida", tr("&Guida"), QString());
     conferma->setDefault(true);
 
     auto *right = new QVBoxLayout;
     right->addWidget(m_mesi);
-    auto *dataBox = new QGroupBox(QStringLiteral("Data Selezionata"), this);
+    auto *dataBox = new QGroupBox(tr("Data Selezionata"), this);
     auto *dataLayout = new QVBoxLayout(dataBox);
     dataLayout->addWidget(m_data);
     right->addWidget(dataBox);
     right->addWidget(m_pasqua);
-    auto *festaLabel = new QLabel(QStringLiteral("F&estività"), this);
+    auto *festaLabel = new QLabel(tr("F&estività"), this);
     festaLabel->setBuddy(m_festa);
     right->addWidget(festaLabel);
     right->addWidget(m_festa);
@@ -159,7 +161,7 @@ void TFormFestivi::btnImpostaFestaClick()
 {
     const QString name = m_festa->text();
     if (name.isEmpty()) {
-        m_prompter.error(QStringLiteral("Occorre specificare un nome per la festività!"));
+        m_prompter.error(tr("Occorre specificare un nome per la festività!"));
         return;
     }
     const int d = m_calendar->Day(), m = m_calendar->Month();
@@ -182,15 +184,14 @@ void TFormFestivi::btnCaricaFestiviClick()
     if (m_chooser) {
         chosen = m_chooser(info.absolutePath(), info.fileName());
     } else {
-        chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Carica Festività da File"),
-                                              info.absoluteFilePath(),
-                                              QStringLiteral("File Festività (*.fst);;Tutti i Files (*.*)"));
+        chosen = QFileDialog::getOpenFileName(this, tr("Carica Festività da File"), info.absoluteFilePath(),
+                                              tr("File Festività (*.fst);;Tutti i Files (*.*)"));
     }
     if (chosen.isEmpty() || !QFileInfo::exists(chosen))
         return;
     const int count = loadInto(m_calendar, chosen);
-    m_prompter.inform(QStringLiteral("Il file indicato contiene : ") + QString::number(count) +
-                      QStringLiteral(" festività, e sono correttamente caricate."));
+    m_prompter.inform(
+        tr("Il file indicato contiene : %1 festività, e sono correttamente caricate.").arg(count));
     if (count > 0)
         loadInto(m_main, chosen);
     QVCalendarFChange();

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,10 +31,10 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     , m_labScala(new QLabel(this))
     , m_scala(new QScrollBar(Qt::Horizontal, this))
     , m_unita(new QComboBox(this))
-    , m_esempio(new QCheckBox(QStringLiteral("&Visualizza Memo Esempio"), this))
-    , m_intestazione(new QCheckBox(QStringLiteral("Visualizza Intestazione &Memo"), this))
-    , m_soloLavoro(new QCheckBox(QStringLiteral("&Visualizza solo Orario Lavoro"), this))
-    , m_posiziona(new QCheckBox(QStringLiteral("Posizionamento automatico su ora attuale"), this))
+    , m_esempio(new QCheckBox(tr("&Visualizza Memo Esempio"), this))
+    , m_intestazione(new QCheckBox(tr("Visualizza Intestazione &Memo"), this))
+    , m_soloLavoro(new QCheckBox(tr("&Visualizza solo Orario Lavoro"), this))
+    , m_posiziona(new QCheckBox(tr("Posizionamento automatico su ora attuale"), this))
     , m_start(new QTimeEdit(QTime(8, 0), this))
     , m_end(new QTimeEdit(QTime(19, 0), this))
     , m_riposo(new QPushButton(this))
@@ -42,15 +43,15 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     , m_linee(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TFormOpzioniPlanner"));
-    setWindowTitle(QStringLiteral("Impostazioni Planner"));
+    setWindowTitle(tr("Impostazioni Planner"));
     m_preview->setObjectName(QStringLiteral("Planner1"));
     m_preview->setNowProvider([this] { return m_main->now(); });
     m_labScala->setObjectName(QStringLiteral("labScala"));
     m_scala->setObjectName(QStringLiteral("sbScala"));
     m_scala->setRange(20, 200);
-    m_scala->setToolTip(QStringLiteral("Scala Visualizzazione"));
+    m_scala->setToolTip(tr("Scala Visualizzazione"));
     m_unita->setObjectName(QStringLiteral("LUComboUnita"));
-    m_unita->setToolTip(QStringLiteral("Imposta le Unità visualizzate in Minuti"));
+    m_unita->setToolTip(tr("Imposta le Unità visualizzate in Minuti"));
     for (const char *u : {"1", "5", "10", "15", "20", "30", "60"})
         m_unita->addItem(QLatin1String(u));
     m_esempio->setObjectName(QStringLiteral("cbMostraMemoEsempio"));
@@ -58,7 +59,7 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     m_intestazione->setObjectName(QStringLiteral("cbIntestazioneMemo"));
     m_intestazione->setChecked(true);
     m_soloLavoro->setObjectName(QStringLiteral("cbVisualizzaSoloLavoro"));
-    m_soloLavoro->setToolTip(QStringLiteral("Blocca la visualizzazione al solo orario lavorativo"));
+    m_soloLavoro->setToolTip(tr("Blocca la visualizzazione al solo orario lavorativo"));
     m_posiziona->setObjectName(QStringLiteral("cbPosizionaOrario"));
     m_start->setObjectName(QStringLiteral("AdvSpinEditStart"));
     m_end->setObjectName(QStringLiteral("AdvSpinEditEnd"));
@@ -69,13 +70,17 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
         QPushButton *button;
         const char *name;
         const char *text;
-    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo", "Colore Fascia Riposo"},
-                     {m_lavoro, "AdvColorSelectorLavoro", "Colore Fascia Lavorativa"},
-                     {m_oraAttuale, "AdvColorSelectorOraAttuale", "Colore Ora attuale"},
-                     {m_linee, "AdvColorSelectorLinee", "Colore Linee Divisorie"}};
+    } selectors[] = {{m_riposo, "AdvColorSelectorRiposo",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Riposo")},
+                     {m_lavoro, "AdvColorSelectorLavoro",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Fascia Lavorativa")},
+                     {m_oraAttuale, "AdvColorSelectorOraAttuale",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Ora attuale")},
+                     {m_linee, "AdvColorSelectorLinee",
+                      QT_TRANSLATE_NOOP("TFormOpzioniPlanner", "Colore Linee Divisorie")}};
     for (const auto &s : selectors) {
         s.button->setObjectName(QLatin1String(s.name));
-        s.button->setText(QString::fromUtf8(s.text));
+        s.button->setText(QCoreApplication::translate("TFormOpzioniPlanner", s.text));
         s.button->setAutoDefault(false);
     }
 
@@ -83,18 +88,18 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     options->addWidget(m_labScala);
     options->addWidget(m_scala);
     auto *unitRow = new QHBoxLayout;
-    unitRow->addWidget(new QLabel(QStringLiteral("Unità (minuti) "), this));
+    unitRow->addWidget(new QLabel(tr("Unità (minuti) "), this));
     unitRow->addWidget(m_unita);
     options->addLayout(unitRow);
     options->addWidget(m_esempio);
     options->addWidget(m_intestazione);
-    auto *hours = new QGroupBox(QStringLiteral("Fascia oraria lavorativa"), this);
+    auto *hours = new QGroupBox(tr("Fascia oraria lavorativa"), this);
     auto *hoursLayout = new QFormLayout(hours);
-    hoursLayout->addRow(QStringLiteral("Inizio "), m_start);
-    hoursLayout->addRow(QStringLiteral("Fine "), m_end);
+    hoursLayout->addRow(tr("Inizio "), m_start);
+    hoursLayout->addRow(tr("Fine "), m_end);
     hoursLayout->addRow(m_soloLavoro);
     options->addWidget(hours);
-    auto *colours = new QGroupBox(QStringLiteral("Colori"), this);
+    auto *colours = new QGroupBox(tr("Colori"), this);
     auto *coloursLayout = new QVBoxLayout(colours);
     for (const auto &s : selectors)
         coloursLayout->addWidget(s.button);
@@ -102,17 +107,17 @@ TFormOpzioniPlanner::TFormOpzioniPlanner(PlannerWidget *mainPlanner, SettingsMod
     options->addWidget(m_posiziona);
     options->addStretch();
 
-    auto button = [this](const char *name, const char *text) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *def = button("btnDefault", "Reimposta &Predefinite");
-    QPushButton *reimposta = button("btnReimposta", "&Reimposta");
-    QPushButton *guida = button("btnGuida", "&Guida");
-    QPushButton *ok = button("btnOk", "&Conferma e Salva");
-    QPushButton *annulla = button("btnAnnulla", "&Annulla");
+    QPushButton *def = button("btnDefault", tr("Reimposta &Predefinite"));
+    QPushButton *reimposta = button("btnReimposta", tr("&Reimposta"));
+    QPushButton *guida = button("btnGuida", tr("&Guida"));
+    QPushButton *ok = button("btnOk", tr("&Conferma e Salva"));
+    QPushButton *annulla = button("btnAnnulla", tr("&Annulla"));
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(def);
@@ -180,8 +185,7 @@ void TFormOpzioniPlanner::loadFromMain()
     m_preview->setCaptionTitle(m_main->captionTitle());
     m_preview->setDisplay(d);
     m_scala->setValue(d.scale);
-    m_labScala->setText(QStringLiteral("Scala Visualizzazione (") + QString::number(d.scale) +
-                        QStringLiteral("%)"));
+    m_labScala->setText(tr("Scala Visualizzazione (%1%)").arg(d.scale));
     const int unitRow = m_unita->findText(QString::number(d.unit));
     m_unita->setCurrentIndex(unitRow >= 0 ? unitRow : m_unita->findText(QStringLiteral("30")));
     const int perHour = slotsPerHour();
@@ -209,8 +213,7 @@ void TFormOpzioniPlanner::sbScalaChange()
     PlannerDisplay d = m_preview->display();
     d.scale = m_scala->value();
     m_preview->setDisplay(d);
-    m_labScala->setText(QStringLiteral("Scala Visualizzazione (") + QString::number(d.scale) +
-                        QStringLiteral("%)"));
+    m_labScala->setText(tr("Scala Visualizzazione (%1%)").arg(d.scale));
 }
 
 void TFormOpzioniPlanner::LUComboUnitaChange()
@@ -291,8 +294,8 @@ void TFormOpzioniPlanner::cbMostraMemoEsempioClick()
         item.position = 0;
         item.start = QDateTime(day, QTime(0, 0)).addSecs(60LL * d.unit * 2 * k);
         item.end = item.start.addSecs(60LL * d.unit);
-        item.text = QStringLiteral("Memo esempio - ") + QString::number(k);
-        item.caption = QStringLiteral("Intestazione");
+        item.text = tr("Memo esempio - %1").arg(k);
+        item.caption = tr("Intestazione");
         item.colorFrom = Qt::white;
         item.colorTo = back;
         item.showCaption = d.captionText;
@@ -314,8 +317,8 @@ void TFormOpzioniPlanner::chooseColour(QPushButton *button, QColor PlannerDispla
 
 void TFormOpzioniPlanner::btnReimpostaClick()
 {
-    if (m_prompter.question(QStringLiteral("Si desidera reimpostare tutti i parametri ?"),
-                            PromptButtons::YesNo) == PromptAnswer::Yes)
+    if (m_prompter.question(tr("Si desidera reimpostare tutti i parametri ?"), PromptButtons::YesNo) ==
+        PromptAnswer::Yes)
         loadFromMain();
 }
 

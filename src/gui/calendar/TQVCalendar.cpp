@@ -1,6 +1,7 @@
 #include "gui/calendar/TQVCalendar.h"
 
 #include "calendar/calendar_math.h"
+#include "gui/calendar/DisplayDates.h"
 #include "util/clock.h"
 #include "util/date_format.h"
 #include "util/locale_formats.h"
@@ -254,7 +255,7 @@ int TQVCalendar::GetYearDayNum(int col, int row) const
 QString TQVCalendar::GetCellText(int col, int row) const
 {
     if (row == 0) {
-        const QStringList &names = currentFormats().shortDayNames;
+        const QStringList &names = displayFormats().shortDayNames;
         const int number = dayNameNumberOfColumn(col, m_startOfWeek);
         return number - 1 < names.size() ? names.at(number - 1) : QString();
     }
@@ -281,13 +282,13 @@ void TQVCalendar::UpdateCalendar()
     m_row = pos / 7 + 1;
     const Moment moment = makeMoment(m_selected);
     if (LabelDay)
-        LabelDay->setText(formatDateTime(FormatDay, moment));
+        LabelDay->setText(formatDateTime(FormatDay, moment, displayFormats()));
     if (LabelMonth)
-        LabelMonth->setText(formatDateTime(FormatMonth, moment).toUpper());
+        LabelMonth->setText(formatDateTime(FormatMonth, moment, displayFormats()).toUpper());
     if (LabelYear)
-        LabelYear->setText(formatDateTime(FormatYear, moment));
+        LabelYear->setText(formatDateTime(FormatYear, moment, displayFormats()));
     if (LabelDate)
-        LabelDate->setText(formatDateTime(FormatDate, moment));
+        LabelDate->setText(formatDateTime(FormatDate, moment, displayFormats()));
     if (LabelFreeDay)
         LabelFreeDay->setText(m_holidays->nameAt(m_selected.day(), m_selected.month()));
     m_daysInYear = AnnoBisestile(m_selected.year()) ? 366 : 365;

@@ -1,5 +1,6 @@
 #include "gui/desktop/ClockFaces.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -10,15 +11,15 @@ namespace vorteka::gui {
 
 QStringList clockFaceNames()
 {
-    return {QStringLiteral("Solo lancette"),
-            QStringLiteral("Rilievo metallico blue"),
-            QStringLiteral("Rilievo plastico giallo"),
-            QStringLiteral("Rilievo in legno"),
-            QStringLiteral("Plastico Azzurro"),
-            QStringLiteral("Plastico Acqua"),
-            QStringLiteral("Plastico Rosso"),
-            QStringLiteral("Plastico Oro"),
-            QStringLiteral("Plastico Blue")};
+    return {QCoreApplication::translate("ClockFaces", "Solo lancette"),
+            QCoreApplication::translate("ClockFaces", "Rilievo metallico blue"),
+            QCoreApplication::translate("ClockFaces", "Rilievo plastico giallo"),
+            QCoreApplication::translate("ClockFaces", "Rilievo in legno"),
+            QCoreApplication::translate("ClockFaces", "Plastico Azzurro"),
+            QCoreApplication::translate("ClockFaces", "Plastico Acqua"),
+            QCoreApplication::translate("ClockFaces", "Plastico Rosso"),
+            QCoreApplication::translate("ClockFaces", "Plastico Oro"),
+            QCoreApplication::translate("ClockFaces", "Plastico Blue")};
 }
 
 namespace {

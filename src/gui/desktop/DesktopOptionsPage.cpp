@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -55,15 +56,15 @@ DesktopOptionsPage::DesktopOptionsPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("PageDesktop"));
 
-    auto *date = new QGroupBox(QStringLiteral("Datario"), this);
+    auto *date = new QGroupBox(tr("Datario"), this);
     auto *df = new QFormLayout(date);
-    df->addRow(named(new QCheckBox(QStringLiteral("Mostra Datario su Desktop"), date), "cbFormDesktop"));
+    df->addRow(named(new QCheckBox(tr("Mostra Datario su Desktop"), date), "cbFormDesktop"));
     auto *format = named(new QComboBox(date), "cmbDesktopFormato");
     format->setEditable(true);
     format->addItems({QStringLiteral("DDDD D MMMM YYYY - HH:NN:SS"), QStringLiteral("DDDD D - HH:NN:SS"),
                       QStringLiteral("DD/MM/YYYY - HH:NN:SS"), QStringLiteral("DDDD D MMMM YYYY"),
                       QStringLiteral("HH:NN:SS"), QStringLiteral("DDDD HH:MM"), QStringLiteral("HH:NN")});
-    df->addRow(QStringLiteral("Formato :"), format);
+    df->addRow(tr("Formato :"), format);
     auto *fontRow = new QWidget(date);
     auto *fh = new QHBoxLayout(fontRow);
     fh->setContentsMargins(0, 0, 0, 0);
@@ -76,39 +77,38 @@ DesktopOptionsPage::DesktopOptionsPage(QWidget *parent)
         fontSize->addItem(QString::number(size));
     fh->addWidget(fontSize);
     for (const auto &[name, caption, tip] :
-         {std::tuple{"sbDesktopBold", "G", "Grassetto"}, std::tuple{"sbDesktopItalic", "C", "Corsivo"}}) {
+         {std::tuple{"sbDesktopBold", QT_TRANSLATE_NOOP("DesktopOptionsPage", "G"),
+                     QT_TRANSLATE_NOOP("DesktopOptionsPage", "Grassetto")},
+          std::tuple{"sbDesktopItalic", QT_TRANSLATE_NOOP("DesktopOptionsPage", "C"),
+                     QT_TRANSLATE_NOOP("DesktopOptionsPage", "Corsivo")}}) {
         auto *b = named(new QToolButton(fontRow), name);
-        b->setText(QLatin1String(caption));
-        b->setToolTip(QLatin1String(tip));
+        b->setText(QCoreApplication::translate("DesktopOptionsPage", caption));
+        b->setToolTip(QCoreApplication::translate("DesktopOptionsPage", tip));
         b->setCheckable(true);
         fh->addWidget(b);
     }
-    df->addRow(QStringLiteral("Carattere :"), fontRow);
-    df->addRow(colourRow(date, {{"panDeskTopColor", QStringLiteral("Testo")},
-                                {"panDesktopColoreOmbra", QStringLiteral("Ombra")},
-                                {"panDesktopColoreOmbraAnt", QStringLiteral("Ombra anteriore")},
-                                {"panDesktopFondo", QStringLiteral("Fondo")}}));
-    df->addRow(named(new QCheckBox(QStringLiteral("Ombreggiatura Carattere"), date), "cbDesktopOmbra"));
-    df->addRow(named(new QCheckBox(QStringLiteral("Fondo Trasparente"), date), "cbDesktopTrasparente"));
-    df->addRow(QStringLiteral("Trasparenza :"),
-               alphaSlider("FormDeskTopAlpha", QStringLiteral("Trasparenza Datario"), date));
+    df->addRow(tr("Carattere :"), fontRow);
+    df->addRow(colourRow(date, {{"panDeskTopColor", tr("Testo")},
+                                {"panDesktopColoreOmbra", tr("Ombra")},
+                                {"panDesktopColoreOmbraAnt", tr("Ombra anteriore")},
+                                {"panDesktopFondo", tr("Fondo")}}));
+    df->addRow(named(new QCheckBox(tr("Ombreggiatura Carattere"), date), "cbDesktopOmbra"));
+    df->addRow(named(new QCheckBox(tr("Fondo Trasparente"), date), "cbDesktopTrasparente"));
+    df->addRow(tr("Trasparenza :"), alphaSlider("FormDeskTopAlpha", tr("Trasparenza Datario"), date));
 
-    auto *clock = new QGroupBox(QStringLiteral("Orologio"), this);
+    auto *clock = new QGroupBox(tr("Orologio"), this);
     auto *cf = new QFormLayout(clock);
-    cf->addRow(named(new QCheckBox(QStringLiteral("Mostra l'Orologio sul Desktop"), clock), "cbFormClock"));
+    cf->addRow(named(new QCheckBox(tr("Mostra l'Orologio sul Desktop"), clock), "cbFormClock"));
     auto *face = named(new QComboBox(clock), "cmbClockFace");
     face->addItems(clockFaceNames());
-    cf->addRow(QStringLiteral("Stile :"), face);
-    cf->addRow(colourRow(clock, {{"panClockColoreOre", QStringLiteral("Ore")},
-                                 {"panClockColoreMinuti", QStringLiteral("Minuti")},
-                                 {"panClockColoreSecondi", QStringLiteral("Secondi")},
-                                 {"panClockColoreDataOra", QStringLiteral("Data")}}));
-    cf->addRow(
-        named(new QCheckBox(QStringLiteral("Visualizza Giorno e Data"), clock), "cbClockVisualizzaData"));
-    cf->addRow(
-        named(new QCheckBox(QStringLiteral("Sempre in Primo Piano"), clock), "cbClockSemprePrimoPiano"));
-    cf->addRow(QStringLiteral("Trasparenza :"),
-               alphaSlider("FormClockAlpha", QStringLiteral("Trasparenza Orologio"), clock));
+    cf->addRow(tr("Stile :"), face);
+    cf->addRow(colourRow(clock, {{"panClockColoreOre", tr("Ore")},
+                                 {"panClockColoreMinuti", tr("Minuti")},
+                                 {"panClockColoreSecondi", tr("Secondi")},
+                                 {"panClockColoreDataOra", tr("Data")}}));
+    cf->addRow(named(new QCheckBox(tr("Visualizza Giorno e Data"), clock), "cbClockVisualizzaData"));
+    cf->addRow(named(new QCheckBox(tr("Sempre in Primo Piano"), clock), "cbClockSemprePrimoPiano"));
+    cf->addRow(tr("Trasparenza :"), alphaSlider("FormClockAlpha", tr("Trasparenza Orologio"), clock));
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(date);

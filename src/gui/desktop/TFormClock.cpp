@@ -125,11 +125,11 @@ void TFormClock::buildMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("AdvPopupMenu1"));
-    connect(m_menu->addAction(QStringLiteral("Nascondi Orologio")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Nascondi Orologio")), &QAction::triggered, this,
             &TFormClock::hideRequested);
-    connect(m_menu->addAction(QStringLiteral("Visualizza Interfaccia di Vorteka")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Visualizza Interfaccia di Vorteka")), &QAction::triggered, this,
             &TFormClock::showMainRequested);
-    QMenu *faces = m_menu->addMenu(QStringLiteral("Selezione Stile Orologio"));
+    QMenu *faces = m_menu->addMenu(tr("Selezione Stile Orologio"));
     const QStringList names = clockFaceNames();
     for (int i = 0; i < names.size(); ++i) {
         QAction *a = faces->addAction(QStringLiteral("%1 - %2").arg(i).arg(names[i]));
@@ -140,16 +140,16 @@ void TFormClock::buildMenu()
             emit faceChosen(i);
         });
     }
-    m_actStayOnTop = m_menu->addAction(QStringLiteral("Sempre in Primo Piano"));
+    m_actStayOnTop = m_menu->addAction(tr("Sempre in Primo Piano"));
     m_actStayOnTop->setCheckable(true);
     connect(m_actStayOnTop, &QAction::triggered, this, [this](bool on) {
         m_settings.setValueForControl(ctl::cbClockSemprePrimoPiano, on);
         applyStayOnTop();
     });
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Crea &Nuovo Memo")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Crea &Nuovo Memo")), &QAction::triggered, this,
             &TFormClock::newMemoRequested);
-    connect(m_menu->addAction(QStringLiteral("&Crea Nuovo PostIT")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("&Crea Nuovo PostIT")), &QAction::triggered, this,
             &TFormClock::newPostItRequested);
 }
 
@@ -228,7 +228,7 @@ void TFormClock::hideEvent(QHideEvent *event)
 
 void TFormClock::updateHint()
 {
-    QString tip = product::titoloProgramma() + QStringLiteral(" - Orologio Analogico\n");
+    QString tip = product::titoloProgramma() + tr(" - Orologio Analogico\n");
     if (trayHint)
         tip += trayHint();
     setToolTip(tip);

@@ -1,4 +1,5 @@
 #include "gui/desktop/TFormDesktop.h"
+#include "gui/calendar/DisplayDates.h"
 #include "gui/desktop/DesktopWindows.h"
 
 #include "gui/desktop/DesktopCommon.h"
@@ -36,7 +37,7 @@ TFormDesktop::TFormDesktop(SettingsModel &settings, const Clock &clock, QWidget 
     setObjectName(QStringLiteral("FormDesktop"));
     desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Accessory);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setToolTip(QStringLiteral("Datario di Vorteka"));
+    setToolTip(tr("Datario di Vorteka"));
     setCursor(Qt::SizeAllCursor);
     m_labData->setObjectName(QStringLiteral("labData"));
     m_labData3d->setObjectName(QStringLiteral("labData3d"));
@@ -81,8 +82,8 @@ void TFormDesktop::applyOptions(int shadowOffset)
         l->setFont(font);
     m_labData3d->setVisible(shadows);
     m_labDataBig->setVisible(shadows);
-    setTextOfLabels(
-        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now()));
+    setTextOfLabels(formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(),
+                                   m_clock.now(), displayFormats()));
     m_labDataBig->move(0, 0);
     m_labData->move(1, 1);
     m_labData3d->move(1 + shadowOffset, 1 + shadowOffset);
@@ -144,8 +145,8 @@ void TFormDesktop::setAlpha(int alpha)
 
 void TFormDesktop::timerTick()
 {
-    const QString text =
-        formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(), m_clock.now());
+    const QString text = formatDateTime(m_settings.valueForControl(ctl::cmbDesktopFormato).toString(),
+                                        m_clock.now(), displayFormats());
     if (text != m_labData->text())
         setTextOfLabels(text);
     scheduleTick();

@@ -107,7 +107,8 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
             if (target) {
                 c.approveMemoActions(*target);
             } else {
-                host.prompter->error(QStringLiteral("Errore nell'Inserimento del nuovo Memo!"));
+                host.prompter->error(
+                    QCoreApplication::translate("MemoEditor", "Errore nell'Inserimento del nuovo Memo!"));
             }
             // The search with catch-up moves a recurring Memo entered with a past start to its next
             // occurrence and makes a past single one expired, as the confirm question announced.

@@ -4,6 +4,7 @@
 #include "gui/ColorButton.h"
 #include "gui/KindPictures.h"
 #include "gui/appearance/HelpFiles.h"
+#include "gui/calendar/DisplayDates.h"
 #include "gui/editor/TimeTyping.h"
 #include "gui/editor/memo_editor_logic.h"
 #include "memo/memo_list.h"
@@ -74,7 +75,7 @@ TFormModifica::TFormModifica(EditorContext context, QWidget *parent)
 
 void TFormModifica::build()
 {
-    setWindowTitle(QStringLiteral("Inserimento/Modifica Memo/PostIT"));
+    setWindowTitle(tr("Inserimento/Modifica Memo/PostIT"));
     auto *root = new QVBoxLayout(this);
 
     auto *kindRow = new QHBoxLayout;
@@ -82,7 +83,9 @@ void TFormModifica::build()
     m_kind->setObjectName(QStringLiteral("ComboRicorrenza"));
     m_kind->setMaxVisibleItems(15);
     for (const MemoKindRow &row : memoKindRows())
-        m_kind->addItem(KindPictures::icon(row.kind), QString::fromUtf8(row.caption), row.kind);
+        // The kind names are translated where they are defined, in the "MemoKinds" context.
+        m_kind->addItem(KindPictures::icon(row.kind), QCoreApplication::translate("MemoKinds", row.caption),
+                        row.kind);
     kindRow->addWidget(m_kind, 1);
     m_priorityPanel = new QFrame(this);
     m_priorityPanel->setObjectName(QStringLiteral("panSelectPriority"));
@@ -90,11 +93,11 @@ void TFormModifica::build()
     m_priorityPanel->setFrameShape(QFrame::Panel);
     auto *pl = new QHBoxLayout(m_priorityPanel);
     pl->setContentsMargins(2, 2, 2, 2);
-    m_priorityButton = graphicButton("sbSelectPriority", QStringLiteral("Seleziona l'Importanza del PostIT"),
+    m_priorityButton = graphicButton("sbSelectPriority", tr("Seleziona l'Importanza del PostIT"),
                                      QStringLiteral("!"), m_ctx.textButtons, m_priorityPanel);
     pl->addWidget(m_priorityButton);
     kindRow->addWidget(m_priorityPanel);
-    m_onTop = new QCheckBox(QStringLiteral("&Sempre in Primo Piano"), this);
+    m_onTop = new QCheckBox(tr("&Sempre in Primo Piano"), this);
     m_onTop->setObjectName(QStringLiteral("cbOnTop"));
     kindRow->addWidget(m_onTop);
     root->addLayout(kindRow);
@@ -105,7 +108,7 @@ void TFormModifica::build()
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     new TimeTyping(m_time);
     when->addWidget(m_time, 0, 0);
-    m_timePopupButton = graphicButton("btnSelezioneOrarioPopup", QStringLiteral("Selezione diretta Orario"),
+    m_timePopupButton = graphicButton("btnSelezioneOrarioPopup", tr("Selezione diretta Orario"),
                                       QStringLiteral("\u25BE"), m_ctx.textButtons, this);
     when->addWidget(m_timePopupButton, 0, 1);
     m_timePopup = new QMenu(this);
@@ -121,7 +124,7 @@ void TFormModifica::build()
     });
     m_dayName = new QLabel(this);
     m_dayName->setObjectName(QStringLiteral("labGiorno"));
-    m_dayName->setToolTip(QStringLiteral("Giorno della Settimana"));
+    m_dayName->setToolTip(tr("Giorno della Settimana"));
     QFont bold = m_dayName->font();
     bold.setBold(true);
     m_dayName->setFont(bold);
@@ -131,8 +134,8 @@ void TFormModifica::build()
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     when->addWidget(m_date, 0, 3);
-    auto *today = graphicButton("btnDataAttuale", QStringLiteral("Imposta la data Odierna"),
-                                QStringLiteral("\u2609"), m_ctx.textButtons, this);
+    auto *today = graphicButton("btnDataAttuale", tr("Imposta la data Odierna"), QStringLiteral("\u2609"),
+                                m_ctx.textButtons, this);
     connect(today, &QToolButton::clicked, this,
             [this] { m_date->setDate(m_ctx.clock ? m_ctx.clock->now().date() : QDate::currentDate()); });
     when->addWidget(today, 0, 4);
@@ -144,28 +147,28 @@ void TFormModifica::build()
     root->addLayout(when);
     connect(m_date, &QDateEdit::dateChanged, this, [this] { DataChange(); });
 
-    m_custom = new QGroupBox(QStringLiteral("Ricorrenza Personalizzata"), this);
+    m_custom = new QGroupBox(tr("Ricorrenza Personalizzata"), this);
     m_custom->setObjectName(QStringLiteral("gbRicorrenza"));
     auto *cl = new QHBoxLayout(m_custom);
     m_quantity = new QSpinBox(m_custom);
     m_quantity->setObjectName(QStringLiteral("csUnita"));
     m_quantity->setRange(1, 3600);
-    m_quantity->setToolTip(QStringLiteral("Imposta Quantità"));
+    m_quantity->setToolTip(tr("Imposta Quantità"));
     m_unit = new QComboBox(m_custom);
     m_unit->setObjectName(QStringLiteral("ComboCadenza"));
-    m_unit->addItems({QStringLiteral("Minuti"), QStringLiteral("Ore"), QStringLiteral("Giorni")});
-    m_unit->setToolTip(QStringLiteral("Imposta Unità di Misura"));
+    m_unit->addItems({tr("Minuti"), tr("Ore"), tr("Giorni")});
+    m_unit->setToolTip(tr("Imposta Unità di Misura"));
     cl->addWidget(m_quantity);
     cl->addWidget(m_unit);
     root->addWidget(m_custom);
 
     auto *extra = new QHBoxLayout;
-    m_private = new QCheckBox(QStringLiteral("&Privato"), this);
+    m_private = new QCheckBox(tr("&Privato"), this);
     m_private->setObjectName(QStringLiteral("cbPrivato"));
     extra->addWidget(m_private);
-    extra->addWidget(new QLabel(QStringLiteral("Colore"), this));
+    extra->addWidget(new QLabel(tr("Colore"), this));
     m_colour = new ColorButton(QStringLiteral("AdvColorSelector1"), this);
-    m_colour->setToolTip(QStringLiteral("Seleziona il colore fondo"));
+    m_colour->setToolTip(tr("Seleziona il colore fondo"));
     connect(m_colour, &ColorButton::colourChanged, this, [this](int c) { applyMessageColour(c); });
     extra->addWidget(m_colour);
     m_category = new QComboBox(this);
@@ -175,7 +178,7 @@ void TFormModifica::build()
     extra->addWidget(m_category, 1);
     root->addLayout(extra);
 
-    root->addWidget(new QLabel(QStringLiteral("Messaggio da Visualizzare"), this));
+    root->addWidget(new QLabel(tr("Messaggio da Visualizzare"), this));
     m_message = new QPlainTextEdit(this);
     m_message->setObjectName(QStringLiteral("MemoMessaggio"));
     m_message->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -197,11 +200,11 @@ void TFormModifica::build()
     m_sound->setEditable(true);
     m_sound->addItems(m_ctx.sounds);
     m_sound->setCurrentText(QString());
-    m_sound->setToolTip(QStringLiteral("Suono da associare al Messaggio"));
+    m_sound->setToolTip(tr("Suono da associare al Messaggio"));
     soundRow->addWidget(m_sound, 1);
-    auto *chooseSound = graphicButton("btnScegli1", QStringLiteral("Scegli un file sonoro"),
-                                      QStringLiteral("..."), m_ctx.textButtons, this);
-    m_play = graphicButton("btnPlay1", QStringLiteral("Ascolta il file sonoro"), QStringLiteral("\u25B6"),
+    auto *chooseSound = graphicButton("btnScegli1", tr("Scegli un file sonoro"), QStringLiteral("..."),
+                                      m_ctx.textButtons, this);
+    m_play = graphicButton("btnPlay1", tr("Ascolta il file sonoro"), QStringLiteral("\u25B6"),
                            m_ctx.textButtons, this);
     soundRow->addWidget(chooseSound);
     soundRow->addWidget(m_play);
@@ -211,9 +214,8 @@ void TFormModifica::build()
         m_play->setEnabled(false);
         const QString current = m_sound->currentText();
         const QString start = current.isEmpty() ? m_ctx.soundFolder : current;
-        const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Selezionare il file Sonoro da associare"),
-                                         start, QStringLiteral("File Audio (*.wav)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Selezionare il file Sonoro da associare"),
+                                                          start, tr("File Audio (*.wav)"));
         if (!file.isEmpty())
             m_sound->setCurrentText(file);
         chooseSound->setEnabled(true);
@@ -232,19 +234,19 @@ void TFormModifica::build()
     m_program->setEditable(true);
     m_program->addItems(m_ctx.programs);
     m_program->setCurrentText(QString());
-    m_program->setToolTip(QStringLiteral("Programma da eseguire all'orario indicato"));
+    m_program->setToolTip(tr("Programma da eseguire all'orario indicato"));
     programRow->addWidget(m_program, 1);
-    auto *chooseProgram = graphicButton("btnSelect", QStringLiteral("Scegli il programma"),
-                                        QStringLiteral("..."), m_ctx.textButtons, this);
-    m_run = graphicButton("btnExe", QStringLiteral("Esegui il programma"), QStringLiteral("\u2699"),
-                          m_ctx.textButtons, this);
+    auto *chooseProgram =
+        graphicButton("btnSelect", tr("Scegli il programma"), QStringLiteral("..."), m_ctx.textButtons, this);
+    m_run =
+        graphicButton("btnExe", tr("Esegui il programma"), QStringLiteral("\u2699"), m_ctx.textButtons, this);
     programRow->addWidget(chooseProgram);
     programRow->addWidget(m_run);
     root->addLayout(programRow);
     connect(chooseProgram, &QToolButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Selezionare il programma da eseguire"), m_program->currentText(),
-            QStringLiteral("Programmi (*.exe);;Tutti i Files (*)"), nullptr, QFileDialog::ReadOnly);
+            this, tr("Selezionare il programma da eseguire"), m_program->currentText(),
+            tr("Programmi (*.exe);;Tutti i Files (*)"), nullptr, QFileDialog::ReadOnly);
         if (!file.isEmpty())
             m_program->setCurrentText(file);
         m_run->setEnabled(!m_program->currentText().isEmpty());
@@ -254,9 +256,10 @@ void TFormModifica::build()
         if (program.isEmpty() || !m_ctx.runProgram)
             return;
         if (!m_ctx.runProgram(program) && m_ctx.prompter) {
-            m_ctx.prompter->warn(QStringLiteral("Errore nel tentativo di eseguire il programma :\n\n") +
-                                 program +
-                                 QStringLiteral("\n\nVerificare bene il nome ed il percorso del file."));
+            m_ctx.prompter->warn(
+                tr("Errore nel tentativo di eseguire il programma :\n\n%1\n\nVerificare bene il nome ed il "
+                   "percorso del file.")
+                    .arg(program));
         }
     });
     connect(m_program, &QComboBox::currentTextChanged, this, [this] { cbProgrammaChange(); });
@@ -278,20 +281,20 @@ void TFormModifica::build()
         root->addLayout(row);
         return image;
     };
-    m_exeOnly = new QCheckBox(QStringLiteral("&Esegui il File senza Visualizzare il Memo"), this);
+    m_exeOnly = new QCheckBox(tr("&Esegui il File senza Visualizzare il Memo"), this);
     m_exeOnly->setObjectName(QStringLiteral("cbExeOnly"));
     m_imageRun = checkRow(m_exeOnly, "ImageRun", QStyle::SP_MediaPlay);
-    m_shutDown = new QCheckBox(QStringLiteral("C&hiudi la Sessione e Spegni il Computer"), this);
+    m_shutDown = new QCheckBox(tr("C&hiudi la Sessione e Spegni il Computer"), this);
     m_shutDown->setObjectName(QStringLiteral("cbShutDown"));
     checkRow(m_shutDown, "ImageShutdown", QStyle::SP_BrowserStop);
 
     auto *buttons = new QHBoxLayout;
-    auto *ok = new QPushButton(QStringLiteral("&Conferma"), this);
+    auto *ok = new QPushButton(tr("&Conferma"), this);
     ok->setObjectName(QStringLiteral("btnAggiungi"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("A&nnulla"), this);
+    auto *cancel = new QPushButton(tr("A&nnulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    auto *help = new QPushButton(QStringLiteral("&Guida"), this);
+    auto *help = new QPushButton(tr("&Guida"), this);
     help->setObjectName(QStringLiteral("btnGuida"));
     // The memo topic of the program's own help; without installed help there is nothing to open.
     const QString helpPage = helpIndex(QCoreApplication::applicationDirPath());
@@ -311,9 +314,11 @@ void TFormModifica::build()
 
     auto *priorityMenu = new QMenu(this);
     priorityMenu->setObjectName(QStringLiteral("PopupPriority"));
-    const char *names[] = {"Normale", "Importante", "Speciale"};
+    const char *names[] = {QT_TRANSLATE_NOOP("TFormModifica", "Normale"),
+                           QT_TRANSLATE_NOOP("TFormModifica", "Importante"),
+                           QT_TRANSLATE_NOOP("TFormModifica", "Speciale")};
     for (int p = 1; p <= 3; ++p) {
-        QAction *a = priorityMenu->addAction(QLatin1String(names[p - 1]));
+        QAction *a = priorityMenu->addAction(QCoreApplication::translate("TFormModifica", names[p - 1]));
         connect(a, &QAction::triggered, this, [this, p] { ImpostaPriorita(p); });
     }
     connect(m_priorityButton, &QToolButton::clicked, this, [this, priorityMenu] {
@@ -344,11 +349,11 @@ void TFormModifica::updateCaption()
 {
     // A Memo without a number of its own (the usual case) is not shown the internal -1.
     if (m_indiceMemo < 0)
-        setWindowTitle(QStringLiteral("Vorteka - Inserimento Nuovo Memo"));
+        setWindowTitle(tr("Vorteka - Inserimento Nuovo Memo"));
     else if (m_numeroMemo < 0)
-        setWindowTitle(QStringLiteral("Vorteka - Modifica Memo"));
+        setWindowTitle(tr("Vorteka - Modifica Memo"));
     else
-        setWindowTitle(QStringLiteral("Vorteka - Modifica Memo (%1)").arg(m_numeroMemo));
+        setWindowTitle(tr("Vorteka - Modifica Memo (%1)").arg(m_numeroMemo));
 }
 
 void TFormModifica::setNewMemo(int kind, const QDate &date, const QTime &time)
@@ -491,8 +496,8 @@ void TFormModifica::MenuOrariClick(int entry)
 
 void TFormModifica::DataChange()
 {
-    const LocaleFormats &formats = m_ctx.formats ? *m_ctx.formats : currentFormats();
-    m_dayName->setText(formats.dayName(m_date->date(), true));
+    // The day's name is words on screen: the interface language's, whatever the date formats.
+    m_dayName->setText(displayFormats().dayName(m_date->date(), true));
     m_holiday->setText(m_ctx.calendar ? m_ctx.calendar->holidayNames(m_date->date()) : QString());
 }
 

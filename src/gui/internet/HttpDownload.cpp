@@ -2,6 +2,7 @@
 
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -132,7 +133,8 @@ DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &addres
         // An error page or half a file is no download.
         QFile::remove(localPath);
         if (options.prompter && count == 0 && isConnectionError(error))
-            options.prompter->inform(internet::texts::serverImpegnato(), QStringLiteral("Aggiornamento"));
+            options.prompter->inform(internet::texts::serverImpegnato(),
+                                     QCoreApplication::translate("HttpDownload", "Aggiornamento"));
         return DownloadResult::Failed;
     }
     return DownloadResult::Completed;

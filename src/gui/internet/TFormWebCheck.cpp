@@ -62,7 +62,7 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
     , m_network(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("FormWebCheck"));
-    setWindowTitle(QStringLiteral("Verifica Aggiornamenti"));
+    setWindowTitle(tr("Verifica Aggiornamenti"));
     if (!m_options.openAddress)
         m_options.openAddress = [](const QString &a) { QDesktopServices::openUrl(QUrl(a)); };
     if (!m_options.startInstaller)
@@ -76,13 +76,13 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
     };
     m_stProgramma = label("stProgramma", m_options.programName);
     m_stVersione = label("stVersione", m_options.version);
-    m_stVersioneDisponibile = label("stVersioneDisponibile", QStringLiteral("da verificare ..."));
+    m_stVersioneDisponibile = label("stVersioneDisponibile", tr("da verificare ..."));
     m_labLink = label("labLink", m_options.site);
     m_labLink->setCursor(Qt::PointingHandCursor);
     m_labLink->setStyleSheet(QStringLiteral("color: blue;"));
     m_labLink->installEventFilter(this);
     m_labCollegamento = label("labCollegamento");
-    m_labAttendere = label("labAttendere", QStringLiteral("Attendere prego ..."));
+    m_labAttendere = label("labAttendere", tr("Attendere prego ..."));
     m_labAttendere->hide();
     m_image = label("Image");
     m_image->setPixmap(globe(false));
@@ -91,16 +91,16 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
     m_image2 = label("Image2");
     m_image2->setPixmap(globe(true));
     m_image2->hide();
-    m_labPreleva = label("labPreleva",
-                         QStringLiteral("Per prelevare la nuova versione selezionare il puslante 'Preleva'"));
+    m_labPreleva =
+        label("labPreleva", tr("Per prelevare la nuova versione selezionare il puslante 'Preleva'"));
     m_labPreleva->hide();
 
-    m_btnVerifica = new QPushButton(QStringLiteral("&Verifica Aggiornamenti"), this);
+    m_btnVerifica = new QPushButton(tr("&Verifica Aggiornamenti"), this);
     m_btnVerifica->setObjectName(QStringLiteral("btnVerifica"));
-    m_btnPreleva = new QPushButton(QStringLiteral("&Preleva"), this);
+    m_btnPreleva = new QPushButton(tr("&Preleva"), this);
     m_btnPreleva->setObjectName(QStringLiteral("btnPreleva"));
     m_btnPreleva->setEnabled(false);
-    m_btnAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
+    m_btnAnnulla = new QPushButton(tr("&Annulla"), this);
     m_btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
 
     m_panAttendere = new QWidget(this);
@@ -120,11 +120,11 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
     connect(m_timer, &QTimer::timeout, this, &TFormWebCheck::timerTick);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Programma :"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Programma :"), this), 0, 0);
     grid->addWidget(m_stProgramma, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Versione in uso :"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Versione in uso :"), this), 1, 0);
     grid->addWidget(m_stVersione, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Versione disponibile :"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Versione disponibile :"), this), 2, 0);
     grid->addWidget(m_stVersioneDisponibile, 2, 1);
     auto *pictures = new QHBoxLayout;
     pictures->addWidget(m_image);
@@ -191,13 +191,13 @@ void TFormWebCheck::stopWorking()
 
 void TFormWebCheck::btnVerificaClick()
 {
-    m_labCollegamento->setText(QStringLiteral("Collegamento in corso ..."));
+    m_labCollegamento->setText(tr("Collegamento in corso ..."));
     m_labCollegamento->show();
     m_timer->start();
     m_cancel = false;
     m_done = false;
     m_btnVerifica->setEnabled(false);
-    m_stVersioneDisponibile->setText(QStringLiteral("Verifica in corso..."));
+    m_stVersioneDisponibile->setText(tr("Verifica in corso..."));
     if (!ConnessioneDisponibile(*m_network, m_pageAddress)) {
         stopWorking();
         m_labCollegamento->hide();
@@ -239,7 +239,7 @@ void TFormWebCheck::evaluatePage(QNetworkReply *reply)
             // The installer too must be a web address, like every address the server names.
             m_installerAddress = internet::isWebAddress(values.fileName) ? values.fileName : QString();
             m_installerSize = values.fileSize;
-            m_labCollegamento->setText(QStringLiteral("Collegamento riuscito"));
+            m_labCollegamento->setText(tr("Collegamento riuscito"));
             QApplication::restoreOverrideCursor();
             const internet::PageOutcome out =
                 internet::evaluateVersionPage(page, m_stVersione->text(), m_options.site, m_prompter);
@@ -277,7 +277,7 @@ void TFormWebCheck::btnPrelevaClick()
 
     m_btnPreleva->setEnabled(false);
     m_btnVerifica->setEnabled(false);
-    m_labCollegamento->setText(QStringLiteral("Scarico nuova versione..."));
+    m_labCollegamento->setText(tr("Scarico nuova versione..."));
     m_timer->start();
     m_panAttendere->show();
     m_labPreleva->hide();

@@ -10,6 +10,8 @@
 #include "views/postit_note.h"
 #include "views/window_placement.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace vorteka::gui {
@@ -160,8 +162,8 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
     host.deleteMemo = [c, ask, notes](MemoRecord &memo) {
         if (c->protection().refuse(ProtectedOperation::CancellaMemo))
             return;
-        if (ask->question(QStringLiteral("Si desidera cancellare questo PostIT?"), PromptButtons::OkCancel) !=
-            PromptAnswer::Ok)
+        if (ask->question(QCoreApplication::translate("PostItNotes", "Si desidera cancellare questo PostIT?"),
+                          PromptButtons::OkCancel) != PromptAnswer::Ok)
             return;
         if (c->list().indexOf(&memo) < 0 || !c->sharedDatabase().acquire())
             return;

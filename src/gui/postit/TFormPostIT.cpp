@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -87,7 +88,7 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
 {
     setObjectName(QStringLiteral("FormPostIT"));
     desktop::keepOffTaskbar(this, desktop::DesktopWindowKind::Note);
-    setWindowTitle(QStringLiteral("PostIT"));
+    setWindowTitle(tr("PostIT"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The shadow itself is the window system's: without the option the note asks for none.
     setWindowFlag(Qt::NoDropShadowWindowHint, !look.dropShadow);
@@ -126,13 +127,13 @@ TFormPostIT::TFormPostIT(const QString &text, MemoRecord *memo, const PostItLook
     m_imageAngolo->setPixmap(cornerPicture(m_colour));
     m_imageClose = new QLabel(this);
     m_imageClose->setObjectName(QStringLiteral("ImageClose"));
-    m_imageClose->setToolTip(QStringLiteral("Chiudi"));
+    m_imageClose->setToolTip(tr("Chiudi"));
     m_imageClose->setFixedSize(12, 12);
     m_imageClose->setPixmap(closePicture());
     m_imageClose->setCursor(Qt::PointingHandCursor);
     m_imageOpzioni = new QLabel(this);
     m_imageOpzioni->setObjectName(QStringLiteral("ImageOpzioni"));
-    m_imageOpzioni->setToolTip(QStringLiteral("Opzioni"));
+    m_imageOpzioni->setToolTip(tr("Opzioni"));
     m_imageOpzioni->setFixedSize(12, 12);
     m_imageOpzioni->setPixmap(optionsPicture());
     m_imageOpzioni->setCursor(Qt::PointingHandCursor);
@@ -184,31 +185,33 @@ void TFormPostIT::buildMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenuOptions"));
-    m_actCancella = m_menu->addAction(QStringLiteral("&Cancella"), this, [this] { Cancella1Click(); });
+    m_actCancella = m_menu->addAction(tr("&Cancella"), this, [this] { Cancella1Click(); });
     m_actCancella->setObjectName(QStringLiteral("Cancella1"));
-    m_actCancella->setStatusTip(QStringLiteral("Cancella questo PostIT"));
-    m_actModifica = m_menu->addAction(QStringLiteral("&Modifica"), this, [this] { ModificaClick(); });
+    m_actCancella->setStatusTip(tr("Cancella questo PostIT"));
+    m_actModifica = m_menu->addAction(tr("&Modifica"), this, [this] { ModificaClick(); });
     m_actModifica->setObjectName(QStringLiteral("Modifica1"));
-    m_actModifica->setStatusTip(QStringLiteral("Modifica questo MEMO"));
-    QMenu *importanza = m_menu->addMenu(QStringLiteral("C&ambia Importanza"));
+    m_actModifica->setStatusTip(tr("Modifica questo MEMO"));
+    QMenu *importanza = m_menu->addMenu(tr("C&ambia Importanza"));
     auto *group = new QActionGroup(importanza);
-    const std::pair<const char *, int> items[] = {{"&Normale", 64}, {"&Importante", 128}, {"&Speciale", 256}};
+    const std::pair<const char *, int> items[] = {{QT_TRANSLATE_NOOP("TFormPostIT", "&Normale"), 64},
+                                                  {QT_TRANSLATE_NOOP("TFormPostIT", "&Importante"), 128},
+                                                  {QT_TRANSLATE_NOOP("TFormPostIT", "&Speciale"), 256}};
     for (const auto &[label, tag] : items) {
-        QAction *a =
-            importanza->addAction(QString::fromUtf8(label), this, [this, t = tag] { NormaleClick(t); });
+        QAction *a = importanza->addAction(QCoreApplication::translate("TFormPostIT", label), this,
+                                           [this, t = tag] { NormaleClick(t); });
         a->setData(tag);
         a->setCheckable(true);
         a->setChecked(notePriority(tag) == m_priorita);
         group->addAction(a);
     }
-    m_actPrimoPiano = m_menu->addAction(QStringLiteral("&Sempre in Primo Piano"), this,
-                                        [this] { SempreinPrimoPiano1Click(); });
+    m_actPrimoPiano =
+        m_menu->addAction(tr("&Sempre in Primo Piano"), this, [this] { SempreinPrimoPiano1Click(); });
     m_actPrimoPiano->setObjectName(QStringLiteral("SempreinPrimoPiano1"));
-    m_actPrimoPiano->setStatusTip(QStringLiteral("Imposta questo PostIT in Primo piano "));
+    m_actPrimoPiano->setStatusTip(tr("Imposta questo PostIT in Primo piano "));
     m_actPrimoPiano->setCheckable(true);
     m_actPrimoPiano->setChecked(m_inPrimoPiano);
-    QAction *chiudi = m_menu->addAction(QStringLiteral("C&hiudi"), this, [this] { sbCloseClick(); });
-    chiudi->setStatusTip(QStringLiteral("Chiude questo PostIT"));
+    QAction *chiudi = m_menu->addAction(tr("C&hiudi"), this, [this] { sbCloseClick(); });
+    chiudi->setStatusTip(tr("Chiude questo PostIT"));
     if (m_look.protectedMode) {
         m_actCancella->setEnabled(false);
         m_actModifica->setEnabled(false);

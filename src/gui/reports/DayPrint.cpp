@@ -4,6 +4,7 @@
 #include "memo/memo_record.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -28,8 +29,10 @@ std::unique_ptr<QTextDocument> DayPrintout::document(const MemoList &list, const
     QTextTable *table = cursor.insertTable(1, 4, format);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    const QStringList headers{QStringLiteral("Orario"), QStringLiteral("Ricorrenza"),
-                              QStringLiteral("Categoria"), QStringLiteral("Messaggio da Ricordare")};
+    const QStringList headers{QCoreApplication::translate("DayPrintout", "Orario"),
+                              QCoreApplication::translate("DayPrintout", "Ricorrenza"),
+                              QCoreApplication::translate("DayPrintout", "Categoria"),
+                              QCoreApplication::translate("DayPrintout", "Messaggio da Ricordare")};
     for (int c = 0; c < headers.size(); ++c)
         table->cellAt(0, c).firstCursorPosition().insertText(headers.at(c), bold);
     for (int row : rows) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -28,8 +29,14 @@ struct DayPrintout
 
     // The body of the page: the day's Memo (list positions) as a table.
     std::unique_ptr<QTextDocument> document(const MemoList &list, const QList<int> &rows) const;
-    QString headerText() const { return QStringLiteral("Stampa Memo : ") + plannerTitle; }
-    QString footerText() const { return QStringLiteral("Generato con : ") + mainCaption; }
+    QString headerText() const
+    {
+        return QCoreApplication::translate("DayPrintout", "Stampa Memo : %1").arg(plannerTitle);
+    }
+    QString footerText() const
+    {
+        return QCoreApplication::translate("DayPrintout", "Generato con : %1").arg(mainCaption);
+    }
     // Height of the header and footer bands: the text height of "AgXp" + 30.
     int bandHeight(QPrinter &printer) const;
 

@@ -34,14 +34,13 @@ ReportCommands::ReportCommands(ReportCommandsHost host, QObject *parent)
         a->setStatusTip(text);
         return a;
     };
-    m_genera = make("actGeneraTabulato", QStringLiteral("&Genera Tabulato Elenco MEMO"),
-                    QStringLiteral("Genera Tabulato formato HTML"));
-    m_stampa = make("ActStampaGiorno", QStringLiteral("S&tampa Tabulato con i Memo del Giorno Selezionato"),
-                    QStringLiteral("Stampa i Memo del Giorno"));
-    m_html =
-        make("ActStampaGiornoHTML", QStringLiteral("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
-             QStringLiteral("Tabulato HTML del Giorno"));
-    m_help = make("ActHelp", QStringLiteral("Mo&stra la Guida all'Uso"), QStringLiteral("Guida in Linea"));
+    m_genera =
+        make("actGeneraTabulato", tr("&Genera Tabulato Elenco MEMO"), tr("Genera Tabulato formato HTML"));
+    m_stampa = make("ActStampaGiorno", tr("S&tampa Tabulato con i Memo del Giorno Selezionato"),
+                    tr("Stampa i Memo del Giorno"));
+    m_html = make("ActStampaGiornoHTML", tr("Genera Tabulato &HTML con i Memo del Giorno Selezionato"),
+                  tr("Tabulato HTML del Giorno"));
+    m_help = make("ActHelp", tr("Mo&stra la Guida all'Uso"), tr("Guida in Linea"));
     m_help->setShortcut(QKeySequence::HelpContents);
     m_help->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_genera, &QAction::triggered, this, &ReportCommands::actGeneraTabulatoExecute);
@@ -182,7 +181,7 @@ bool ReportCommands::ActHelpExecute()
     const QString index = helpIndex(m_host.programFolder);
     if (index.isEmpty()) {
         if (m_host.prompter)
-            m_host.prompter->error(QStringLiteral("La Guida in Linea non è installata."));
+            m_host.prompter->error(tr("La Guida in Linea non è installata."));
         return false;
     }
     open(index);

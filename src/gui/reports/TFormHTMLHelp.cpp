@@ -32,17 +32,17 @@ TFormHTMLHelp::TFormHTMLHelp(const QStringList &lines, QWidget *parent)
 
 QStringList TFormHTMLHelp::coloursTip()
 {
-    return {QStringLiteral("<CENTER><B>Colori del Tabulato</B></CENTER>"),
+    return {tr("<CENTER><B>Colori del Tabulato</B></CENTER>"),
             QString(),
-            QStringLiteral("I colori scelti nella tabella sono scritti nel file HTML così come sono: "
-                           "alcuni browser e alcune stampanti li adattano al proprio schema, per cui "
-                           "le righe possono apparire più chiare o più scure."),
+            tr("I colori scelti nella tabella sono scritti nel file HTML così come sono: "
+               "alcuni browser e alcune stampanti li adattano al proprio schema, per cui "
+               "le righe possono apparire più chiare o più scure."),
             QString(),
-            QStringLiteral("Per un tabulato da stampare conviene usare colori <B>chiari</B>, "
-                           "così il testo resta leggibile; con <I>Genera una Tabella a Colori</I> "
-                           "disattivato le righe sono bianche."),
+            tr("Per un tabulato da stampare conviene usare colori <B>chiari</B>, "
+               "così il testo resta leggibile; con <I>Genera una Tabella a Colori</I> "
+               "disattivato le righe sono bianche."),
             QString(),
-            QStringLiteral("<RIGHT><I>Fare clic per chiudere</I></RIGHT>")};
+            tr("<RIGHT><I>Fare clic per chiudere</I></RIGHT>")};
 }
 
 void TFormHTMLHelp::mousePressEvent(QMouseEvent *event)

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
@@ -34,40 +35,40 @@ struct CheckDef
 };
 
 const std::array<CheckDef, 14> kChecks{{
-    {"cbDateOnly", "&Escludi MEMO Giornalieri"},
-    {"cbEscludiDisattivi", "Escludi MEMO &Disattivi"},
-    {"cbPrivati", "Includi solo i Memo &Privati"},
-    {"cbColora", "&Genera una Tabella a Colori"},
-    {"cbRicorrenza", "Ricorrenza"},
-    {"cbData", "Data"},
-    {"cbOra", "Orario"},
-    {"cbGiorno", "Giorno"},
-    {"cbCategoria", "Categoria"},
-    {"cbMessaggio", "Messaggio"},
-    {"cbSuono", "Suono"},
-    {"cbPrg", "File Allegato"},
-    {"cbElencoIntero", "&Tutti i Memo in Elenco"},
-    {"cbFiltro", "&Tutti i Memo in Elenco (nessu filtro)"},
+    {"cbDateOnly", QT_TRANSLATE_NOOP("TFormTabulato", "&Escludi MEMO Giornalieri")},
+    {"cbEscludiDisattivi", QT_TRANSLATE_NOOP("TFormTabulato", "Escludi MEMO &Disattivi")},
+    {"cbPrivati", QT_TRANSLATE_NOOP("TFormTabulato", "Includi solo i Memo &Privati")},
+    {"cbColora", QT_TRANSLATE_NOOP("TFormTabulato", "&Genera una Tabella a Colori")},
+    {"cbRicorrenza", QT_TRANSLATE_NOOP("TFormTabulato", "Ricorrenza")},
+    {"cbData", QT_TRANSLATE_NOOP("TFormTabulato", "Data")},
+    {"cbOra", QT_TRANSLATE_NOOP("TFormTabulato", "Orario")},
+    {"cbGiorno", QT_TRANSLATE_NOOP("TFormTabulato", "Giorno")},
+    {"cbCategoria", QT_TRANSLATE_NOOP("TFormTabulato", "Categoria")},
+    {"cbMessaggio", QT_TRANSLATE_NOOP("TFormTabulato", "Messaggio")},
+    {"cbSuono", QT_TRANSLATE_NOOP("TFormTabulato", "Suono")},
+    {"cbPrg", QT_TRANSLATE_NOOP("TFormTabulato", "File Allegato")},
+    {"cbElencoIntero", QT_TRANSLATE_NOOP("TFormTabulato", "&Tutti i Memo in Elenco")},
+    {"cbFiltro", QT_TRANSLATE_NOOP("TFormTabulato", "&Tutti i Memo in Elenco (nessu filtro)")},
 }};
 
 // Colour panels of the "Tabella Colori" page, in their order.
 const std::array<std::pair<int, const char *>, 16> kPanels{{
-    {MemoKind::Scaduto, "Memo Scaduti"},
-    {MemoKind::Singolo, "Memo Singoli"},
-    {MemoKind::Giornaliero, "Memo Giornalieri"},
-    {MemoKind::Settimanale, "Memo Settimanali"},
-    {MemoKind::Quindicinale, "Memo Quindicinali"},
-    {MemoKind::Mensile, "Memo Mensili"},
-    {MemoKind::Bimestrale, "Memo Bimestrali"},
-    {MemoKind::Trimestrale, "Memo Trimestrali"},
-    {MemoKind::Quadrimestrale, "Memo Quadrimestrali"},
-    {MemoKind::Semestrale, "Memo Semestrali"},
-    {MemoKind::Annuale, "Memo Annuali"},
-    {MemoKind::Biennale, "Memo Biennali"},
-    {MemoKind::Triennale, "Memo Triennali"},
-    {MemoKind::Quadriennale, "Memo Quadriennali"},
-    {MemoKind::PostIT, "Memo PostIT"},
-    {MemoKind::Personalizzato, "Memo Personali"},
+    {MemoKind::Scaduto, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Scaduti")},
+    {MemoKind::Singolo, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Singoli")},
+    {MemoKind::Giornaliero, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Giornalieri")},
+    {MemoKind::Settimanale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Settimanali")},
+    {MemoKind::Quindicinale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Quindicinali")},
+    {MemoKind::Mensile, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Mensili")},
+    {MemoKind::Bimestrale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Bimestrali")},
+    {MemoKind::Trimestrale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Trimestrali")},
+    {MemoKind::Quadrimestrale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Quadrimestrali")},
+    {MemoKind::Semestrale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Semestrali")},
+    {MemoKind::Annuale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Annuali")},
+    {MemoKind::Biennale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Biennali")},
+    {MemoKind::Triennale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Triennali")},
+    {MemoKind::Quadriennale, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Quadriennali")},
+    {MemoKind::PostIT, QT_TRANSLATE_NOOP("TFormTabulato", "Memo PostIT")},
+    {MemoKind::Personalizzato, QT_TRANSLATE_NOOP("TFormTabulato", "Memo Personali")},
 }};
 
 const QString kColorTable = QLatin1String(section::ColorTable);
@@ -79,7 +80,7 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     , m_in(std::move(inputs))
 {
     setObjectName(QStringLiteral("FormTabulato"));
-    setWindowTitle(product::titoloProgramma() + QStringLiteral(" - Generazione Tabulato"));
+    setWindowTitle(product::titoloProgramma() + tr(" - Generazione Tabulato"));
     auto *tabs = new QTabWidget(this);
 
     // Options page.
@@ -90,37 +91,38 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     m_file->setObjectName(QStringLiteral("edFileName"));
     m_select = new QPushButton(QStringLiteral("..."), page);
     m_select->setObjectName(QStringLiteral("sbSeleziona"));
-    m_select->setToolTip(QStringLiteral("Selezionare posizione e nome del File"));
+    m_select->setToolTip(tr("Selezionare posizione e nome del File"));
     fileRow->addWidget(m_file);
     fileRow->addWidget(m_select);
-    form->addRow(QStringLiteral("File :"), fileRow);
+    form->addRow(tr("File :"), fileRow);
     m_title = new QLineEdit(page);
     m_title->setObjectName(QStringLiteral("edTitolo"));
     // The invitation to write a title is a hint, never a title of the report.
     m_title->setPlaceholderText(ReportOptions{}.title);
     m_title->setClearButtonEnabled(true);
-    form->addRow(QStringLiteral("Titolo :"), m_title);
+    form->addRow(tr("Titolo :"), m_title);
     auto *sizes = new QHBoxLayout;
     for (auto [box, name, caption] :
-         {std::tuple{&m_border, "seBorder", "Bordo"}, std::tuple{&m_spaces, "seSpaces", "Spaziatura"},
-          std::tuple{&m_padding, "sePadding", "Margine"}}) {
+         {std::tuple{&m_border, "seBorder", QT_TRANSLATE_NOOP("TFormTabulato", "Bordo")},
+          std::tuple{&m_spaces, "seSpaces", QT_TRANSLATE_NOOP("TFormTabulato", "Spaziatura")},
+          std::tuple{&m_padding, "sePadding", QT_TRANSLATE_NOOP("TFormTabulato", "Margine")}}) {
         *box = new QSpinBox(page);
         (*box)->setObjectName(QLatin1String(name));
         (*box)->setRange(0, 10);
-        sizes->addWidget(new QLabel(QLatin1String(caption), page));
+        sizes->addWidget(new QLabel(QCoreApplication::translate("TFormTabulato", caption), page));
         sizes->addWidget(*box);
     }
-    form->addRow(QStringLiteral("Tabella :"), sizes);
+    form->addRow(tr("Tabella :"), sizes);
     m_kind = new QComboBox(page);
     m_kind->setObjectName(QStringLiteral("ComboTipo"));
-    m_kind->addItem(QStringLiteral("Tutti i Memo"), MemoKind::TuttiIMemo);
+    m_kind->addItem(tr("Tutti i Memo"), MemoKind::TuttiIMemo);
     for (int kind = 0; kind <= MemoKind::PostIT; ++kind)
         if (!NomiTipoPlurale(kind).isEmpty())
             m_kind->addItem(NomiTipoPlurale(kind), kind);
-    m_kind->addItem(QStringLiteral("Memo di Oggi"), MemoKind::MemoDiOggi);
-    form->addRow(QStringLiteral("Tipo :"), m_kind);
+    m_kind->addItem(tr("Memo di Oggi"), MemoKind::MemoDiOggi);
+    form->addRow(tr("Tipo :"), m_kind);
     for (const CheckDef &def : kChecks) {
-        auto *box = new QCheckBox(QString::fromUtf8(def.caption), page);
+        auto *box = new QCheckBox(QCoreApplication::translate("TFormTabulato", def.caption), page);
         box->setObjectName(QLatin1String(def.name));
         m_checks.insert(box->objectName(), box);
     }
@@ -128,7 +130,7 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     for (int i = 4; i < 12; ++i)
         columns->addWidget(m_checks.value(QLatin1String(kChecks.at(static_cast<std::size_t>(i)).name)),
                            (i - 4) / 4, (i - 4) % 4);
-    form->addRow(QStringLiteral("Colonne :"), columns);
+    form->addRow(tr("Colonne :"), columns);
     for (int i = 0; i < 4; ++i)
         form->addRow(m_checks.value(QLatin1String(kChecks.at(static_cast<std::size_t>(i)).name)));
     form->addRow(m_checks.value(QStringLiteral("cbElencoIntero")));
@@ -142,12 +144,12 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         period->addWidget(d);
     }
-    form->addRow(QStringLiteral("Periodo :"), period);
+    form->addRow(tr("Periodo :"), period);
     form->addRow(m_checks.value(QStringLiteral("cbFiltro")));
     m_filter = new QLineEdit(page);
     m_filter->setObjectName(QStringLiteral("edFiltro"));
-    form->addRow(QStringLiteral("Testo :"), m_filter);
-    auto *catCheck = new QCheckBox(QStringLiteral("&Qualsiasi categoria in Elenco (nessu filtro)"), page);
+    form->addRow(tr("Testo :"), m_filter);
+    auto *catCheck = new QCheckBox(tr("&Qualsiasi categoria in Elenco (nessu filtro)"), page);
     catCheck->setObjectName(QStringLiteral("cbFiltroCategoria"));
     m_checks.insert(catCheck->objectName(), catCheck);
     form->addRow(catCheck);
@@ -155,20 +157,21 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     m_category->setObjectName(QStringLiteral("cmbFiltroCategoria"));
     m_category->setEditable(true);
     m_category->addItems(m_in.categories);
-    form->addRow(QStringLiteral("Categoria :"), m_category);
-    tabs->addTab(page, QStringLiteral("Opzioni"));
+    form->addRow(tr("Categoria :"), m_category);
+    tabs->addTab(page, tr("Opzioni"));
 
     // Colour table page.
     auto *colours = new QWidget(tabs);
     auto *grid = new QGridLayout(colours);
     int i = 0;
-    for (const auto &[kind, label] : kPanels) {
+    for (const auto &[kind, name] : kPanels) {
+        const QString label = QCoreApplication::translate("TFormTabulato", name);
         auto *panel = new ColorButton(QStringLiteral("PanColor%1").arg(kind), colours);
         if (m_in.graphicTexts)
-            panel->setText(QString::fromUtf8(label));
-        panel->setToolTip(QString::fromUtf8(label));
+            panel->setText(label);
+        panel->setToolTip(label);
         m_panels.insert(kind, panel);
-        grid->addWidget(new QLabel(QString::fromUtf8(label), colours), i / 2, (i % 2) * 2);
+        grid->addWidget(new QLabel(label, colours), i / 2, (i % 2) * 2);
         grid->addWidget(panel, i / 2, (i % 2) * 2 + 1);
         const QString key = colourKeyOfKind(kind);
         connect(panel, &ColorButton::colourChanged, this, [this, key](int colour) {
@@ -177,10 +180,10 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
         });
         ++i;
     }
-    auto *restore = new QPushButton(QStringLiteral("Ripristina i &Colori"), colours);
+    auto *restore = new QPushButton(tr("Ripristina i &Colori"), colours);
     restore->setObjectName(QStringLiteral("btnRipristinaColori"));
     connect(restore, &QPushButton::clicked, this, &TFormTabulato::restoreColours);
-    auto *tips = new QPushButton(QStringLiteral("&Suggerimenti"), colours);
+    auto *tips = new QPushButton(tr("&Suggerimenti"), colours);
     tips->setObjectName(QStringLiteral("btnSuggerimenti"));
     connect(tips, &QPushButton::clicked, this, [this] {
         if (m_in.showColoursTip) {
@@ -192,13 +195,13 @@ TFormTabulato::TFormTabulato(Inputs inputs, QWidget *parent)
     });
     grid->addWidget(restore, i / 2 + 1, 0, 1, 2);
     grid->addWidget(tips, i / 2 + 1, 2, 1, 2);
-    tabs->addTab(colours, QStringLiteral("Tabella Colori"));
+    tabs->addTab(colours, tr("Tabella Colori"));
 
-    m_generate = new QPushButton(QStringLiteral("&Genera Tabulato"), this);
+    m_generate = new QPushButton(tr("&Genera Tabulato"), this);
     m_generate->setObjectName(QStringLiteral("sbGenera"));
-    m_show = new QPushButton(QStringLiteral("&Visualizza"), this);
+    m_show = new QPushButton(tr("&Visualizza"), this);
     m_show->setObjectName(QStringLiteral("sbShow"));
-    auto *close = new QPushButton(QStringLiteral("&Chiudi"), this);
+    auto *close = new QPushButton(tr("&Chiudi"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_generate);
@@ -354,8 +357,7 @@ void TFormTabulato::chooseFile()
     QString folder = QFileInfo(m_file->text()).absolutePath();
     if (m_file->text().isEmpty() || !QFileInfo(folder).isDir())
         folder = m_in.programFolder;
-    QFileDialog dialog(this, QStringLiteral("Selezionare posizione e nome del File"), folder,
-                       QStringLiteral("File HTML (*.htm)"));
+    QFileDialog dialog(this, tr("Selezionare posizione e nome del File"), folder, tr("File HTML (*.htm)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("htm"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

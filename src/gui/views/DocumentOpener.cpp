@@ -62,9 +62,10 @@ void DocumentOpener::open(const QString &path)
 void DocumentOpener::offer(const QString &path)
 {
     emit openFailed(path);
-    const QString text = QStringLiteral("Non è stato trovato un browser per aprire il file\n\n") +
-                         QFileInfo(path).fileName() +
-                         QStringLiteral("\n\nVisualizzarlo nella finestra della Guida di Vorteka?");
+    const QString text =
+        tr("Non è stato trovato un browser per aprire il file\n\n%1\n\nVisualizzarlo nella finestra della "
+           "Guida di Vorteka?")
+            .arg(QFileInfo(path).fileName());
     if (m_prompter.question(text, PromptButtons::YesNo) == PromptAnswer::Yes)
         showInHelpWindow(path);
 }

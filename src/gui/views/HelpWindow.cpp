@@ -20,7 +20,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     , m_forward(new QToolButton(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(product::name() + QStringLiteral(" - Guida in Linea"));
+    setWindowTitle(product::name() + tr(" - Guida in Linea"));
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     // Pages of the program are followed here; addresses on the net are the browser's business.
     m_browser->setOpenExternalLinks(false);
@@ -28,12 +28,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_back->setObjectName(QStringLiteral("HelpBack"));
     m_back->setIcon(
         QIcon::fromTheme(QStringLiteral("go-previous"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    m_back->setToolTip(QStringLiteral("Indietro"));
+    m_back->setToolTip(tr("Indietro"));
     m_back->setEnabled(false);
     m_forward->setObjectName(QStringLiteral("HelpForward"));
     m_forward->setIcon(
         QIcon::fromTheme(QStringLiteral("go-next"), style()->standardIcon(QStyle::SP_ArrowForward)));
-    m_forward->setToolTip(QStringLiteral("Avanti"));
+    m_forward->setToolTip(tr("Avanti"));
     m_forward->setEnabled(false);
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);

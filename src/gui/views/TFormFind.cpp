@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,23 +27,25 @@ TFormFind::TFormFind(QAbstractItemView *view, Columns columns, Prompter &prompte
     , m_lastField(lastField)
 {
     setObjectName(QStringLiteral("FormFind"));
-    setWindowTitle(QStringLiteral("Trova un Memo"));
+    setWindowTitle(tr("Trova un Memo"));
     auto *layout = new QVBoxLayout(this);
-    auto *group = new QGroupBox(QStringLiteral("Stringa di Ricerca"), this);
+    auto *group = new QGroupBox(tr("Stringa di Ricerca"), this);
     auto *gl = new QVBoxLayout(group);
     m_edString = new QLineEdit(m_lastText, group);
     m_edString->setObjectName(QStringLiteral("edString"));
-    m_edString->setToolTip(QStringLiteral("Inserire il Testo da Cercare"));
+    m_edString->setToolTip(tr("Inserire il Testo da Cercare"));
     gl->addWidget(m_edString);
     layout->addWidget(group);
 
-    auto *campo = new QGroupBox(QStringLiteral("Campo di Ricerca"), this);
+    auto *campo = new QGroupBox(tr("Campo di Ricerca"), this);
     campo->setObjectName(QStringLiteral("rgCampo"));
     auto *grid = new QGridLayout(campo);
     m_rgCampo = new QButtonGroup(this);
-    const char *names[] = {"Data", "Ora", "Memo", "File Allegato"};
+    const char *names[] = {QT_TRANSLATE_NOOP("TFormFind", "Data"), QT_TRANSLATE_NOOP("TFormFind", "Ora"),
+                           QT_TRANSLATE_NOOP("TFormFind", "Memo"),
+                           QT_TRANSLATE_NOOP("TFormFind", "File Allegato")};
     for (int i = 0; i < 4; ++i) {
-        auto *radio = new QRadioButton(QString::fromUtf8(names[i]), campo);
+        auto *radio = new QRadioButton(QCoreApplication::translate("TFormFind", names[i]), campo);
         m_rgCampo->addButton(radio, i);
         grid->addWidget(radio, i % 2, i / 2);
     }
@@ -52,19 +55,19 @@ TFormFind::TFormFind(QAbstractItemView *view, Columns columns, Prompter &prompte
 
     auto *buttons = new QHBoxLayout;
     const std::pair<const char *, FindDirection> finders[] = {
-        {"&Trova il Primo", FindDirection::First},
-        {"Trova il &Prossimo", FindDirection::Next},
-        {"T&rova il Precedente", FindDirection::Previous},
-        {"Trova l'&Ultimo", FindDirection::Last}};
+        {QT_TRANSLATE_NOOP("TFormFind", "&Trova il Primo"), FindDirection::First},
+        {QT_TRANSLATE_NOOP("TFormFind", "Trova il &Prossimo"), FindDirection::Next},
+        {QT_TRANSLATE_NOOP("TFormFind", "T&rova il Precedente"), FindDirection::Previous},
+        {QT_TRANSLATE_NOOP("TFormFind", "Trova l'&Ultimo"), FindDirection::Last}};
     for (const auto &[label, direction] : finders) {
-        auto *b = new QPushButton(QString::fromUtf8(label), this);
+        auto *b = new QPushButton(QCoreApplication::translate("TFormFind", label), this);
         b->setProperty("Tag", static_cast<int>(direction));
         b->setAutoDefault(direction == FindDirection::First);
         b->setDefault(direction == FindDirection::First);
         connect(b, &QPushButton::clicked, this, [this, d = direction] { find(d); });
         buttons->addWidget(b);
     }
-    auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    auto *cancel = new QPushButton(tr("&Annulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -96,7 +99,7 @@ bool TFormFind::find(FindDirection direction)
             return true;
         }
     }
-    m_prompter.inform(QStringLiteral("Non sono state trovate altre ricorrenze."));
+    m_prompter.inform(tr("Non sono state trovate altre ricorrenze."));
     raise();
     return false;
 }

@@ -16,30 +16,26 @@ namespace vorteka::gui {
 QList<QPair<int, QString>> TFormLegenda::rows()
 {
     return {
-        {0, QStringLiteral("Questo MEMO verrà visualizzato solamente nella DATA ed ORA specificata.")},
-        {1,
-         QStringLiteral("Il MEMO con questa Icona, verrà visualizzato TUTTI i giorni all'ORA specificata.")},
-        {3, QStringLiteral("Questo MEMO viene ripetuto a cadenza SETTIMANALE")},
-        {4, QStringLiteral("Questo MEMO viene ripetuto ogni 15 Giorni")},
-        {5, QStringLiteral("Questo MEMO viene ripetuto a cadenza MENSILE")},
-        {6, QStringLiteral("Questo MEMO viene ripetuto ogni 2 MESI")},
-        {7, QStringLiteral("Questo MEMO viene ripetuto ogni 3 MESI")},
-        {8, QStringLiteral("Questo MEMO viene ripetuto ogni 4 MESI")},
-        {9, QStringLiteral("Questo MEMO viene ripetuto ogni 6 MESI")},
-        {10, QStringLiteral("Questo MEMO viene ripetuto a cadenza  ANNUALE")},
-        {11, QStringLiteral("Questo MEMO viene ripetuto ogni 2 Anni")},
-        {12, QStringLiteral("Questo MEMO viene ripetuto ogni 3 Anni")},
-        {13, QStringLiteral("Questo MEMO viene ripetuto ogni 4 Anni")},
-        {17, QStringLiteral("Memo tipo Personale, ha una cadenza completamente personalizzabile.")},
-        {18, QStringLiteral(
-                 "Memo tipo PostIT, questo rimane fisso sullo schermo,non ha scadenza ed ha un'aspetto "
-                 "particolare")},
-        {2, QStringLiteral(
-                "Questo memo ha una data precedente a quella attuale, di conseguenza viene marcato come "
-                "scaduto e ignorato.")},
-        {20,
-         QStringLiteral("Questo memo è stato caricato in maniera errata e viene segnalato. Sarà Ignorato dal "
-                        "programma.")},
+        {0, tr("Questo MEMO verrà visualizzato solamente nella DATA ed ORA specificata.")},
+        {1, tr("Il MEMO con questa Icona, verrà visualizzato TUTTI i giorni all'ORA specificata.")},
+        {3, tr("Questo MEMO viene ripetuto a cadenza SETTIMANALE")},
+        {4, tr("Questo MEMO viene ripetuto ogni 15 Giorni")},
+        {5, tr("Questo MEMO viene ripetuto a cadenza MENSILE")},
+        {6, tr("Questo MEMO viene ripetuto ogni 2 MESI")},
+        {7, tr("Questo MEMO viene ripetuto ogni 3 MESI")},
+        {8, tr("Questo MEMO viene ripetuto ogni 4 MESI")},
+        {9, tr("Questo MEMO viene ripetuto ogni 6 MESI")},
+        {10, tr("Questo MEMO viene ripetuto a cadenza  ANNUALE")},
+        {11, tr("Questo MEMO viene ripetuto ogni 2 Anni")},
+        {12, tr("Questo MEMO viene ripetuto ogni 3 Anni")},
+        {13, tr("Questo MEMO viene ripetuto ogni 4 Anni")},
+        {17, tr("Memo tipo Personale, ha una cadenza completamente personalizzabile.")},
+        {18, tr("Memo tipo PostIT, questo rimane fisso sullo schermo,non ha scadenza ed ha un'aspetto "
+                "particolare")},
+        {2, tr("Questo memo ha una data precedente a quella attuale, di conseguenza viene marcato come "
+               "scaduto e ignorato.")},
+        {20, tr("Questo memo è stato caricato in maniera errata e viene segnalato. Sarà Ignorato dal "
+                "programma.")},
     };
 }
 
@@ -47,7 +43,7 @@ TFormLegenda::TFormLegenda(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormLegenda"));
-    setWindowTitle(QStringLiteral("Vorteka - Legenda Icone Memo"));
+    setWindowTitle(tr("Vorteka - Legenda Icone Memo"));
     auto *layout = new QVBoxLayout(this);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -70,7 +66,7 @@ TFormLegenda::TFormLegenda(QWidget *parent)
     rowsLayout->addStretch();
     scroll->setWidget(box);
     layout->addWidget(scroll, 1);
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

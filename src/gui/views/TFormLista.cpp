@@ -51,7 +51,7 @@ TFormLista::TFormLista(const QString &file, const QString &title, int maxLength,
     , m_list(readList(file), maxLength, upperCase)
 {
     setObjectName(QStringLiteral("FormLista"));
-    setWindowTitle(QStringLiteral("Modifica Lista"));
+    setWindowTitle(tr("Modifica Lista"));
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
     auto *panTitolo = new QLabel(title, this);
@@ -72,20 +72,20 @@ TFormLista::TFormLista(const QString &file, const QString &title, int maxLength,
     layout->addWidget(m_edText);
 
     auto *grid = new QGridLayout;
-    auto button = [this](const char *text, const char *name) {
-        auto *b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const QString &text, const char *name) {
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *aggiungi = button("A&ggiungi", "btnAggiungi");
-    m_btnElimina = button("&Elimina", "btnElimina");
-    m_btnModifica = button("&Modifica", "sbModifica");
-    QPushButton *importa = button("&Importa Lista", "sbImporta");
-    QPushButton *sort = button("&Riordino Alfabetico", "sbSort");
-    QPushButton *ok = button("&Conferma e Salva", "btnOk");
+    QPushButton *aggiungi = button(tr("A&ggiungi"), "btnAggiungi");
+    m_btnElimina = button(tr("&Elimina"), "btnElimina");
+    m_btnModifica = button(tr("&Modifica"), "sbModifica");
+    QPushButton *importa = button(tr("&Importa Lista"), "sbImporta");
+    QPushButton *sort = button(tr("&Riordino Alfabetico"), "sbSort");
+    QPushButton *ok = button(tr("&Conferma e Salva"), "btnOk");
     ok->setDefault(true);
-    QPushButton *cancel = button("&Annulla", "btnAnnulla");
+    QPushButton *cancel = button(tr("&Annulla"), "btnAnnulla");
     grid->addWidget(aggiungi, 0, 0);
     grid->addWidget(m_btnElimina, 0, 1);
     grid->addWidget(m_btnModifica, 0, 2);
@@ -100,9 +100,8 @@ TFormLista::TFormLista(const QString &file, const QString &title, int maxLength,
     connect(m_btnModifica, &QPushButton::clicked, this, &TFormLista::sbModificaClick);
     connect(sort, &QPushButton::clicked, this, &TFormLista::sbSortClick);
     connect(importa, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Selezionare un file per ") + m_title, m_file,
-                                         QStringLiteral("File Lista di Quorvel (*.lst)"));
+        const QString path = QFileDialog::getOpenFileName(this, tr("Selezionare un file per %1").arg(m_title),
+                                                          m_file, tr("File Lista di Quorvel (*.lst)"));
         if (!path.isEmpty())
             importFrom(path);
     });
@@ -145,7 +144,7 @@ void TFormLista::btnAggiungiClick()
     showList();
     if (result == EditableList::Result::Duplicate) {
         m_lbLista->scrollToItem(m_lbLista->currentItem());
-        m_prompter.inform(QStringLiteral("Elemento già presente nella Lista!"), product::titoloProgramma());
+        m_prompter.inform(tr("Elemento già presente nella Lista!"), product::titoloProgramma());
     }
 }
 
@@ -154,7 +153,7 @@ void TFormLista::sbModificaClick()
     const auto result = m_list.modify(m_edText->text());
     showList();
     if (result == EditableList::Result::Duplicate)
-        m_prompter.inform(QStringLiteral("Elemento già presente nella Lista!"), product::titoloProgramma());
+        m_prompter.inform(tr("Elemento già presente nella Lista!"), product::titoloProgramma());
 }
 
 void TFormLista::btnEliminaClick()
@@ -177,9 +176,9 @@ void TFormLista::importFrom(const QString &path)
 
 bool TFormLista::confirmDiscard()
 {
-    const QString text =
-        QStringLiteral("Si desidera uscire senza salvare le modifiche?\n\nSelezionando OK la lista '") +
-        m_title + QStringLiteral("' non verrà salvata.");
+    const QString text = tr("Si desidera uscire senza salvare le modifiche?\n\nSelezionando OK la lista '%1' "
+                            "non verrà salvata.")
+                             .arg(m_title);
     return m_prompter.question(text, PromptButtons::OkCancel, PromptIcon::Question,
                                product::titoloProgramma()) == PromptAnswer::Ok;
 }

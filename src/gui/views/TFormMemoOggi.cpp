@@ -50,15 +50,15 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Visualizza i Memo per i prossimi"), this));
+    top->addWidget(new QLabel(tr("Visualizza i Memo per i prossimi"), this));
     m_csGiorni = new QSpinBox(this);
     m_csGiorni->setObjectName(QStringLiteral("csGiorni"));
     m_csGiorni->setRange(0, 366);
-    m_csGiorni->setToolTip(QStringLiteral("Numero di Giorni"));
+    m_csGiorni->setToolTip(tr("Numero di Giorni"));
     m_csGiorni->setValue(qBound(0, m_s.settings.value(Section, QStringLiteral("Days")).toInt(), 366));
     top->addWidget(m_csGiorni);
-    top->addWidget(new QLabel(QStringLiteral("giorni"), this));
-    m_btnAggiorna = new QPushButton(QStringLiteral("&Aggiorna"), this);
+    top->addWidget(new QLabel(tr("giorni"), this));
+    m_btnAggiorna = new QPushButton(tr("&Aggiorna"), this);
     m_btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
     m_btnAggiorna->setAutoDefault(false);
     top->addWidget(m_btnAggiorna);
@@ -91,9 +91,9 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     layout->addWidget(m_lvElenco, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_btnStampa = new QPushButton(QStringLiteral("&Salva come Testo"), this);
+    m_btnStampa = new QPushButton(tr("&Salva come Testo"), this);
     m_btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    m_btnStampa->setToolTip(QStringLiteral("Crea un File di Testo pronto da Stampare"));
+    m_btnStampa->setToolTip(tr("Crea un File di Testo pronto da Stampare"));
     m_btnStampa->setAutoDefault(false);
     m_btnStampa->setEnabled(false);
     bottom->addWidget(m_btnStampa);
@@ -101,7 +101,7 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     m_progress->setObjectName(QStringLiteral("ProgressBar"));
     m_progress->setTextVisible(false);
     bottom->addWidget(m_progress, 1);
-    auto *ok2 = new QPushButton(QStringLiteral("&Chiudi"), this);
+    auto *ok2 = new QPushButton(tr("&Chiudi"), this);
     ok2->setObjectName(QStringLiteral("btnOk"));
     ok2->setAutoDefault(false);
     bottom->addWidget(ok2);
@@ -150,7 +150,7 @@ void TFormMemoOggi::btnAggiornaClick()
     m_btnAggiorna->setEnabled(false);
     m_btnStampa->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString busy = QStringLiteral("Elaborazione in corso ...");
+    const QString busy = tr("Elaborazione in corso ...");
     setWindowTitle(busy);
     m_status->showMessage(busy);
     m_progress->setRange(0, qMax(1, static_cast<int>(m_s.list.size())));

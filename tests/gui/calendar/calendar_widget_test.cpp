@@ -1,5 +1,7 @@
 #include "gui/calendar/TQVCalendar.h"
 
+#include "gui/calendar/DisplayDates.h"
+
 #include "TestEnv.h"
 #include "send_mouse.h"
 #include "util/locale_formats.h"
@@ -136,4 +138,41 @@ TEST_F(CalendarWidgetTest, EasterIsMarkedOnlyWhenAskedAndFollowsTheYear)
     cal.SetTQVCalendarDate(QDate(1899, 6, 1)); // no Easter before 1900; the last one is kept
     EXPECT_EQ(cal.PasquaGiorno(), 8);
     EXPECT_FALSE(cal.GetFreeDays(8, 4));
+}
+
+// Names on screen follow the interface language (QLocale's default), even on a system set to
+// another one; the system's formats themselves, which dates written to files use, stay as they are.
+TEST(CalendarLanguageTest, DayAndMonthNamesFollowTheInterfaceLanguage)
+{
+    const LocaleFormats saved = currentFormats();
+    const LocaleFormats american =
+        LocaleFormats::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    setCurrentFormats(american);
+    const struct
+    {
+        QLocale language;
+        QString month;
+        QString tuesday;
+    } cases[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("DICEMBRE"), QStringLiteral("mar")},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("DECEMBER"),
+         QStringLiteral("Tue")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language.name().toStdString());
+        QLocale::setDefault(c.language);
+        TQVCalendar cal;
+        QLabel month;
+        cal.LabelMonth = &month;
+        cal.SetTQVCalendarDate(QDate(2026, 12, 15));
+        EXPECT_EQ(month.text(), c.month);
+        QStringList header;
+        for (int col = 0; col < 7; ++col)
+            header << cal.GetCellText(col, 0);
+        EXPECT_TRUE(header.contains(c.tuesday)) << header.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(displayFormats().longDateFormat, LocaleFormats::fromLocale(c.language).longDateFormat);
+        EXPECT_EQ(displayFormats().shortDateFormat, american.shortDateFormat);
+        EXPECT_EQ(currentFormats(), american);
+    }
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    setCurrentFormats(saved);
 }
