@@ -16,6 +16,7 @@
 #include "platform/instance_lock.h"
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
+#include "settings/ui_language.h"
 #include "shared/approved_commands.h"
 #include "shared/lock_file.h"
 #include "shared/shared_database.h"
@@ -574,6 +575,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(product::name());
     QCoreApplication::setApplicationVersion(product::version());
+    // Messages for people follow the desktop's language; what scripts read (JSON, exit codes,
+    // command and option names) never changes with it.
+    applyUiLanguage(UiLanguage::Automatic);
 
     QString error;
     const std::optional<Options> options = cli::parseArguments(QCoreApplication::arguments(), &error);

@@ -222,6 +222,9 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            // A core application only: the help speaks the desktop's language without a display.
+            QCoreApplication core(argc, argv);
+            vorteka::applyUiLanguage(vorteka::UiLanguage::Automatic);
             printHelp();
             return 0;
         }
