@@ -3,6 +3,7 @@
 #include "launcher/user_admin.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
