@@ -38,8 +38,8 @@ FavouritesPage::FavouritesPage(AppController &controller, QWidget *parent)
     setObjectName(QStringLiteral("pageSuoniFiles"));
     auto *layout = new QVBoxLayout(this);
     auto *tabs = new QTabWidget(this);
-    tabs->addTab(soundsTab(), QStringLiteral("Suoni"));
-    tabs->addTab(programsTab(), QStringLiteral("Files"));
+    tabs->addTab(soundsTab(), tr("Suoni"));
+    tabs->addTab(programsTab(), tr("Files"));
     layout->addWidget(tabs);
     reload();
 }
@@ -48,7 +48,7 @@ QWidget *FavouritesPage::soundsTab()
 {
     auto *tab = new QWidget;
     auto *grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(QStringLiteral("Suoni Preferiti"), tab), 0, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Suoni Preferiti"), tab), 0, 0, 1, 4);
     m_sounds = new QListWidget(tab);
     m_sounds->setObjectName(QStringLiteral("SoundList"));
     grid->addWidget(m_sounds, 1, 0, 1, 4);
@@ -56,12 +56,11 @@ QWidget *FavouritesPage::soundsTab()
     m_audio->setObjectName(QStringLiteral("edAudio1"));
     grid->addWidget(m_audio, 2, 0, 1, 4);
     auto *choose = button("btnScegliSound", QStyle::SP_DialogOpenButton,
-                          QStringLiteral("Seleziona un File Audio WAV da disco"), tab);
-    auto *play = button("btnPlaySound", QStyle::SP_MediaPlay, QStringLiteral("Ascolta il File Audio"), tab);
-    auto *add =
-        button("btnAddSound", QStyle::SP_ArrowDown, QStringLiteral("Aggiunge il File Audio all'elenco"), tab);
-    m_deleteSound = button("btnDeleteSound", QStyle::SP_TrashIcon,
-                           QStringLiteral("Elimina il File Audio dall'elenco"), tab);
+                          tr("Seleziona un File Audio WAV da disco"), tab);
+    auto *play = button("btnPlaySound", QStyle::SP_MediaPlay, tr("Ascolta il File Audio"), tab);
+    auto *add = button("btnAddSound", QStyle::SP_ArrowDown, tr("Aggiunge il File Audio all'elenco"), tab);
+    m_deleteSound =
+        button("btnDeleteSound", QStyle::SP_TrashIcon, tr("Elimina il File Audio dall'elenco"), tab);
     grid->addWidget(choose, 3, 0);
     grid->addWidget(play, 3, 1);
     grid->addWidget(add, 3, 2);
@@ -72,8 +71,8 @@ QWidget *FavouritesPage::soundsTab()
         const QString current = m_audio->text();
         const QString start =
             current.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Suoni") : current;
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Selezionare un File Audio"),
-                                                          start, QStringLiteral("File Audio (*.wav)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Selezionare un File Audio"), start,
+                                                          tr("File Audio (*.wav)"));
         if (!file.isEmpty())
             m_audio->setText(file);
     });
@@ -101,21 +100,18 @@ QWidget *FavouritesPage::programsTab()
 {
     auto *tab = new QWidget;
     auto *grid = new QGridLayout(tab);
-    grid->addWidget(new QLabel(QStringLiteral("Programmi Preferiti"), tab), 0, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Programmi Preferiti"), tab), 0, 0, 1, 4);
     m_programs = new QListWidget(tab);
     m_programs->setObjectName(QStringLiteral("lbProgrammi"));
     grid->addWidget(m_programs, 1, 0, 1, 4);
     m_program = new QLineEdit(tab);
     m_program->setObjectName(QStringLiteral("edProg"));
     grid->addWidget(m_program, 2, 0, 1, 4);
-    auto *choose = button("btnScegliExe", QStyle::SP_DialogOpenButton,
-                          QStringLiteral("Seleziona un Programma da disco"), tab);
-    auto *run =
-        button("btnExe", QStyle::SP_MediaPlay, QStringLiteral("Esegue il Programma selezionato"), tab);
-    auto *add =
-        button("btnAdd", QStyle::SP_ArrowDown, QStringLiteral("Aggiunge il Programma all'elenco"), tab);
-    m_deleteProgram =
-        button("btnDel", QStyle::SP_TrashIcon, QStringLiteral("Elimina il Programma dall'elenco"), tab);
+    auto *choose =
+        button("btnScegliExe", QStyle::SP_DialogOpenButton, tr("Seleziona un Programma da disco"), tab);
+    auto *run = button("btnExe", QStyle::SP_MediaPlay, tr("Esegue il Programma selezionato"), tab);
+    auto *add = button("btnAdd", QStyle::SP_ArrowDown, tr("Aggiunge il Programma all'elenco"), tab);
+    m_deleteProgram = button("btnDel", QStyle::SP_TrashIcon, tr("Elimina il Programma dall'elenco"), tab);
     grid->addWidget(choose, 3, 0);
     grid->addWidget(run, 3, 1);
     grid->addWidget(add, 3, 2);
@@ -123,9 +119,8 @@ QWidget *FavouritesPage::programsTab()
 
     connect(m_programs, &QListWidget::itemSelectionChanged, this, &FavouritesPage::programSelected);
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Selezionare un Programma"), m_program->text(),
-                                         QStringLiteral("Tutti i files (*)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Selezionare un Programma"),
+                                                          m_program->text(), tr("Tutti i files (*)"));
         if (!file.isEmpty())
             m_program->setText(file);
     });

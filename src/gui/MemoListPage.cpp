@@ -134,14 +134,14 @@ MemoListPage::MemoListPage(MemoListModel &model, ListCommands &commands, const L
         });
         bar->addWidget(button);
     };
-    addButton("btnModifica", m_actions.edit, QStringLiteral("&Modifica"));
-    addButton("btnCancella", m_actions.remove, QStringLiteral("Cance&lla"));
-    addButton("btnNuovo", m_actions.newMemo, QStringLiteral("Crea &Nuovo Memo"));
+    addButton("btnModifica", m_actions.edit, tr("&Modifica"));
+    addButton("btnCancella", m_actions.remove, tr("Cance&lla"));
+    addButton("btnNuovo", m_actions.newMemo, tr("Crea &Nuovo Memo"));
     bar->addStretch();
 
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("ComboTipo"));
-    m_combo->setToolTip(QStringLiteral("Filtro di Visualizzazione"));
+    m_combo->setToolTip(tr("Filtro di Visualizzazione"));
     for (const auto &choice : MemoListModel::kindFilterChoices())
         m_combo->addItem(KindPictures::icon(choice.kind), choice.text, choice.kind);
     m_combo->setMinimumContentsLength(16);
@@ -153,7 +153,7 @@ MemoListPage::MemoListPage(MemoListModel &model, ListCommands &commands, const L
 
     m_tutti = new QToolButton(this);
     m_tutti->setObjectName(QStringLiteral("btnTutti"));
-    m_tutti->setToolTip(QStringLiteral("Visualizza tutti i Memo"));
+    m_tutti->setToolTip(tr("Visualizza tutti i Memo"));
     m_tutti->setIcon(KindPictures::icon(MemoKind::TuttiIMemo));
     connect(m_tutti, &QToolButton::clicked, this, [this] { chooseKind(MemoKind::TuttiIMemo); });
     bar->addWidget(m_tutti);

@@ -28,90 +28,119 @@ namespace vorteka::gui::OptionPages {
 
 namespace {
 
-const QHash<QString, QString> &captions()
+// The texts are looked up by object name and translated where shown.
+const QHash<QString, const char *> &captions()
 {
-    static const QHash<QString, QString> table{
-        {QStringLiteral("cbExitNoConfirm"), QStringLiteral("Uscita senza Confe&rmare")},
-        {QStringLiteral("cbShowGrid"), QStringLiteral("&Visualizza Griglia")},
-        {QStringLiteral("cbBarrePiatte"), QStringLiteral("&Barre scorrimento Piatte")},
-        {QStringLiteral("cbIconeMenu"), QStringLiteral("Visualizza le Icone nei &Menù")},
-        {QStringLiteral("cbTestiGrafici"), QStringLiteral("Abilita Funzionalità per &Non Vedenti")},
-        {QStringLiteral("cbAudioOn"), QStringLiteral("&Effetti Sonori Attivi")},
-        {QStringLiteral("cbUseInternalAudio"), QStringLiteral("Utili&zza Suono Interno se Necessario")},
-        {QStringLiteral("cbAttivaTutto"), QStringLiteral("Attiva Tutti i Memo all'Avvi&o")},
-        {QStringLiteral("cbMonitorizzaSubito"), QStringLiteral("&Monitorizza alla Partenza")},
-        {QStringLiteral("cbShowOldMemo"), QStringLiteral("Visualizza Memo Scaduti alla &Partenza")},
-        {QStringLiteral("cbAvviaAuto"), QStringLiteral("A&vvia Automaticamente all'Accesso")},
-        {QStringLiteral("cbScreenCenter"), QStringLiteral("Finestre Memo al Centro dello &Schermo")},
-        {QStringLiteral("cbArrotonda"), QStringLiteral("Finestre Memo con Angoli A&rrotondati")},
-        {QStringLiteral("cbCloseAnimate"), QStringLiteral("Chiusura Finestre Memo Anima&ta")},
-        {QStringLiteral("cbBordiMagnetici"), QStringLiteral("Bordi &Magnetici")},
-        {QStringLiteral("cbBordiMagneticiIT"), QStringLiteral("Bordi &Magnetici")},
-        {QStringLiteral("cbShowLogo"), QStringLiteral("Visualizza il &Logo alla Partenza")},
-        {QStringLiteral("cbIconCalendar"), QStringLiteral("Visualizza il Giorno del Mese come Icona")},
-        {QStringLiteral("cbNascondiApplicazione"), QStringLiteral("&Nascondi dalla Barra Applicazioni")},
-        {QStringLiteral("cbCloseMemo"), QStringLiteral("C&hiudi la Finestra Memo Automaticamente")},
-        {QStringLiteral("cbNotifica"), QStringLiteral("Attiva &Gestione Database Condiviso in Rete")},
-        {QStringLiteral("cbNotificaErrori"), QStringLiteral("Notifica Tutti i Messaggi di A&vviso/Errore")},
+    static const QHash<QString, const char *> table{
+        {QStringLiteral("cbExitNoConfirm"), QT_TRANSLATE_NOOP("OptionPages", "Uscita senza Confe&rmare")},
+        {QStringLiteral("cbShowGrid"), QT_TRANSLATE_NOOP("OptionPages", "&Visualizza Griglia")},
+        {QStringLiteral("cbBarrePiatte"), QT_TRANSLATE_NOOP("OptionPages", "&Barre scorrimento Piatte")},
+        {QStringLiteral("cbIconeMenu"), QT_TRANSLATE_NOOP("OptionPages", "Visualizza le Icone nei &Menù")},
+        {QStringLiteral("cbTestiGrafici"),
+         QT_TRANSLATE_NOOP("OptionPages", "Abilita Funzionalità per &Non Vedenti")},
+        {QStringLiteral("cbAudioOn"), QT_TRANSLATE_NOOP("OptionPages", "&Effetti Sonori Attivi")},
+        {QStringLiteral("cbUseInternalAudio"),
+         QT_TRANSLATE_NOOP("OptionPages", "Utili&zza Suono Interno se Necessario")},
+        {QStringLiteral("cbAttivaTutto"), QT_TRANSLATE_NOOP("OptionPages", "Attiva Tutti i Memo all'Avvi&o")},
+        {QStringLiteral("cbMonitorizzaSubito"),
+         QT_TRANSLATE_NOOP("OptionPages", "&Monitorizza alla Partenza")},
+        {QStringLiteral("cbShowOldMemo"),
+         QT_TRANSLATE_NOOP("OptionPages", "Visualizza Memo Scaduti alla &Partenza")},
+        {QStringLiteral("cbAvviaAuto"),
+         QT_TRANSLATE_NOOP("OptionPages", "A&vvia Automaticamente all'Accesso")},
+        {QStringLiteral("cbScreenCenter"),
+         QT_TRANSLATE_NOOP("OptionPages", "Finestre Memo al Centro dello &Schermo")},
+        {QStringLiteral("cbArrotonda"),
+         QT_TRANSLATE_NOOP("OptionPages", "Finestre Memo con Angoli A&rrotondati")},
+        {QStringLiteral("cbCloseAnimate"),
+         QT_TRANSLATE_NOOP("OptionPages", "Chiusura Finestre Memo Anima&ta")},
+        {QStringLiteral("cbBordiMagnetici"), QT_TRANSLATE_NOOP("OptionPages", "Bordi &Magnetici")},
+        {QStringLiteral("cbBordiMagneticiIT"), QT_TRANSLATE_NOOP("OptionPages", "Bordi &Magnetici")},
+        {QStringLiteral("cbShowLogo"), QT_TRANSLATE_NOOP("OptionPages", "Visualizza il &Logo alla Partenza")},
+        {QStringLiteral("cbIconCalendar"),
+         QT_TRANSLATE_NOOP("OptionPages", "Visualizza il Giorno del Mese come Icona")},
+        {QStringLiteral("cbNascondiApplicazione"),
+         QT_TRANSLATE_NOOP("OptionPages", "&Nascondi dalla Barra Applicazioni")},
+        {QStringLiteral("cbCloseMemo"),
+         QT_TRANSLATE_NOOP("OptionPages", "C&hiudi la Finestra Memo Automaticamente")},
+        {QStringLiteral("cbNotifica"),
+         QT_TRANSLATE_NOOP("OptionPages", "Attiva &Gestione Database Condiviso in Rete")},
+        {QStringLiteral("cbNotificaErrori"),
+         QT_TRANSLATE_NOOP("OptionPages", "Notifica Tutti i Messaggi di A&vviso/Errore")},
         {QStringLiteral("cbNotificaSenzaVerificaData"),
-         QStringLiteral("Non Verificare la &Data del File Memo")},
-        {QStringLiteral("cbBackupAutomatico"), QStringLiteral("&Backup Automatico dell'Elenco Memo")},
+         QT_TRANSLATE_NOOP("OptionPages", "Non Verificare la &Data del File Memo")},
+        {QStringLiteral("cbBackupAutomatico"),
+         QT_TRANSLATE_NOOP("OptionPages", "&Backup Automatico dell'Elenco Memo")},
         {QStringLiteral("cbBackupAutomaticoGiornaliero"),
-         QStringLiteral("Gestione Automatica dei Backup (funzionalità avanzate)")},
+         QT_TRANSLATE_NOOP("OptionPages", "Gestione Automatica dei Backup (funzionalità avanzate)")},
         {QStringLiteral("cbVerificaAggiornamenti"),
-         QStringLiteral("Ricorda di Verificare &Disponibilità Aggiornamenti")},
+         QT_TRANSLATE_NOOP("OptionPages", "Ricorda di Verificare &Disponibilità Aggiornamenti")},
         {QStringLiteral("cbScreenSaverStop"),
-         QStringLiteral("&Interrompi lo Screen Saver all'Arrivo di un Memo")},
-        {QStringLiteral("cbSaveMemoOnExit"), QStringLiteral("&Salva i Memo all'Uscita")},
-        {QStringLiteral("cbSaveOnExit"), QStringLiteral("Salva le Impostazioni all'&Uscita")},
-        {QStringLiteral("cbImpegniOggi"), QStringLiteral("Mostra gli Impegni del &Giorno all'Avvio")},
-        {QStringLiteral("cbOmbraMemo"), QStringLiteral("&Ombra discendente")},
-        {QStringLiteral("cbNotificaFestivi"), QStringLiteral("Notifica le Fes&tività")},
-        {QStringLiteral("cbNotificaPopup"), QStringLiteral("Attiva le Notifiche &Popup della IconTray")},
-        {QStringLiteral("cbNotificaDesktop"), QStringLiteral("Mostra anche una notifica del desktop")},
+         QT_TRANSLATE_NOOP("OptionPages", "&Interrompi lo Screen Saver all'Arrivo di un Memo")},
+        {QStringLiteral("cbSaveMemoOnExit"), QT_TRANSLATE_NOOP("OptionPages", "&Salva i Memo all'Uscita")},
+        {QStringLiteral("cbSaveOnExit"),
+         QT_TRANSLATE_NOOP("OptionPages", "Salva le Impostazioni all'&Uscita")},
+        {QStringLiteral("cbImpegniOggi"),
+         QT_TRANSLATE_NOOP("OptionPages", "Mostra gli Impegni del &Giorno all'Avvio")},
+        {QStringLiteral("cbOmbraMemo"), QT_TRANSLATE_NOOP("OptionPages", "&Ombra discendente")},
+        {QStringLiteral("cbNotificaFestivi"), QT_TRANSLATE_NOOP("OptionPages", "Notifica le Fes&tività")},
+        {QStringLiteral("cbNotificaPopup"),
+         QT_TRANSLATE_NOOP("OptionPages", "Attiva le Notifiche &Popup della IconTray")},
+        {QStringLiteral("cbNotificaDesktop"),
+         QT_TRANSLATE_NOOP("OptionPages", "Mostra anche una notifica del desktop")},
         {QStringLiteral("cbInternetCheck"),
-         QStringLiteral("Controlla via &Internet Novità e Avvisi Importanti")},
-        {QStringLiteral("cbVisualizzaTuttoSchermo"), QStringLiteral("Visualizza a Tutto Sc&hermo")},
-        {QStringLiteral("cbMostraSempreCalendario"), QStringLiteral("Mostra Sempre il Pannello Calen&dario")},
-        {QStringLiteral("cbNoPostITDisabilitati"), QStringLiteral("&Non visualizzare i PostIT Disabilitati")},
-        {QStringLiteral("cbPostITNoDateTime"), QStringLiteral("Non includere &Data ed Ora nel PostIT")},
-        {QStringLiteral("cbPostITCompact"), QStringLiteral("Visualizza PostIT &Compatti")},
-        {QStringLiteral("cbCloseAnimateIT"), QStringLiteral("Chiusura Finestre PostIT Ani&mata")},
-        {QStringLiteral("cmbInterfaccia"), QStringLiteral("Stile &Interfaccia")},
-        {QStringLiteral("rdTipoFinestre"), QStringLiteral("Tipo Finestre Memo")},
-        {QStringLiteral("csSecondi"), QStringLiteral("Freq. A&ggiornamento (sec.)")},
-        {QStringLiteral("csRitardoAvvio"), QStringLiteral("Ritardo all'Avvio (sec.)")},
-        {QStringLiteral("seRipetiSound"), QStringLiteral("Ripeti il Suono ogni (sec.)")},
-        {QStringLiteral("seMaxRepeat"), QStringLiteral("Numero di Ripetizioni del Suono")},
-        {QStringLiteral("seMonitorAttivoSec"), QStringLiteral("Controllo del File Memo ogni (sec.)")},
-        {QStringLiteral("csSalvataggioAutomaticoMinuti"), QStringLiteral("Backup Automatico ogni (minuti)")},
-        {QStringLiteral("cmbTitoloMemo"), QStringLiteral("Titolo delle Finestre Memo")},
-        {QStringLiteral("TBTrasparenzaMemo"), QStringLiteral("Trasparenza Finestre Memo")},
-        {QStringLiteral("TBTrasparenzaPostIT"), QStringLiteral("Trasparenza PostIT")},
-        {QStringLiteral("edDataFile"), QStringLiteral("File Dati Memo")},
-        {QStringLiteral("edBackupFile"), QStringLiteral("File di BackUp")},
-        {QStringLiteral("sbBold"), QStringLiteral("Grassetto")},
-        {QStringLiteral("sbItalic"), QStringLiteral("Corsivo")},
-        {QStringLiteral("sbBoldIT"), QStringLiteral("Grassetto")},
-        {QStringLiteral("sbItalicIT"), QStringLiteral("Corsivo")},
-        {QStringLiteral("sbGrigliaBold"), QStringLiteral("Grassetto")},
-        {QStringLiteral("sbGrigliaItalic"), QStringLiteral("Corsivo")},
-        {QStringLiteral("PanTextColor"), QStringLiteral("Colore del Testo")},
-        {QStringLiteral("PanBackColor"), QStringLiteral("Colore di Sfondo")},
-        {QStringLiteral("PanBorderColor"), QStringLiteral("Colore del Bordo")},
-        {QStringLiteral("PanTextColorIT"), QStringLiteral("Colore del Testo")},
-        {QStringLiteral("PanBorderColorIT"), QStringLiteral("Colore del Bordo")},
-        {QStringLiteral("PanBkColorITnormale"), QStringLiteral("Sfondo Priorità Normale")},
-        {QStringLiteral("PanBkColorITimportante"), QStringLiteral("Sfondo Priorità Importante")},
-        {QStringLiteral("PanBkColorITspeciale"), QStringLiteral("Sfondo Priorità Speciale")},
-        {QStringLiteral("panGrigliaColoreFont"), QStringLiteral("Colore del Testo")},
-        {QStringLiteral("cbFontName"), QStringLiteral("Carattere")},
-        {QStringLiteral("cbFontSize"), QStringLiteral("Dimensione")},
-        {QStringLiteral("cbFontNameIT"), QStringLiteral("Carattere")},
-        {QStringLiteral("cbFontSizeIT"), QStringLiteral("Dimensione")},
-        {QStringLiteral("cmbGrigliaFont"), QStringLiteral("Carattere")},
-        {QStringLiteral("cmbGrigliaSize"), QStringLiteral("Dimensione")},
-        {QStringLiteral("csNotificaPopupMinuti"), QStringLiteral("Notifica prossimo appuntamento ogni")},
+         QT_TRANSLATE_NOOP("OptionPages", "Controlla via &Internet Novità e Avvisi Importanti")},
+        {QStringLiteral("cbVisualizzaTuttoSchermo"),
+         QT_TRANSLATE_NOOP("OptionPages", "Visualizza a Tutto Sc&hermo")},
+        {QStringLiteral("cbMostraSempreCalendario"),
+         QT_TRANSLATE_NOOP("OptionPages", "Mostra Sempre il Pannello Calen&dario")},
+        {QStringLiteral("cbNoPostITDisabilitati"),
+         QT_TRANSLATE_NOOP("OptionPages", "&Non visualizzare i PostIT Disabilitati")},
+        {QStringLiteral("cbPostITNoDateTime"),
+         QT_TRANSLATE_NOOP("OptionPages", "Non includere &Data ed Ora nel PostIT")},
+        {QStringLiteral("cbPostITCompact"), QT_TRANSLATE_NOOP("OptionPages", "Visualizza PostIT &Compatti")},
+        {QStringLiteral("cbCloseAnimateIT"),
+         QT_TRANSLATE_NOOP("OptionPages", "Chiusura Finestre PostIT Ani&mata")},
+        {QStringLiteral("cmbInterfaccia"), QT_TRANSLATE_NOOP("OptionPages", "Stile &Interfaccia")},
+        {QStringLiteral("rdTipoFinestre"), QT_TRANSLATE_NOOP("OptionPages", "Tipo Finestre Memo")},
+        {QStringLiteral("csSecondi"), QT_TRANSLATE_NOOP("OptionPages", "Freq. A&ggiornamento (sec.)")},
+        {QStringLiteral("csRitardoAvvio"), QT_TRANSLATE_NOOP("OptionPages", "Ritardo all'Avvio (sec.)")},
+        {QStringLiteral("seRipetiSound"), QT_TRANSLATE_NOOP("OptionPages", "Ripeti il Suono ogni (sec.)")},
+        {QStringLiteral("seMaxRepeat"), QT_TRANSLATE_NOOP("OptionPages", "Numero di Ripetizioni del Suono")},
+        {QStringLiteral("seMonitorAttivoSec"),
+         QT_TRANSLATE_NOOP("OptionPages", "Controllo del File Memo ogni (sec.)")},
+        {QStringLiteral("csSalvataggioAutomaticoMinuti"),
+         QT_TRANSLATE_NOOP("OptionPages", "Backup Automatico ogni (minuti)")},
+        {QStringLiteral("cmbTitoloMemo"), QT_TRANSLATE_NOOP("OptionPages", "Titolo delle Finestre Memo")},
+        {QStringLiteral("TBTrasparenzaMemo"), QT_TRANSLATE_NOOP("OptionPages", "Trasparenza Finestre Memo")},
+        {QStringLiteral("TBTrasparenzaPostIT"), QT_TRANSLATE_NOOP("OptionPages", "Trasparenza PostIT")},
+        {QStringLiteral("edDataFile"), QT_TRANSLATE_NOOP("OptionPages", "File Dati Memo")},
+        {QStringLiteral("edBackupFile"), QT_TRANSLATE_NOOP("OptionPages", "File di BackUp")},
+        {QStringLiteral("sbBold"), QT_TRANSLATE_NOOP("OptionPages", "Grassetto")},
+        {QStringLiteral("sbItalic"), QT_TRANSLATE_NOOP("OptionPages", "Corsivo")},
+        {QStringLiteral("sbBoldIT"), QT_TRANSLATE_NOOP("OptionPages", "Grassetto")},
+        {QStringLiteral("sbItalicIT"), QT_TRANSLATE_NOOP("OptionPages", "Corsivo")},
+        {QStringLiteral("sbGrigliaBold"), QT_TRANSLATE_NOOP("OptionPages", "Grassetto")},
+        {QStringLiteral("sbGrigliaItalic"), QT_TRANSLATE_NOOP("OptionPages", "Corsivo")},
+        {QStringLiteral("PanTextColor"), QT_TRANSLATE_NOOP("OptionPages", "Colore del Testo")},
+        {QStringLiteral("PanBackColor"), QT_TRANSLATE_NOOP("OptionPages", "Colore di Sfondo")},
+        {QStringLiteral("PanBorderColor"), QT_TRANSLATE_NOOP("OptionPages", "Colore del Bordo")},
+        {QStringLiteral("PanTextColorIT"), QT_TRANSLATE_NOOP("OptionPages", "Colore del Testo")},
+        {QStringLiteral("PanBorderColorIT"), QT_TRANSLATE_NOOP("OptionPages", "Colore del Bordo")},
+        {QStringLiteral("PanBkColorITnormale"), QT_TRANSLATE_NOOP("OptionPages", "Sfondo Priorità Normale")},
+        {QStringLiteral("PanBkColorITimportante"),
+         QT_TRANSLATE_NOOP("OptionPages", "Sfondo Priorità Importante")},
+        {QStringLiteral("PanBkColorITspeciale"),
+         QT_TRANSLATE_NOOP("OptionPages", "Sfondo Priorità Speciale")},
+        {QStringLiteral("panGrigliaColoreFont"), QT_TRANSLATE_NOOP("OptionPages", "Colore del Testo")},
+        {QStringLiteral("cbFontName"), QT_TRANSLATE_NOOP("OptionPages", "Carattere")},
+        {QStringLiteral("cbFontSize"), QT_TRANSLATE_NOOP("OptionPages", "Dimensione")},
+        {QStringLiteral("cbFontNameIT"), QT_TRANSLATE_NOOP("OptionPages", "Carattere")},
+        {QStringLiteral("cbFontSizeIT"), QT_TRANSLATE_NOOP("OptionPages", "Dimensione")},
+        {QStringLiteral("cmbGrigliaFont"), QT_TRANSLATE_NOOP("OptionPages", "Carattere")},
+        {QStringLiteral("cmbGrigliaSize"), QT_TRANSLATE_NOOP("OptionPages", "Dimensione")},
+        {QStringLiteral("csNotificaPopupMinuti"),
+         QT_TRANSLATE_NOOP("OptionPages", "Notifica prossimo appuntamento ogni")},
     };
     return table;
 }
@@ -145,16 +174,17 @@ QSlider *slider(const char *name, QWidget *parent)
     return s;
 }
 
-QToolButton *toggle(const char *name, const QString &text, QWidget *parent)
+// The bold or italic switch, showing the initial of its word in the interface's language.
+QToolButton *toggle(const char *name, bool italic, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setCheckable(true);
-    b->setText(text);
+    b->setText(styleInitial(italic));
     b->setToolTip(caption(QLatin1String(name)));
     QFont f = b->font();
-    f.setBold(text == QLatin1String("G"));
-    f.setItalic(text == QLatin1String("C"));
+    f.setBold(!italic);
+    f.setItalic(italic);
     b->setFont(f);
     return b;
 }
@@ -198,14 +228,15 @@ void fontRow(QFormLayout *form, QWidget *parent, const char *font, const char *s
     auto *row = new QHBoxLayout;
     row->addWidget(fonts(font, parent), 1);
     row->addWidget(sizes(size, parent));
-    row->addWidget(toggle(bold, QStringLiteral("G"), parent));
-    row->addWidget(toggle(italic, QStringLiteral("C"), parent));
-    form->addRow(QStringLiteral("Carattere"), row);
+    row->addWidget(toggle(bold, false, parent));
+    row->addWidget(toggle(italic, true, parent));
+    form->addRow(QCoreApplication::translate("OptionPages", "Carattere"), row);
 }
 
 QLabel *preview(const char *name, QWidget *parent)
 {
-    auto *label = new QLabel(QStringLiteral("Anteprima Caratteri - 1234567890"), parent);
+    auto *label =
+        new QLabel(QCoreApplication::translate("OptionPages", "Anteprima Caratteri - 1234567890"), parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumHeight(56);
@@ -216,9 +247,16 @@ QLabel *preview(const char *name, QWidget *parent)
 
 } // namespace
 
+QString styleInitial(bool italic)
+{
+    return italic ? QCoreApplication::translate("OptionPages", "C", "initial of Corsivo (italic)")
+                  : QCoreApplication::translate("OptionPages", "G", "initial of Grassetto (bold)");
+}
+
 QString caption(const QString &objectName)
 {
-    return captions().value(objectName);
+    const char *text = captions().value(objectName);
+    return text ? QCoreApplication::translate("OptionPages", text) : QString();
 }
 
 QStringList fontSizes()
@@ -241,18 +279,19 @@ QStringList interfaceStyles()
 QString interfaceStyleCaption(const QString &style)
 {
     // The stored values are other vendors' product names; users see plain colour names.
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("Office 2003 Blue"), QStringLiteral("Azzurro")},
-        {QStringLiteral("Office 2003 Classic"), QStringLiteral("Classico")},
-        {QStringLiteral("Office 2003 Olive"), QStringLiteral("Oliva")},
-        {QStringLiteral("Office 2003 Silver"), QStringLiteral("Argento")},
-        {QStringLiteral("Office 2007 Luna"), QStringLiteral("Cielo")},
-        {QStringLiteral("Office 2007 Obsidian"), QStringLiteral("Ossidiana")},
-        {QStringLiteral("Office 2007 Silver"), QStringLiteral("Perla")},
-        {QStringLiteral("Office XP"), QStringLiteral("Sabbia")},
-        {QStringLiteral("Windows XP"), QStringLiteral("Avorio")},
+    static const QHash<QString, const char *> captions{
+        {QStringLiteral("Office 2003 Blue"), QT_TRANSLATE_NOOP("OptionPages", "Azzurro")},
+        {QStringLiteral("Office 2003 Classic"), QT_TRANSLATE_NOOP("OptionPages", "Classico")},
+        {QStringLiteral("Office 2003 Olive"), QT_TRANSLATE_NOOP("OptionPages", "Oliva")},
+        {QStringLiteral("Office 2003 Silver"), QT_TRANSLATE_NOOP("OptionPages", "Argento")},
+        {QStringLiteral("Office 2007 Luna"), QT_TRANSLATE_NOOP("OptionPages", "Cielo")},
+        {QStringLiteral("Office 2007 Obsidian"), QT_TRANSLATE_NOOP("OptionPages", "Ossidiana")},
+        {QStringLiteral("Office 2007 Silver"), QT_TRANSLATE_NOOP("OptionPages", "Perla")},
+        {QStringLiteral("Office XP"), QT_TRANSLATE_NOOP("OptionPages", "Sabbia")},
+        {QStringLiteral("Windows XP"), QT_TRANSLATE_NOOP("OptionPages", "Avorio")},
     };
-    return captions.value(style, style);
+    const char *text = captions.value(style);
+    return text ? QCoreApplication::translate("OptionPages", text) : style;
 }
 
 int previewSize(const QString &sizeText)
@@ -283,7 +322,7 @@ QWidget *mainOptions()
     page->setObjectName(QStringLiteral("pageOpzioniPrincipali"));
     auto *layout = new QHBoxLayout(page);
 
-    auto *control = new QGroupBox(QStringLiteral("Opzioni di Controllo"), page);
+    auto *control = new QGroupBox(QCoreApplication::translate("OptionPages", "Opzioni di Controllo"), page);
     auto *c = new QVBoxLayout(control);
     for (const char *name : {"cbMonitorizzaSubito", "cbAttivaTutto", "cbShowOldMemo", "cbAvviaAuto",
                              "cbExitNoConfirm", "cbShowLogo", "cbIconCalendar", "cbNascondiApplicazione",
@@ -296,7 +335,7 @@ QWidget *mainOptions()
     c->addStretch();
     layout->addWidget(control);
 
-    auto *sound = new QGroupBox(QStringLiteral("Opzioni &Suono"), page);
+    auto *sound = new QGroupBox(QCoreApplication::translate("OptionPages", "Opzioni &Suono"), page);
     auto *s = new QVBoxLayout(sound);
     s->addWidget(check("cbAudioOn", sound));
     s->addWidget(check("cbUseInternalAudio", sound));
@@ -315,24 +354,26 @@ QWidget *otherOptions()
     page->setObjectName(QStringLiteral("pageAltreOpzioni"));
     auto *layout = new QVBoxLayout(page);
 
-    auto *internet = new QGroupBox(QStringLiteral("Internet e Aggiornamenti"), page);
+    auto *internet =
+        new QGroupBox(QCoreApplication::translate("OptionPages", "Internet e Aggiornamenti"), page);
     auto *i = new QVBoxLayout(internet);
     i->addWidget(check("cbVerificaAggiornamenti", internet));
     i->addWidget(check("cbInternetCheck", internet));
     layout->addWidget(internet);
 
-    auto *timing = new QGroupBox(QStringLiteral("Temporizzazioni"), page);
+    auto *timing = new QGroupBox(QCoreApplication::translate("OptionPages", "Temporizzazioni"), page);
     auto *t = new QFormLayout(timing);
     t->addRow(caption(QStringLiteral("csSecondi")), spin("csSecondi", timing));
     layout->addWidget(timing);
 
-    auto *popup = new QGroupBox(QStringLiteral("Notifiche Popup"), page);
+    auto *popup = new QGroupBox(QCoreApplication::translate("OptionPages", "Notifiche Popup"), page);
     auto *p = new QVBoxLayout(popup);
     p->addWidget(check("cbNotificaPopup", popup));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Notifica prossimo appuntamento ogni"), popup));
+    row->addWidget(
+        new QLabel(QCoreApplication::translate("OptionPages", "Notifica prossimo appuntamento ogni"), popup));
     row->addWidget(spin("csNotificaPopupMinuti", popup));
-    row->addWidget(new QLabel(QStringLiteral("minuti"), popup));
+    row->addWidget(new QLabel(QCoreApplication::translate("OptionPages", "minuti"), popup));
     row->addStretch();
     p->addLayout(row);
     layout->addWidget(popup);
@@ -365,18 +406,18 @@ QWidget *interfaceOptions()
     for (const char *name : {"cbShowGrid", "cbBarrePiatte", "cbIconeMenu", "cbTestiGrafici"})
         g->addWidget(check(name, general));
     g->addStretch();
-    tabs->addTab(general, QStringLiteral("Generale"));
+    tabs->addTab(general, QCoreApplication::translate("OptionPages", "Generale"));
 
     auto *lists = new QWidget;
     auto *l = new QFormLayout(lists);
     auto *row = new QHBoxLayout;
     row->addWidget(fonts("cmbGrigliaFont", lists), 1);
     row->addWidget(sizes("cmbGrigliaSize", lists));
-    row->addWidget(toggle("sbGrigliaBold", QStringLiteral("G"), lists));
-    row->addWidget(toggle("sbGrigliaItalic", QStringLiteral("C"), lists));
+    row->addWidget(toggle("sbGrigliaBold", false, lists));
+    row->addWidget(toggle("sbGrigliaItalic", true, lists));
     row->addWidget(colour("panGrigliaColoreFont", lists));
-    l->addRow(QStringLiteral("Carattere degli Elenchi"), row);
-    tabs->addTab(lists, QStringLiteral("Elenchi"));
+    l->addRow(QCoreApplication::translate("OptionPages", "Carattere degli Elenchi"), row);
+    tabs->addTab(lists, QCoreApplication::translate("OptionPages", "Elenchi"));
     return tabs;
 }
 
@@ -391,11 +432,14 @@ QWidget *memoOptions()
     auto *kind = new QGroupBox(caption(QStringLiteral("rdTipoFinestre")), memo);
     kind->setObjectName(QStringLiteral("rdTipoFinestre"));
     auto *k = new QVBoxLayout(kind);
-    k->addWidget(new QRadioButton(QStringLiteral("&Usa le Finestre di Dialogo del Desktop"), kind));
-    k->addWidget(new QRadioButton(QStringLiteral("Usa Finestre &Personalizzate"), kind));
+    k->addWidget(new QRadioButton(
+        QCoreApplication::translate("OptionPages", "&Usa le Finestre di Dialogo del Desktop"), kind));
+    k->addWidget(
+        new QRadioButton(QCoreApplication::translate("OptionPages", "Usa Finestre &Personalizzate"), kind));
     m->addWidget(kind);
 
-    auto *look = new QGroupBox(QStringLiteral("Aspetto predefinito Finestre Memo"), memo);
+    auto *look =
+        new QGroupBox(QCoreApplication::translate("OptionPages", "Aspetto predefinito Finestre Memo"), memo);
     look->setObjectName(QStringLiteral("grpAspettoMemo"));
     auto *f = new QFormLayout(look);
     fontRow(f, look, "cbFontName", "cbFontSize", "sbBold", "sbItalic");
@@ -405,28 +449,30 @@ QWidget *memoOptions()
         colours->addWidget(colour(name, look));
     }
     colours->addStretch();
-    f->addRow(QStringLiteral("Colori"), colours);
+    f->addRow(QCoreApplication::translate("OptionPages", "Colori"), colours);
     f->addRow(preview("panAnteprima", look));
     m->addWidget(look);
 
-    auto *behaviour = new QGroupBox(QStringLiteral("Comportamento"), memo);
+    auto *behaviour = new QGroupBox(QCoreApplication::translate("OptionPages", "Comportamento"), memo);
     auto *b = new QFormLayout(behaviour);
     for (const char *name : {"cbCloseMemo", "cbCloseAnimate", "cbScreenCenter", "cbArrotonda",
                              "cbBordiMagnetici", "cbOmbraMemo", "cbNotificaDesktop"})
         b->addRow(check(name, behaviour));
     auto *title = new QComboBox(behaviour);
     title->setObjectName(QStringLiteral("cmbTitoloMemo"));
-    title->addItems({QStringLiteral("Ricorrenza"), QStringLiteral("Categoria")});
+    title->addItems({QCoreApplication::translate("OptionPages", "Ricorrenza"),
+                     QCoreApplication::translate("OptionPages", "Categoria")});
     b->addRow(caption(QStringLiteral("cmbTitoloMemo")), title);
     b->addRow(caption(QStringLiteral("TBTrasparenzaMemo")), slider("TBTrasparenzaMemo", behaviour));
     m->addWidget(behaviour);
     m->addStretch();
-    tabs->addTab(scrolled(memo), QStringLiteral("Memo"));
+    tabs->addTab(scrolled(memo), QCoreApplication::translate("OptionPages", "Memo"));
 
     auto *postit = new QWidget;
     postit->setObjectName(QStringLiteral("tabPostIT"));
     auto *p = new QVBoxLayout(postit);
-    auto *lookIT = new QGroupBox(QStringLiteral("Aspetto predefinito PostIT"), postit);
+    auto *lookIT =
+        new QGroupBox(QCoreApplication::translate("OptionPages", "Aspetto predefinito PostIT"), postit);
     auto *fi = new QFormLayout(lookIT);
     fontRow(fi, lookIT, "cbFontNameIT", "cbFontSizeIT", "sbBoldIT", "sbItalicIT");
     auto *coloursIT = new QGridLayout;
@@ -437,10 +483,10 @@ QWidget *memoOptions()
         coloursIT->addWidget(colour(name, lookIT), cell / 2, (cell % 2) * 2 + 1);
         ++cell;
     }
-    fi->addRow(QStringLiteral("Colori"), coloursIT);
+    fi->addRow(QCoreApplication::translate("OptionPages", "Colori"), coloursIT);
     fi->addRow(preview("panAnteprimaIT", lookIT));
     p->addWidget(lookIT);
-    auto *behaviourIT = new QGroupBox(QStringLiteral("Comportamento"), postit);
+    auto *behaviourIT = new QGroupBox(QCoreApplication::translate("OptionPages", "Comportamento"), postit);
     auto *bi = new QFormLayout(behaviourIT);
     for (const char *name : {"cbNoPostITDisabilitati", "cbPostITNoDateTime", "cbPostITCompact",
                              "cbCloseAnimateIT", "cbBordiMagneticiIT"})
@@ -448,7 +494,7 @@ QWidget *memoOptions()
     bi->addRow(caption(QStringLiteral("TBTrasparenzaPostIT")), slider("TBTrasparenzaPostIT", behaviourIT));
     p->addWidget(behaviourIT);
     p->addStretch();
-    tabs->addTab(scrolled(postit), QStringLiteral("PostIT"));
+    tabs->addTab(scrolled(postit), QCoreApplication::translate("OptionPages", "PostIT"));
     return tabs;
 }
 
@@ -459,7 +505,7 @@ QWidget *networkOptions()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
 
-    auto *sharing = new QGroupBox(QStringLiteral("Database Condiviso"), page);
+    auto *sharing = new QGroupBox(QCoreApplication::translate("OptionPages", "Database Condiviso"), page);
     auto *s = new QFormLayout(sharing);
     for (const char *name : {"cbNotifica", "cbNotificaErrori", "cbNotificaSenzaVerificaData"})
         s->addRow(check(name, sharing));
@@ -468,14 +514,16 @@ QWidget *networkOptions()
     auto *address = new QToolButton(sharing);
     address->setObjectName(QStringLiteral("stIPLocale"));
     address->setAutoRaise(true);
-    address->setToolTip(QStringLiteral("Indirizzo IP Locale, cliccare qui per aggiornare"));
-    s->addRow(QStringLiteral("Indirizzo IP Locale :"), address);
-    auto *test = new QPushButton(QStringLiteral("&Test Condivisione di Rete"), sharing);
+    address->setToolTip(
+        QCoreApplication::translate("OptionPages", "Indirizzo IP Locale, cliccare qui per aggiornare"));
+    s->addRow(QCoreApplication::translate("OptionPages", "Indirizzo IP Locale :"), address);
+    auto *test =
+        new QPushButton(QCoreApplication::translate("OptionPages", "&Test Condivisione di Rete"), sharing);
     test->setObjectName(QStringLiteral("btnTestRete"));
     s->addRow(test);
     layout->addWidget(sharing);
 
-    auto *backups = new QGroupBox(QStringLiteral("Backup Automatici"), page);
+    auto *backups = new QGroupBox(QCoreApplication::translate("OptionPages", "Backup Automatici"), page);
     auto *b = new QFormLayout(backups);
     b->addRow(check("cbBackupAutomatico", backups));
     b->addRow(check("cbBackupAutomaticoGiornaliero", backups));
@@ -483,7 +531,7 @@ QWidget *networkOptions()
               spin("csSalvataggioAutomaticoMinuti", backups));
     layout->addWidget(backups);
 
-    auto *files = new QGroupBox(QStringLiteral("Files"), page);
+    auto *files = new QGroupBox(QCoreApplication::translate("OptionPages", "Files"), page);
     auto *f = new QFormLayout(files);
     const char *buttons[] = {"btnSelectDir", "btnSelectDirBK"};
     int i = 0;
@@ -497,14 +545,15 @@ QWidget *networkOptions()
         auto *choose = new QToolButton(files);
         choose->setObjectName(QLatin1String(buttons[i++]));
         choose->setIcon(choose->style()->standardIcon(QStyle::SP_DirOpenIcon));
-        choose->setToolTip(i == 1 ? QStringLiteral("Seleziona il File Dati Memo")
-                                  : QStringLiteral("Seleziona il File di BackUp"));
+        choose->setToolTip(i == 1
+                               ? QCoreApplication::translate("OptionPages", "Seleziona il File Dati Memo")
+                               : QCoreApplication::translate("OptionPages", "Seleziona il File di BackUp"));
         row->addWidget(choose);
         f->addRow(caption(QLatin1String(name)), row);
     }
     layout->addWidget(files);
     layout->addStretch();
-    tabs->addTab(scrolled(page), QStringLiteral("Rete e Files"));
+    tabs->addTab(scrolled(page), QCoreApplication::translate("OptionPages", "Rete e Files"));
     return tabs;
 }
 

@@ -20,6 +20,8 @@ QWidget *networkOptions();   // "Opzioni Rete e Files"
 
 // The captions of the option controls.
 QString caption(const QString &objectName);
+// The letter on the bold or the italic switch, in the interface's language.
+QString styleInitial(bool italic);
 // The sizes the font-size combos offer.
 QStringList fontSizes();
 // The nine visual styles of "Stile &Interfaccia", as the settings store them.

@@ -18,7 +18,7 @@ TFormAssistenza::TFormAssistenza(QWidget *parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("Leggere attentamente"), this);
+    auto *heading = new QLabel(tr("Leggere attentamente"), this);
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 3);
@@ -27,21 +27,21 @@ TFormAssistenza::TFormAssistenza(QWidget *parent)
     auto *text = new QLabel(this);
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
-    text->setText(QStringLiteral(
-        "<p>Prima di scrivere al supporto, <b>consultare la guida</b> del programma: la maggior parte "
-        "delle domande vi trova già una risposta.</p>"
-        "<p>Se il problema persiste, descriverlo <b>in modo chiaro e completo</b>: che cosa si stava "
-        "facendo, che cosa è successo e quale messaggio è comparso.</p>"
-        "<p>Indicare sempre <b>nome e cognome</b>: le richieste anonime non ricevono risposta.</p>"));
+    text->setText(
+        tr("<p>Prima di scrivere al supporto, <b>consultare la guida</b> del programma: la maggior parte "
+           "delle domande vi trova già una risposta.</p>"
+           "<p>Se il problema persiste, descriverlo <b>in modo chiaro e completo</b>: che cosa si stava "
+           "facendo, che cosa è successo e quale messaggio è comparso.</p>"
+           "<p>Indicare sempre <b>nome e cognome</b>: le richieste anonime non ricevono risposta.</p>"));
     text->setMinimumWidth(380);
     layout->addWidget(text);
     auto *row = new QHBoxLayout;
     row->addStretch();
-    auto *write = new QPushButton(QStringLiteral("&Scrivi Email"), this);
+    auto *write = new QPushButton(tr("&Scrivi Email"), this);
     write->setObjectName(QStringLiteral("btnScriviEmail"));
-    auto *guide = new QPushButton(QStringLiteral("&Consulta la Guida in linea"), this);
+    auto *guide = new QPushButton(tr("&Consulta la Guida in linea"), this);
     guide->setObjectName(QStringLiteral("btnConsultaGuida"));
-    auto *cancel = new QPushButton(QStringLiteral("&Annulla"), this);
+    auto *cancel = new QPushButton(tr("&Annulla"), this);
     cancel->setObjectName(QStringLiteral("btnAnnulla"));
     row->addWidget(write);
     row->addWidget(guide);

@@ -3,6 +3,7 @@
 #include "launcher/user_admin.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -23,7 +24,7 @@ UsersWindow::UsersWindow(UserAdmin &admin, Prompter &prompter, QWidget *parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("UsersWindow"));
-    setWindowTitle(kCaption + QStringLiteral(" - Gestione Utenti"));
+    setWindowTitle(tr("%1 - Gestione Utenti").arg(kCaption));
     m_askers.text = [this](const QString &label, const QString &initial) -> std::optional<QString> {
         bool ok = false;
         const QString value = QInputDialog::getText(this, kCaption, label, QLineEdit::Normal, initial, &ok);
@@ -38,8 +39,7 @@ UsersWindow::UsersWindow(UserAdmin &admin, Prompter &prompter, QWidget *parent)
 
     m_table = new QTableWidget(0, 3, this);
     m_table->setObjectName(QStringLiteral("lvUtenti"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Nome Utente"), QStringLiteral("Account"), QStringLiteral("Password")});
+    m_table->setHorizontalHeaderLabels({tr("Nome Utente"), tr("Account"), tr("Password")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,15 +53,17 @@ UsersWindow::UsersWindow(UserAdmin &admin, Prompter &prompter, QWidget *parent)
         void (UsersWindow::*action)();
         bool needsUser;
     } buttons[] = {
-        {"btnAggiungi", "&Aggiungi...", &UsersWindow::aggiungi, false},
-        {"btnRinomina", "&Rinomina...", &UsersWindow::rinomina, true},
-        {"btnElimina", "&Elimina", &UsersWindow::elimina, true},
-        {"btnPassword", "&Password...", &UsersWindow::impostaPassword, true},
-        {"btnProtezione", "Account &Protetto", &UsersWindow::cambiaProtezione, true},
+        {"btnAggiungi", QT_TRANSLATE_NOOP("UsersWindow", "&Aggiungi..."), &UsersWindow::aggiungi, false},
+        {"btnRinomina", QT_TRANSLATE_NOOP("UsersWindow", "&Rinomina..."), &UsersWindow::rinomina, true},
+        {"btnElimina", QT_TRANSLATE_NOOP("UsersWindow", "&Elimina"), &UsersWindow::elimina, true},
+        {"btnPassword", QT_TRANSLATE_NOOP("UsersWindow", "&Password..."), &UsersWindow::impostaPassword,
+         true},
+        {"btnProtezione", QT_TRANSLATE_NOOP("UsersWindow", "Account &Protetto"),
+         &UsersWindow::cambiaProtezione, true},
     };
     auto *side = new QVBoxLayout;
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto *button = new QPushButton(QCoreApplication::translate("UsersWindow", b.caption), this);
         button->setObjectName(QLatin1String(b.name));
         const auto action = b.action;
         connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
@@ -91,12 +93,9 @@ void UsersWindow::refill(const QString &select)
     for (int row = 0; row < users.size(); ++row) {
         const UserAccount &u = users[row];
         m_table->setItem(row, 0, new QTableWidgetItem(u.name));
-        m_table->setItem(
-            row, 1,
-            new QTableWidgetItem(u.isProtected ? QStringLiteral("Protetto") : QStringLiteral("Normale")));
+        m_table->setItem(row, 1, new QTableWidgetItem(u.isProtected ? tr("Protetto") : tr("Normale")));
         m_table->setItem(row, 2,
-                         new QTableWidgetItem(u.storedPassword.isEmpty() ? QStringLiteral("Nessuna")
-                                                                         : QStringLiteral("Impostata")));
+                         new QTableWidgetItem(u.storedPassword.isEmpty() ? tr("Nessuna") : tr("Impostata")));
         if (u.name == select)
             selectRow = row;
     }
@@ -136,14 +135,14 @@ bool UsersWindow::apply(const QString &error, const QString &select)
 std::optional<QString> UsersWindow::askNewPassword(const QString &name)
 {
     const std::optional<QString> first =
-        m_askers.password(QStringLiteral("Password per '%1' (vuota: nessuna password):").arg(name));
+        m_askers.password(tr("Password per '%1' (vuota: nessuna password):").arg(name));
     if (!first)
         return std::nullopt;
-    const std::optional<QString> again = m_askers.password(QStringLiteral("Ripetere la password:"));
+    const std::optional<QString> again = m_askers.password(tr("Ripetere la password:"));
     if (!again)
         return std::nullopt;
     if (*first != *again) {
-        m_prompter.error(QStringLiteral("Le due password non coincidono."), kCaption);
+        m_prompter.error(tr("Le due password non coincidono."), kCaption);
         return std::nullopt;
     }
     return first;
@@ -151,7 +150,7 @@ std::optional<QString> UsersWindow::askNewPassword(const QString &name)
 
 void UsersWindow::aggiungi()
 {
-    const std::optional<QString> name = m_askers.text(QStringLiteral("Nome del nuovo utente:"), QString());
+    const std::optional<QString> name = m_askers.text(tr("Nome del nuovo utente:"), QString());
     if (!name)
         return;
     if (!isValidUserName(*name) || m_admin.indexOf(*name) >= 0) {
@@ -169,8 +168,7 @@ void UsersWindow::rinomina()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    const std::optional<QString> newName =
-        m_askers.text(QStringLiteral("Nuovo nome per '%1':").arg(name), name);
+    const std::optional<QString> newName = m_askers.text(tr("Nuovo nome per '%1':").arg(name), name);
     if (!newName || *newName == name)
         return;
     apply(m_admin.rename(name, *newName), *newName);
@@ -181,8 +179,8 @@ void UsersWindow::elimina()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (m_prompter.question(QStringLiteral("Si desidera eliminare l'utente '%1' ?").arg(name),
-                            PromptButtons::YesNo, PromptIcon::Question, kCaption, 1) != PromptAnswer::Yes)
+    if (m_prompter.question(tr("Si desidera eliminare l'utente '%1' ?").arg(name), PromptButtons::YesNo,
+                            PromptIcon::Question, kCaption, 1) != PromptAnswer::Yes)
         return;
     apply(m_admin.remove(name), QString());
 }

@@ -39,18 +39,22 @@ ControlWindow::ControlWindow(UtilServices &services, Prompter &prompter, QString
         const char *hint;
         void (ControlUtility::*action)();
     } buttons[] = {
-        {"btnMostra", "&Visualizza Vorteka", "Mostra l'Interfaccia di Vorteka", &ControlUtility::mostra},
-        {"btnIconifica", "&Nascondi Vorteka", "Nasconde l'Interfaccia di Vorteka", &ControlUtility::nascondi},
-        {"btnTermina", "&Termina Vorteka", "Termina Vorteka", &ControlUtility::termina},
-        {"btnTerminaNoRestart", "Termina Vorteka &NoRestart",
-         "Termina Vorteka e disabilita la partenza Automatica all'Accesso",
+        {"btnMostra", QT_TRANSLATE_NOOP("ControlWindow", "&Visualizza Vorteka"),
+         QT_TRANSLATE_NOOP("ControlWindow", "Mostra l'Interfaccia di Vorteka"), &ControlUtility::mostra},
+        {"btnIconifica", QT_TRANSLATE_NOOP("ControlWindow", "&Nascondi Vorteka"),
+         QT_TRANSLATE_NOOP("ControlWindow", "Nasconde l'Interfaccia di Vorteka"), &ControlUtility::nascondi},
+        {"btnTermina", QT_TRANSLATE_NOOP("ControlWindow", "&Termina Vorteka"),
+         QT_TRANSLATE_NOOP("ControlWindow", "Termina Vorteka"), &ControlUtility::termina},
+        {"btnTerminaNoRestart", QT_TRANSLATE_NOOP("ControlWindow", "Termina Vorteka &NoRestart"),
+         QT_TRANSLATE_NOOP("ControlWindow",
+                           "Termina Vorteka e disabilita la partenza Automatica all'Accesso"),
          &ControlUtility::terminaNoRestart},
     };
     auto *layout = new QVBoxLayout(this);
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto *button = new QPushButton(QCoreApplication::translate("ControlWindow", b.caption), this);
         button->setObjectName(QLatin1String(b.name));
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTip(QCoreApplication::translate("ControlWindow", b.hint));
         const auto action = b.action;
         const bool refreshAfter =
             action == &ControlUtility::termina || action == &ControlUtility::terminaNoRestart;
@@ -69,12 +73,12 @@ ControlWindow::ControlWindow(UtilServices &services, Prompter &prompter, QString
     m_panel->setAutoFillBackground(true);
     m_panel->setGeometry(0, 0, 196, 146);
     m_panel->installEventFilter(this);
-    auto *label = new QLabel(QStringLiteral("Vorteka non è in esecuzione"), m_panel);
+    auto *label = new QLabel(tr("Vorteka non è in esecuzione"), m_panel);
     label->setObjectName(QStringLiteral("Label1"));
     label->setAlignment(Qt::AlignCenter);
-    m_esegui = new QPushButton(QStringLiteral("Esegui &Vorteka"), m_panel);
+    m_esegui = new QPushButton(tr("Esegui &Vorteka"), m_panel);
     m_esegui->setObjectName(QStringLiteral("btnEseguiVorteka"));
-    m_esegui->setToolTip(QStringLiteral("Lancia il programma Vorteka"));
+    m_esegui->setToolTip(tr("Lancia il programma Vorteka"));
     connect(m_esegui, &QPushButton::clicked, this, [this] {
         m_utility->eseguiVorteka();
         aggiornaStato();
@@ -119,9 +123,7 @@ void ControlWindow::restorePosition()
 {
     const UtilPosition position = readUtilPosition(m_positionFile);
     if (position.readError)
-        m_prompter.error(QStringLiteral("Non è possibile leggere il file\n\n") + m_positionFile +
-                             QStringLiteral("\n\n."),
-                         windowTitle());
+        m_prompter.error(tr("Non è possibile leggere il file\n\n%1\n\n.").arg(m_positionFile), windowTitle());
     if (position.topLeft)
         move(*position.topLeft);
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
@@ -142,9 +144,7 @@ void ControlWindow::showEvent(QShowEvent *event)
 void ControlWindow::closeEvent(QCloseEvent *event)
 {
     if (windowState() == Qt::WindowNoState && !writeUtilPosition(m_positionFile, frameGeometry().topLeft()))
-        m_prompter.error(QStringLiteral("Non è possibile salvare il file\n\n") + m_positionFile +
-                             QStringLiteral("\n\n."),
-                         windowTitle());
+        m_prompter.error(tr("Non è possibile salvare il file\n\n%1\n\n.").arg(m_positionFile), windowTitle());
     m_timer->stop();
     QWidget::closeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "gui/ToolbarIcons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QToolBar>
 #include <QWidget>
@@ -202,28 +203,31 @@ void CommandSet::layout(const CommandBars &bars) const
             bar->insertAction(before, order.at(i));
         }
     };
-    place(bars.main, {{"ActSalvaImpostazioni", QStringLiteral("Salvataggio impostazioni e memo")},
-                      {"ActCaricaLista", QStringLiteral("Sincronizza con il Database")},
-                      {"ActMostraMemo", QStringLiteral("Memo più Imminente")},
-                      {"ActShowSelectedMemo", QStringLiteral("Visualizza Memo Selezionato")},
-                      {"ActMostraImpegniOggi", QStringLiteral("Impegni di un Periodo")},
-                      {"pOra", QString()},
-                      {"ActDatario", QStringLiteral("Datario sul Desktop")},
-                      {"ActFind", QStringLiteral("Ricerca di un Memo")},
-                      {"ActDeleteOld", QStringLiteral("Elimina Memo scaduti")},
-                      {"ActCloseAllMemos", QStringLiteral("Chiudi Tutti i Memo")},
-                      {"ActEnableAll", QStringLiteral("Abilita Memo")},
-                      {"ActMonitoraggio", QStringLiteral("Attiva / Disattiva Monitoraggio")},
-                      {"actGeneraTabulato", QStringLiteral("Genera Tabulato formato HTML")},
-                      {"ActAzzeraMemo", QStringLiteral("Elimina i Memo in Elenco")},
-                      {"ActInformazioni", QStringLiteral("Informazioni sul Programma")},
-                      {"ActHelp", QStringLiteral("Guida in Linea")},
-                      {"ActDeselezionaScaduti", QStringLiteral("Disattiva Memo Scaduti")},
-                      {"ActClock", QStringLiteral("Orologio Analogico")},
-                      {"ActUscita", QStringLiteral("Uscita")},
-                      {"ActStampaGiornoHTML", QStringLiteral("Tabulato HTML del Giorno")},
-                      {"ActStampaGiorno", QStringLiteral("Stampa i Memo del Giorno")},
-                      {"ActReimpostaBarraStrumenti", QStringLiteral("Ripristino Barre Strumenti")}});
+    place(bars.main,
+          {{"ActSalvaImpostazioni",
+            QCoreApplication::translate("CommandSet", "Salvataggio impostazioni e memo")},
+           {"ActCaricaLista", QCoreApplication::translate("CommandSet", "Sincronizza con il Database")},
+           {"ActMostraMemo", QCoreApplication::translate("CommandSet", "Memo più Imminente")},
+           {"ActShowSelectedMemo", QCoreApplication::translate("CommandSet", "Visualizza Memo Selezionato")},
+           {"ActMostraImpegniOggi", QCoreApplication::translate("CommandSet", "Impegni di un Periodo")},
+           {"pOra", QString()},
+           {"ActDatario", QCoreApplication::translate("CommandSet", "Datario sul Desktop")},
+           {"ActFind", QCoreApplication::translate("CommandSet", "Ricerca di un Memo")},
+           {"ActDeleteOld", QCoreApplication::translate("CommandSet", "Elimina Memo scaduti")},
+           {"ActCloseAllMemos", QCoreApplication::translate("CommandSet", "Chiudi Tutti i Memo")},
+           {"ActEnableAll", QCoreApplication::translate("CommandSet", "Abilita Memo")},
+           {"ActMonitoraggio", QCoreApplication::translate("CommandSet", "Attiva / Disattiva Monitoraggio")},
+           {"actGeneraTabulato", QCoreApplication::translate("CommandSet", "Genera Tabulato formato HTML")},
+           {"ActAzzeraMemo", QCoreApplication::translate("CommandSet", "Elimina i Memo in Elenco")},
+           {"ActInformazioni", QCoreApplication::translate("CommandSet", "Informazioni sul Programma")},
+           {"ActHelp", QCoreApplication::translate("CommandSet", "Guida in Linea")},
+           {"ActDeselezionaScaduti", QCoreApplication::translate("CommandSet", "Disattiva Memo Scaduti")},
+           {"ActClock", QCoreApplication::translate("CommandSet", "Orologio Analogico")},
+           {"ActUscita", QCoreApplication::translate("CommandSet", "Uscita")},
+           {"ActStampaGiornoHTML", QCoreApplication::translate("CommandSet", "Tabulato HTML del Giorno")},
+           {"ActStampaGiorno", QCoreApplication::translate("CommandSet", "Stampa i Memo del Giorno")},
+           {"ActReimpostaBarraStrumenti",
+            QCoreApplication::translate("CommandSet", "Ripristino Barre Strumenti")}});
     place(bars.memo, {{"ActAggiungiOrario", QString()}, {"ActNuovoPostIT", QString()}});
     // Every toolbar command has a picture; the menus keep showing text only.
     for (QToolBar *bar : {bars.main, bars.memo}) {

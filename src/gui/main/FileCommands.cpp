@@ -22,10 +22,26 @@ namespace vorteka::gui {
 
 namespace {
 
-const QString kDataFilter = QStringLiteral("File Memo (*.dat);;Tutti i file (*)");
-const QString kBackupFilter = QStringLiteral("File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
-const QString kExchangeFilter = QStringLiteral("File di Scambio Memo (*.mex)");
-const QString kCalendarFilter = QStringLiteral("File iCalendar (*.ics);;Tutti i file (*)");
+QString dataFilter()
+{
+    return QCoreApplication::translate("FileCommands", "File Memo (*.dat);;Tutti i file (*)");
+}
+
+QString backupFilter()
+{
+    return QCoreApplication::translate("FileCommands",
+                                       "File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)");
+}
+
+QString exchangeFilter()
+{
+    return QCoreApplication::translate("FileCommands", "File di Scambio Memo (*.mex)");
+}
+
+QString calendarFilter()
+{
+    return QCoreApplication::translate("FileCommands", "File iCalendar (*.ics);;Tutti i file (*)");
+}
 
 // The data and backup file choosers' work on the list and the settings files.
 class WindowChooserHost : public ChooserHost
@@ -89,11 +105,10 @@ void FileCommands::chooseFile(bool backupFile)
         m_c.settings().text(backupFile ? QStringLiteral("BackupFile") : QStringLiteral("DataFile"));
     const QString start = chooserStartPath(edit, backupFile, QCoreApplication::applicationFilePath());
     const QString chosen =
-        backupFile
-            ? QFileDialog::getSaveFileName(&m_window, QStringLiteral("Selezionare il File di BackUp"), start,
-                                           kBackupFilter, nullptr, QFileDialog::DontConfirmOverwrite)
-            : QFileDialog::getSaveFileName(&m_window, QStringLiteral("Selezionare il File Dati Memo"), start,
-                                           kDataFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+        backupFile ? QFileDialog::getSaveFileName(&m_window, tr("Selezionare il File di BackUp"), start,
+                                                  backupFilter(), nullptr, QFileDialog::DontConfirmOverwrite)
+                   : QFileDialog::getSaveFileName(&m_window, tr("Selezionare il File Dati Memo"), start,
+                                                  dataFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
     WindowChooserHost host(m_c, m_prompter);
     if (backupFile)
         backupFileChosen(chosen, edit, m_c.settings(), host);
@@ -105,8 +120,8 @@ void FileCommands::chooseFile(bool backupFile)
 
 void FileCommands::saveAs()
 {
-    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Salva i Memo su File"),
-                                                      m_c.cartellaUtente(), kDataFilter);
+    const QString path = QFileDialog::getSaveFileName(&m_window, tr("Salva i Memo su File"),
+                                                      m_c.cartellaUtente(), dataFilter());
     if (path.isEmpty())
         return;
     DataFileEnv file = m_c.dataEnv();
@@ -118,11 +133,9 @@ void FileCommands::open(bool fromBackup)
 {
     if (m_c.protection().refuse(ProtectedOperation::OpenFile))
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(&m_window,
-                                     fromBackup ? QStringLiteral("Carica un File Memo da un Backup")
-                                                : QStringLiteral("Carica un File Memo"),
-                                     m_c.cartellaUtente(), fromBackup ? kBackupFilter : kDataFilter);
+    const QString path = QFileDialog::getOpenFileName(
+        &m_window, fromBackup ? tr("Carica un File Memo da un Backup") : tr("Carica un File Memo"),
+        m_c.cartellaUtente(), fromBackup ? backupFilter() : dataFilter());
     if (path.isEmpty())
         return;
     if (m_c.ActOpenFileExecute(path))
@@ -136,7 +149,7 @@ void FileCommands::merge()
     if (!askMergeMemo(m_prompter))
         return;
     const QString path = QFileDialog::getOpenFileName(&m_window, backup_text::mergeCaption(),
-                                                      m_c.cartellaUtente(), kDataFilter);
+                                                      m_c.cartellaUtente(), dataFilter());
     if (path.isEmpty())
         return;
     if (m_c.ActMergeMemoExecute(path))
@@ -145,9 +158,9 @@ void FileCommands::merge()
 
 void FileCommands::exportMemos()
 {
-    const QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Esporta i Memo in un File"),
-                                                      m_c.cartellaUtente(), kExchangeFilter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString path =
+        QFileDialog::getSaveFileName(&m_window, tr("Esporta i Memo in un File"), m_c.cartellaUtente(),
+                                     exchangeFilter(), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     DataFileEnv file = m_c.dataEnv();
@@ -157,8 +170,8 @@ void FileCommands::exportMemos()
 
 void FileCommands::importMemos()
 {
-    const QString path = QFileDialog::getOpenFileName(&m_window, QStringLiteral("Importa i Memo da un File"),
-                                                      m_c.cartellaUtente(), kExchangeFilter);
+    const QString path = QFileDialog::getOpenFileName(&m_window, tr("Importa i Memo da un File"),
+                                                      m_c.cartellaUtente(), exchangeFilter());
     if (path.isEmpty())
         return;
     if (m_c.ActImportaExecute(path))
@@ -173,9 +186,9 @@ QChar FileCommands::marker() const
 
 void FileCommands::exportICalendar()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        &m_window, QStringLiteral("Esporta i Memo in un File iCalendar"), m_c.cartellaUtente(),
-        kCalendarFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(&m_window, tr("Esporta i Memo in un File iCalendar"),
+                                                      m_c.cartellaUtente(), calendarFilter(), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     DataFileEnv file = m_c.dataEnv();
@@ -185,9 +198,8 @@ void FileCommands::exportICalendar()
 
 void FileCommands::importICalendar()
 {
-    const QString path =
-        QFileDialog::getOpenFileName(&m_window, QStringLiteral("Importa Eventi da un File iCalendar"),
-                                     m_c.cartellaUtente(), kCalendarFilter);
+    const QString path = QFileDialog::getOpenFileName(&m_window, tr("Importa Eventi da un File iCalendar"),
+                                                      m_c.cartellaUtente(), calendarFilter());
     if (path.isEmpty())
         return;
     DataFileEnv file = m_c.dataEnv();

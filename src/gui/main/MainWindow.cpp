@@ -297,10 +297,8 @@ bool MainWindow::hidesInTray() const
 void MainWindow::restoreApplication()
 {
     if (optionOn(m_c, "cbMostraSempreCalendario")) {
-        for (int i = 0; i < m_pager->count(); ++i) {
-            if (m_pager->tabText(i) == QLatin1String("Calendario"))
-                m_pager->setCurrentIndex(i);
-        }
+        if (m_calendarPage)
+            m_pager->setCurrentWidget(m_calendarPage);
     }
     if (optionOn(m_c, "cbVisualizzaTuttoSchermo"))
         showMaximized();
@@ -486,9 +484,8 @@ void MainWindow::resetToolbars()
     const QString settingsFile = m_c.cartellaUtente() + QStringLiteral("VortEKA.ini");
     if (!QFileInfo::exists(settingsFile)) {
         // Nothing saved yet: the designed layout is the one to go back to.
-        if (m_prompter.question(
-                QStringLiteral("Si desidera reimpostare le barre strumenti al loro stato iniziale ?"),
-                PromptButtons::YesNo) == PromptAnswer::Yes)
+        if (m_prompter.question(tr("Si desidera reimpostare le barre strumenti al loro stato iniziale ?"),
+                                PromptButtons::YesNo) == PromptAnswer::Yes)
             restoreState(m_designedState);
     } else if (reimpostaBarreStrumenti(m_c.settings(), settingsFile, m_prompter, product::version())) {
         restoreState(m_c.settings().toolbarState().isEmpty() ? m_designedState

@@ -203,6 +203,7 @@ private:
     QAction *m_pOraAction = nullptr;
     QByteArray m_designedState;
     QTabWidget *m_pager = nullptr;
+    QPointer<QWidget> m_calendarPage; // found by itself, as its title follows the language
     MemoListPage *m_listPage = nullptr;
     FavouritesPage *m_favourites = nullptr;
     OptionBinder *m_binder = nullptr;

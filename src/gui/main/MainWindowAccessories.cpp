@@ -52,7 +52,7 @@ void MainWindow::createAccessories()
     m_accessories->writeDesktopSettings = [this] { writeDesktopSettings(); };
     m_accessories->trayHint = [this] { return trayIcon() ? trayIcon()->toolTip() : QString(); };
     auto *page = new DesktopOptionsPage(m_pager);
-    m_pager->addTab(page, QStringLiteral("Datario e Orologio"));
+    m_pager->addTab(page, tr("Datario e Orologio"));
     m_binder->bind(page);
 
     connect(m_accessories, &DesktopAccessories::dateShownChanged, this, [this](bool) {
@@ -132,9 +132,8 @@ void MainWindow::accessoryOptionChanged(const QString &name)
         else
             m_accessories->FormClockAlphaChange();
         if (QWidget *slider = m_binder->control(name))
-            slider->setToolTip((date ? QStringLiteral("Trasparenza Datario : ")
-                                     : QStringLiteral("Trasparenza Orologio : ")) +
-                               QString::number(255 - s.valueForControl(name).toInt()));
+            slider->setToolTip((date ? tr("Trasparenza Datario : %1") : tr("Trasparenza Orologio : %1"))
+                                   .arg(255 - s.valueForControl(name).toInt()));
     } else if (name == QLatin1String("cmbClockFace") || name == QLatin1String("cbClockVisualizzaData") ||
                name == QLatin1String("cbClockSemprePrimoPiano")) {
         m_accessories->cmbClockFaceChange();

@@ -94,8 +94,7 @@ void MainWindow::createMenus()
 {
     // The menus are filled by the command set, once every command exists.
     const char *const names[] = {"MenuFile", "MenuControllo", "MenuAccessori", "MenuHelp"};
-    const QString titles[] = {QStringLiteral("&File"), QStringLiteral("&Controllo"),
-                              QStringLiteral("&Accessori"), QStringLiteral("&?")};
+    const QString titles[] = {tr("&File"), tr("&Controllo"), tr("&Accessori"), tr("&?")};
     for (int i = 0; i < 4; ++i) {
         m_menus[i] = menuBar()->addMenu(titles[i]);
         m_menus[i]->setObjectName(QLatin1String(names[i]));
@@ -108,22 +107,22 @@ void MainWindow::createMenus()
 void MainWindow::createToolbars()
 {
     // The buttons are placed by the command set; the clock is the one that is not a command.
-    auto *main = addToolBar(QStringLiteral("Barra Strumenti Principale"));
+    auto *main = addToolBar(tr("Barra Strumenti Principale"));
     main->setObjectName(QStringLiteral("BarraStrumentiPrincipale"));
     m_mainToolbar = main;
     m_pOra = new QToolButton(main);
     m_pOra->setObjectName(QStringLiteral("pOra"));
     m_pOra->setText(QStringLiteral("00:00"));
-    m_pOra->setToolTip(QStringLiteral("Ora attuale"));
+    m_pOra->setToolTip(tr("Ora attuale"));
     m_pOraAction = main->addWidget(m_pOra);
     m_toolbars << main;
 
-    auto *filters = addToolBar(QStringLiteral("Filtri"));
+    auto *filters = addToolBar(tr("Filtri"));
     filters->setObjectName(QStringLiteral("BarraFiltri"));
-    filters->addWidget(new QLabel(QStringLiteral("Categoria  "), filters));
+    filters->addWidget(new QLabel(tr("Categoria  "), filters));
     filters->addAction(action(QStringLiteral("ActCategoria")));
     filters->addAction(action(QStringLiteral("ActPrivato")));
-    filters->addWidget(new QLabel(QStringLiteral("Memo Visualizzati / Totali : "), filters));
+    filters->addWidget(new QLabel(tr("Memo Visualizzati / Totali : "), filters));
     m_panMemoTotalCount = new QLabel(filters);
     m_panMemoTotalCount->setObjectName(QStringLiteral("panMemoTotalCount"));
     filters->addWidget(m_panMemoTotalCount);
@@ -135,16 +134,16 @@ void MainWindow::createToolbars()
     filters->addWidget(m_comboCategoria);
     m_toolbars << filters;
 
-    auto *memo = addToolBar(QStringLiteral("Barra Strumenti Memo"));
+    auto *memo = addToolBar(tr("Barra Strumenti Memo"));
     memo->setObjectName(QStringLiteral("BarraStrumentiMemo"));
     m_memoToolbar = memo;
     m_toolbars << memo;
 
-    auto *looks = addToolBar(QStringLiteral("Barra Strumenti Interfaccia"));
+    auto *looks = addToolBar(tr("Barra Strumenti Interfaccia"));
     looks->setObjectName(QStringLiteral("BarraStrumentiInterfaccia"));
     m_styleButton = new QToolButton(looks);
     m_styleButton->setObjectName(QStringLiteral("AdvGlowMenuButtonInterfaccia"));
-    m_styleButton->setToolTip(QStringLiteral("Selezione stile Interfaccia"));
+    m_styleButton->setToolTip(tr("Selezione stile Interfaccia"));
     m_styleButton->setPopupMode(QToolButton::InstantPopup);
     m_styleMenu = new QMenu(m_styleButton);
     m_styleMenu->setObjectName(QStringLiteral("AdvPopupMenuInterfaccia"));
@@ -206,7 +205,7 @@ void MainWindow::createPages()
     m_syncPanel = new QWidget(central);
     m_syncPanel->setObjectName(QStringLiteral("panSincronizzazione"));
     auto *s = new QHBoxLayout(m_syncPanel);
-    s->addWidget(new QLabel(QStringLiteral("Sincronizzazione in corso ..."), m_syncPanel));
+    s->addWidget(new QLabel(tr("Sincronizzazione in corso ..."), m_syncPanel));
     auto *busy = new QProgressBar(m_syncPanel);
     busy->setRange(0, 0); // a busy indicator
     busy->setMaximumWidth(160);
@@ -229,17 +228,16 @@ void MainWindow::createPages()
         m_c.settings().setValueForControl(ctl::ComboTipo, kind);
         updateAzzeraMemo();
     });
-    m_pager->addTab(m_listPage, QStringLiteral("Elenco Memo"));
+    m_pager->addTab(m_listPage, tr("Elenco Memo"));
     m_favourites = new FavouritesPage(m_c, m_pager);
-    m_pager->addTab(m_favourites, QStringLiteral("Suoni e Files"));
+    m_pager->addTab(m_favourites, tr("Suoni e Files"));
     m_binder->bind(m_favourites);
 
     QWidget *pages[] = {OptionPages::mainOptions(), OptionPages::otherOptions(),
                         OptionPages::interfaceOptions(), OptionPages::memoOptions(),
                         OptionPages::networkOptions()};
-    const QString titles[] = {QStringLiteral("Opzioni Principali"), QStringLiteral("Altre Opzioni"),
-                              QStringLiteral("Interfaccia"), QStringLiteral("Opzioni Memo e PostIT"),
-                              QStringLiteral("Opzioni Rete e Files")};
+    const QString titles[] = {tr("Opzioni Principali"), tr("Altre Opzioni"), tr("Interfaccia"),
+                              tr("Opzioni Memo e PostIT"), tr("Opzioni Rete e Files")};
     for (int i = 0; i < 5; ++i) {
         m_pager->addTab(pages[i], titles[i]);
         m_binder->bind(pages[i]);
@@ -297,7 +295,8 @@ void MainWindow::setCalendarPage(QWidget *page)
 {
     if (!page)
         return;
-    m_pager->insertTab(1, page, QStringLiteral("Calendario"));
+    m_calendarPage = page;
+    m_pager->insertTab(1, page, tr("Calendario"));
     m_commands->adoptCalendarCommands(*page);
 }
 

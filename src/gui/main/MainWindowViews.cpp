@@ -35,9 +35,9 @@ void MainWindow::addPostItOptionButtons()
     // "Aggiorna PostIT" and "&Visualizza un Esempio" on the "PostIT" options page.
     if (auto *page = findChild<QWidget *>(QStringLiteral("tabPostIT")); page && page->layout()) {
         auto *row = new QHBoxLayout;
-        auto *apply = new QPushButton(QStringLiteral("Aggiorna PostIT"), page);
+        auto *apply = new QPushButton(tr("Aggiorna PostIT"), page);
         apply->setObjectName(QStringLiteral("btnApplicaPostIT"));
-        auto *sample = new QPushButton(QStringLiteral("&Visualizza un Esempio"), page);
+        auto *sample = new QPushButton(tr("&Visualizza un Esempio"), page);
         sample->setObjectName(QStringLiteral("btnTestPostIT"));
         row->addWidget(apply);
         row->addWidget(sample);
@@ -110,7 +110,7 @@ void MainWindow::editCategories()
     for (int i = 0; i < m_comboCategoria->count(); ++i)
         current << m_comboCategoria->itemText(i);
     writeTextFile(file, current);
-    TFormLista form(file, QStringLiteral("Categorie"), 20, false, m_prompter, this);
+    TFormLista form(file, tr("Categorie"), 20, false, m_prompter, this);
     if (runModalWithTrayInert(form) != QDialog::Accepted)
         return;
     const QStringList items = form.items();

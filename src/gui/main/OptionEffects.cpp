@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,7 +33,8 @@ void OptionEffects::checkCloseMemo()
     SettingsModel &s = m_settings;
     if (!s.valueForControl(ctl::cbCloseMemo).toBool() || s.valueForControl(ctl::seRipetiSound).toInt() >= 1)
         return;
-    const QString text = QStringLiteral(
+    const QString text = QCoreApplication::translate(
+        "OptionEffects",
         "Per poter chiudere automaticamente la finestra del messaggio dopo un certo periodo\n\noccorre "
         "impostare anche un tempo maggiore di '0' prima della chiusura finestra.\n\nSi desidera impostare "
         "automaticamente un tempo di 10 secondi dopo il quale\n\nla finestra sarà chiusa automaticamente ?");
@@ -117,8 +119,7 @@ void OptionEffects::applyGraphicCaptions()
         if (on)
             button->setText(button->toolTip());
         else if (toggle)
-            button->setText(QLatin1String(name).contains(QLatin1String("Bold")) ? QStringLiteral("G")
-                                                                                : QStringLiteral("C"));
+            button->setText(OptionPages::styleInitial(!QLatin1String(name).contains(QLatin1String("Bold"))));
         else
             button->setText(QString());
     }

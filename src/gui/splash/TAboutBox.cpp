@@ -23,7 +23,7 @@ TAboutBox::TAboutBox(std::function<void()> playSound, QWidget *parent)
     , m_playSound(std::move(playSound))
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Informazioni sul Programma"));
+    setWindowTitle(tr("Informazioni sul Programma"));
     setModal(true);
     resize(PlaqueSize);
     m_shape->setGeometry(rect());
@@ -46,7 +46,7 @@ TAboutBox::TAboutBox(std::function<void()> playSound, QWidget *parent)
         l->move(x, y);
         l->adjustSize();
     };
-    text(QStringLiteral("Versione ") + product::version(), "Version", 146, 104, 12);
+    text(tr("Versione %1").arg(product::version()), "Version", 146, 104, 12);
     text(product::description(), "Comments", 28, 150, 10);
     text(product::legalText(), "Copyright", 28, PlaqueSize.height() - 34, 9);
     auto *icon = new QLabel(this);

@@ -79,7 +79,7 @@ TFormLogo::TFormLogo(QWidget *parent)
         l->adjustSize();
         return l;
     };
-    text(QStringLiteral("Versione ") + product::version(), 146, 104, 12)
+    text(tr("Versione %1").arg(product::version()), 146, 104, 12)
         ->setObjectName(QStringLiteral("labVersione"));
     text(product::description(), 28, 150, 10)->setObjectName(QStringLiteral("labDescrizione"));
     text(product::legalText(), 28, PlaqueSize.height() - 34, 9)

@@ -42,21 +42,20 @@ StarterLoginWindow::StarterLoginWindow(StarterLogin &login, QWidget *parent)
     , m_login(login)
 {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(QStringLiteral("Vorteka") + QStringLiteral(" - Selezione Utente"));
+    setWindowTitle(tr("Vorteka - Selezione Utente"));
 
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(logoPicture());
-    auto *label1 =
-        new QLabel(QStringLiteral("Vorteka è stato predisposto per funzionare in Multiutenza. Per procedere "
-                                  "occorre inserire un nominativo e la relativa password (se presente)."),
-                   this);
+    auto *label1 = new QLabel(tr("Vorteka è stato predisposto per funzionare in Multiutenza. Per procedere "
+                                 "occorre inserire un nominativo e la relativa password (se presente)."),
+                              this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setWordWrap(true);
-    auto *label4 = new QLabel(
-        QStringLiteral("Se non si desidera utilizzare questa funzionalità selezionare il pulsante 'Avvia "
-                       "Normalmente', in questo caso Vorteka sarà avviato in modalità Singolo Utente."),
-        this);
+    auto *label4 =
+        new QLabel(tr("Se non si desidera utilizzare questa funzionalità selezionare il pulsante 'Avvia "
+                      "Normalmente', in questo caso Vorteka sarà avviato in modalità Singolo Utente."),
+                   this);
     label4->setObjectName(QStringLiteral("Label4"));
     label4->setWordWrap(true);
 
@@ -66,7 +65,7 @@ StarterLoginWindow::StarterLoginWindow(StarterLogin &login, QWidget *parent)
     m_nome->setInsertPolicy(QComboBox::NoInsert);
     m_nome->addItems(m_login.names());
     m_nome->setCurrentIndex(m_nome->count() > 0 ? 0 : -1);
-    auto *nomeLabel = new QLabel(QStringLiteral("&Nome Utente"), this);
+    auto *nomeLabel = new QLabel(tr("&Nome Utente"), this);
     nomeLabel->setBuddy(m_nome);
 
     m_imageUser = new QLabel(this);
@@ -81,16 +80,16 @@ StarterLoginWindow::StarterLoginWindow(StarterLogin &login, QWidget *parent)
     m_password->setObjectName(QStringLiteral("edPassword"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    auto *passwordLabel = new QLabel(QStringLiteral("&Password"), this);
+    auto *passwordLabel = new QLabel(tr("&Password"), this);
     passwordLabel->setBuddy(m_password);
 
-    auto *conferma = new QPushButton(QStringLiteral("&Conferma"), this);
+    auto *conferma = new QPushButton(tr("&Conferma"), this);
     conferma->setObjectName(QStringLiteral("btnConferma"));
-    conferma->setToolTip(QStringLiteral("Conferma l'accesso per l'Utente Selezionato"));
+    conferma->setToolTip(tr("Conferma l'accesso per l'Utente Selezionato"));
     conferma->setDefault(true);
-    auto *singolo = new QPushButton(QStringLiteral("&Avvia Normalmente"), this);
+    auto *singolo = new QPushButton(tr("&Avvia Normalmente"), this);
     singolo->setObjectName(QStringLiteral("btnSingoloUtente"));
-    singolo->setToolTip(QStringLiteral("Accede a Vorteka normalmente"));
+    singolo->setToolTip(tr("Accede a Vorteka normalmente"));
     singolo->setAutoDefault(false);
 
     auto *top = new QHBoxLayout;

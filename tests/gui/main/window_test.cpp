@@ -107,6 +107,24 @@ TEST_F(MainWindowTest, PagesComeInTheirOrder)
     EXPECT_EQ(window->pager()->tabText(1), QStringLiteral("Calendario"));
 }
 
+TEST_F(MainWindowTest, AlwaysShowingTheCalendarFindsItsPageWhateverTheTitle)
+{
+    start();
+    auto *calendarPage = new QWidget;
+    window->setCalendarPage(calendarPage);
+    // The page's title follows the interface's language, so it must not be how the page is found.
+    window->pager()->setTabText(window->pager()->indexOf(calendarPage), QStringLiteral("Calendar"));
+    window->pager()->setCurrentIndex(0);
+    ctrl->settings().setValueForControl(QStringLiteral("cbMostraSempreCalendario"), true);
+    window->restoreApplication();
+    EXPECT_EQ(window->pager()->currentWidget(), calendarPage);
+
+    ctrl->settings().setValueForControl(QStringLiteral("cbMostraSempreCalendario"), false);
+    window->pager()->setCurrentIndex(0);
+    window->restoreApplication();
+    EXPECT_EQ(window->pager()->currentIndex(), 0);
+}
+
 TEST_F(MainWindowTest, CommandsOfOtherProgramsShowHideAndClose)
 {
     start();
