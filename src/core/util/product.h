@@ -8,7 +8,8 @@ namespace vorteka::product {
 QString name();        // "Vorteka"
 QString version();     // "1.0.0"
 QString legalText();   // copyright line
-QString description(); // one-line description
+QString description(); // one-line description, as the build sets it (for files)
+QString shownDescription(); // the description in the interface's language
 QString buildFlags();  // empty for a normal build
 
 // TitoloProgramma: product name + " V" + version; caption of every message box.

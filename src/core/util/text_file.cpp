@@ -2,6 +2,7 @@
 
 #include "util/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -123,9 +124,9 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxTextFileBytes) {
         ::close(fd);
         if (error)
-            *error =
-                QStringLiteral("il file è troppo grande (%1 MB): non può essere un file di questo programma")
-                    .arg(info.st_size / (1024 * 1024));
+            *error = QCoreApplication::translate(
+                         "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
+                         .arg(info.st_size / (1024 * 1024));
         return false;
     }
     QByteArray bytes;
@@ -154,8 +155,8 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
         if (bytes.size() > kMaxTextFileBytes) {
             ::close(fd);
             if (error)
-                *error =
-                    QStringLiteral("il file è troppo grande: non può essere un file di questo programma");
+                *error = QCoreApplication::translate(
+                    "TextFile", "il file è troppo grande: non può essere un file di questo programma");
             return false;
         }
     }
