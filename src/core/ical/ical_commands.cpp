@@ -100,13 +100,13 @@ namespace ical_text {
 
 QString askImport(int events, int memos, int left)
 {
-    QString text = QCoreApplication::translate("ICalCommands",
-                                               "Eventi e attività presenti nel file : %1\n\n"
-                                               "Memo che saranno creati : %2")
+    QString text = QCoreApplication::translate("ICalCommands", "Eventi e attività presenti nel file : %1\n\n"
+                                                               "Memo che saranno creati : %2")
                        .arg(events)
                        .arg(memos);
     if (left > 0)
-        text += QCoreApplication::translate("ICalCommands", "\n\nVoci non importate o importate con modifiche : %1")
+        text += QCoreApplication::translate("ICalCommands",
+                                            "\n\nVoci non importate o importate con modifiche : %1")
                     .arg(left);
     return text + QCoreApplication::translate("ICalCommands",
                                               "\n\nI memo saranno aggiunti ai memo presenti nel database.\n\n"
@@ -122,7 +122,8 @@ QString notImported(const QStringList &lines)
 
 QString unreadable(const QString &path)
 {
-    return QCoreApplication::translate("ICalCommands", "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
+    return QCoreApplication::translate("ICalCommands",
+                                       "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
         .arg(path);
 }
 

@@ -245,13 +245,15 @@ public:
 
         icalproperty *dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
         if (!dtstart) {
-            report(QString(), QCoreApplication::translate("ICalImport", "non importato: manca la data di inizio (DTSTART)"));
+            report(QString(), QCoreApplication::translate(
+                                  "ICalImport", "non importato: manca la data di inizio (DTSTART)"));
             return;
         }
         const icaltimetype startTime = icalproperty_get_dtstart(dtstart);
         const std::optional<Moment> start = times.local(startTime, tzidOf(dtstart));
         if (!start || !isMemoDateNumber(dateNumberFromMoment(*start))) {
-            report(QString(), QCoreApplication::translate("ICalImport", "non importato: data di inizio non valida"));
+            report(QString(),
+                   QCoreApplication::translate("ICalImport", "non importato: data di inizio non valida"));
             return;
         }
         m_when = start->toString(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -278,7 +280,8 @@ public:
             rules.append(p);
 
         if (rules.size() > 1) {
-            report(QString(), QCoreApplication::translate("ICalImport", "non importato: più di una regola di ricorrenza (RRULE)"));
+            report(QString(), QCoreApplication::translate(
+                                  "ICalImport", "non importato: più di una regola di ricorrenza (RRULE)"));
         } else if (rules.isEmpty()) {
             if (!ownKindFits(base, QString()))
                 base.kind = MemoKind::Singolo;
@@ -288,9 +291,10 @@ public:
                      tzidOf(dtstart));
         }
         for (const QString &zone : times.takeUnknownZones())
-            report(QString(), QCoreApplication::translate(
-                                  "ICalImport", "fuso orario «%1» sconosciuto: le ore sono prese come ore locali")
-                                  .arg(zone));
+            report(QString(),
+                   QCoreApplication::translate(
+                       "ICalImport", "fuso orario «%1» sconosciuto: le ore sono prese come ore locali")
+                       .arg(zone));
     }
 
 private:
@@ -455,9 +459,9 @@ private:
             return;
         }
         if (!excluded.isEmpty()) {
-            report(text, QCoreApplication::translate("ICalImport",
-                                                     "non importato: le eccezioni (EXDATE) di una ricorrenza senza "
-                                                     "fine non si possono ripetere in Vorteka"));
+            report(text, QCoreApplication::translate(
+                             "ICalImport", "non importato: le eccezioni (EXDATE) di una ricorrenza senza "
+                                           "fine non si possono ripetere in Vorteka"));
             return;
         }
         if (const std::optional<Kind> kind = kindOfRule(rule, start)) {
@@ -469,7 +473,8 @@ private:
             addSingles(base, extra, {}, MemoKind::Singolo);
             return;
         }
-        report(text, QCoreApplication::translate("ICalImport", "non importato: regola di ricorrenza senza equivalente in Vorteka"));
+        report(text, QCoreApplication::translate(
+                         "ICalImport", "non importato: regola di ricorrenza senza equivalente in Vorteka"));
     }
 
     // A weekly rule on several weekdays: one weekly Memo per weekday, each from its first

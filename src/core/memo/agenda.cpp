@@ -316,12 +316,14 @@ Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QS
         agenda.lines.append(texts.line(occurrence));
 
     const QString todayText = formatShortDate(agenda.today, formats);
-    agenda.caption = days > 0 ? QCoreApplication::translate("Agenda", "Vorteka : Scadenze dal Giorno %1 al giorno %2")
-                                    .arg(todayText, formatShortDate(agenda.end, formats))
-                              : QCoreApplication::translate("Agenda", "Vorteka : Scadenze del Giorno %1").arg(todayText);
-    agenda.status = agenda.lines.isEmpty()
-                        ? QCoreApplication::translate("Agenda", "Nessun Impegno visualizzato")
-                        : QCoreApplication::translate("Agenda", "%1 Impegni visualizzati").arg(agenda.lines.size());
+    agenda.caption =
+        days > 0 ? QCoreApplication::translate("Agenda", "Vorteka : Scadenze dal Giorno %1 al giorno %2")
+                       .arg(todayText, formatShortDate(agenda.end, formats))
+                 : QCoreApplication::translate("Agenda", "Vorteka : Scadenze del Giorno %1").arg(todayText);
+    agenda.status =
+        agenda.lines.isEmpty()
+            ? QCoreApplication::translate("Agenda", "Nessun Impegno visualizzato")
+            : QCoreApplication::translate("Agenda", "%1 Impegni visualizzati").arg(agenda.lines.size());
     return agenda;
 }
 
@@ -368,11 +370,14 @@ void writeAgendaJson(AgendaWalk &walk, AgendaLineTexts &texts,
     AgendaOccurrence occurrence;
     while (walk.next(occurrence)) {
         const AgendaLine line = texts.line(occurrence);
-        const QJsonObject object{
-            {QStringLiteral("date"), dateForFile(line.data)},          {QStringLiteral("time"), line.orario},
-            {QStringLiteral("weekday"), line.giorno},     {QStringLiteral("days"), line.gg},
-            {QStringLiteral("category"), line.categoria}, {QStringLiteral("message"), line.messaggio},
-            {QStringLiteral("kind"), line.kind},          {QStringLiteral("moment"), line.occurrence}};
+        const QJsonObject object{{QStringLiteral("date"), dateForFile(line.data)},
+                                 {QStringLiteral("time"), line.orario},
+                                 {QStringLiteral("weekday"), line.giorno},
+                                 {QStringLiteral("days"), line.gg},
+                                 {QStringLiteral("category"), line.categoria},
+                                 {QStringLiteral("message"), line.messaggio},
+                                 {QStringLiteral("kind"), line.kind},
+                                 {QStringLiteral("moment"), line.occurrence}};
         QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
         if (text.endsWith('\n'))
             text.chop(1);

@@ -157,28 +157,28 @@ namespace backup_text {
 
 QString backupDone(const QString &path)
 {
-    return QCoreApplication::translate("Backup",
-                                       "Una copia dell'attuale elenco dei Memo è stata salvata nel file:\n\n%1\n\n"
-                                       "e sarà possibile ripristinare un'eventuale perdita di dati con la Funzione "
-                                       "di 'Ripristino Elenco da BackUp'.")
+    return QCoreApplication::translate(
+               "Backup", "Una copia dell'attuale elenco dei Memo è stata salvata nel file:\n\n%1\n\n"
+                         "e sarà possibile ripristinare un'eventuale perdita di dati con la Funzione "
+                         "di 'Ripristino Elenco da BackUp'.")
         .arg(path);
 }
 
 QString askRestore(const QString &path)
 {
-    return QCoreApplication::translate("Backup",
-                                       "Questa funzione permette di Ripristinare l'elenco dei Memo ricaricando\n\n"
-                                       "l'ultimo BackUP su disco eseguito nel file:\n\n%1\n\n"
-                                       "Si desidera veramente ripristinare l'Elenco dal File di BackUP?")
+    return QCoreApplication::translate(
+               "Backup", "Questa funzione permette di Ripristinare l'elenco dei Memo ricaricando\n\n"
+                         "l'ultimo BackUP su disco eseguito nel file:\n\n%1\n\n"
+                         "Si desidera veramente ripristinare l'Elenco dal File di BackUP?")
         .arg(path);
 }
 
 QString backupMissing(const QString &path)
 {
-    return QCoreApplication::translate("Backup",
-                                       "Il file di BackUP :\n\n%1\n\n"
-                                       "non è stato trovato su disco. Per poter utilizzare questa funzione\n\n"
-                                       "occorre eseguire un BackUP su disco dell'elenco dei Memo.")
+    return QCoreApplication::translate(
+               "Backup", "Il file di BackUP :\n\n%1\n\n"
+                         "non è stato trovato su disco. Per poter utilizzare questa funzione\n\n"
+                         "occorre eseguire un BackUP su disco dell'elenco dei Memo.")
         .arg(path);
 }
 
@@ -191,9 +191,9 @@ QString sameAsDataFileSave()
 
 QString sameAsDataFileLoad()
 {
-    return QCoreApplication::translate("Backup",
-                                       "Il nome del File selezionato, coincide con quello utilizzato attualmente da "
-                                       "Vorteka.\n\nSelezionare un'altro file.");
+    return QCoreApplication::translate(
+        "Backup", "Il nome del File selezionato, coincide con quello utilizzato attualmente da "
+                  "Vorteka.\n\nSelezionare un'altro file.");
 }
 
 QString loaded(int count)
@@ -211,7 +211,8 @@ QString askMerge()
 
 QString mergeCaption()
 {
-    return QCoreApplication::translate("Backup", "%1 - Aggiungi Memo da File").arg(product::titoloProgramma());
+    return QCoreApplication::translate("Backup", "%1 - Aggiungi Memo da File")
+        .arg(product::titoloProgramma());
 }
 
 } // namespace backup_text

@@ -404,7 +404,8 @@ QString conversion13(const QString &copyPath)
 {
     return QCoreApplication::translate(
                "DataFile",
-               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.3 di Vorteka.\n\n"
+               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.3 di "
+               "Vorteka.\n\n"
                "Il programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo formato.\n\n"
                "Verrà creato inoltre un file di sicurezza che sarà nominato\n\n%1\n\n"
                "con il quale sarà possibile ripristinare i dati salvati fino ad ora.")
@@ -415,7 +416,8 @@ QString conversion12(const QString &copyPath)
 {
     return QCoreApplication::translate(
                "DataFile",
-               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.2 di Vorteka.\n\n"
+               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.2 di "
+               "Vorteka.\n\n"
                "Il programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo formato.\n\n"
                "Verrà creato inoltre un file di sicurezza che sarà nominato\n\n%1\n\n"
                "con il quale sarà possibile ripristinare i dati salvati fino ad ora nel caso in cui ci siano "
@@ -433,9 +435,8 @@ QString copyMade(const QString &copyPath)
 
 QString askLoad(int count)
 {
-    return QCoreApplication::translate("DataFile",
-                                       "Il file selezionato contiene : %1 MEMO.\n\n"
-                                       "Si desidera procedere con il caricamento?")
+    return QCoreApplication::translate("DataFile", "Il file selezionato contiene : %1 MEMO.\n\n"
+                                                   "Si desidera procedere con il caricamento?")
         .arg(count);
 }
 
@@ -446,7 +447,8 @@ QString loadCaption()
 
 QString saveFailed(const QString &path)
 {
-    return QCoreApplication::translate("DataFile", "Errore nel salvataggio del database Memo :\n\n%1").arg(path);
+    return QCoreApplication::translate("DataFile", "Errore nel salvataggio del database Memo :\n\n%1")
+        .arg(path);
 }
 
 QString databaseBusy()
@@ -475,11 +477,11 @@ QString readOnlyFile(const QString &path)
 
 QString openFailed(const QString &path, const QString &reason, const QString &recoveryPath)
 {
-    return QCoreApplication::translate("DataFile",
-                                       "Impossibile aprire il file dei Memo :\n\n%1\n\n%2\n\n"
-                                       "L'elenco dei Memo resta in memoria: i Memo creati o modificati saranno "
-                                       "salvati nel file di recupero :\n\n%3\n\n"
-                                       "finché il file dei Memo non sarà di nuovo utilizzabile.")
+    return QCoreApplication::translate(
+               "DataFile", "Impossibile aprire il file dei Memo :\n\n%1\n\n%2\n\n"
+                           "L'elenco dei Memo resta in memoria: i Memo creati o modificati saranno "
+                           "salvati nel file di recupero :\n\n%3\n\n"
+                           "finché il file dei Memo non sarà di nuovo utilizzabile.")
         .arg(path, reason, recoveryPath);
 }
 
@@ -495,20 +497,20 @@ QString recoveryEnded(const QString &path, const QString &recoveryPath)
 
 QString damagedKept(const QString &path, const QString &copyPath)
 {
-    return QCoreApplication::translate("DataFile",
-                                       "Il file dei Memo :\n\n%1\n\n"
-                                       "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
-                                       "Una copia del file originale è stata conservata nel file :\n\n%2")
+    return QCoreApplication::translate(
+               "DataFile", "Il file dei Memo :\n\n%1\n\n"
+                           "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                           "Una copia del file originale è stata conservata nel file :\n\n%2")
         .arg(path, copyPath);
 }
 
 QString damagedNotKept(const QString &path, const QString &copyPath, const QString &error)
 {
-    return QCoreApplication::translate("DataFile",
-                                       "Il file dei Memo :\n\n%1\n\n"
-                                       "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
-                                       "Non è stato possibile conservarne una copia nel file :\n\n%2\n\n%3\n\n"
-                                       "Salvando l'elenco, i dati non letti andranno persi.")
+    return QCoreApplication::translate(
+               "DataFile", "Il file dei Memo :\n\n%1\n\n"
+                           "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                           "Non è stato possibile conservarne una copia nel file :\n\n%2\n\n%3\n\n"
+                           "Salvando l'elenco, i dati non letti andranno persi.")
         .arg(path, copyPath, error);
 }
 

@@ -31,16 +31,16 @@ QString azzeraMemo(int kindFilter)
     const QString name = kindFilter == MemoKind::MemoDiOggi
                              ? QCoreApplication::translate("ListTexts", "Memo di Oggi")
                              : NomiTipoPlurale(kindFilter);
-    return (all ? QCoreApplication::translate("ListTexts",
-                                              "Questa funzione ELIMINA '%1' in elenco!\n\n"
-                                              "Se si utilizza accidentalmente sarà possibile ricaricare "
-                                              "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
-                                              "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?")
-                : QCoreApplication::translate("ListTexts",
-                                              "Questa funzione ELIMINA TUTTI i Memo '%1' in elenco!\n\n"
-                                              "Se si utilizza accidentalmente sarà possibile ricaricare "
-                                              "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
-                                              "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?"))
+    return (all ? QCoreApplication::translate(
+                      "ListTexts", "Questa funzione ELIMINA '%1' in elenco!\n\n"
+                                   "Se si utilizza accidentalmente sarà possibile ricaricare "
+                                   "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
+                                   "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?")
+                : QCoreApplication::translate(
+                      "ListTexts", "Questa funzione ELIMINA TUTTI i Memo '%1' in elenco!\n\n"
+                                   "Se si utilizza accidentalmente sarà possibile ricaricare "
+                                   "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
+                                   "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?"))
         .arg(name);
 }
 QString erroreAzzeramento()
@@ -53,7 +53,8 @@ QString erroreRiordino()
 }
 QString erroreElencoFiltrato()
 {
-    return QCoreApplication::translate("ListTexts", "Errore nella preparazione dell'elenco filtrato dei MEMO!");
+    return QCoreApplication::translate("ListTexts",
+                                       "Errore nella preparazione dell'elenco filtrato dei MEMO!");
 }
 } // namespace ListTexts
 

@@ -51,20 +51,21 @@ struct MemoCheck
     bool (*fails)(const MemoValues &);
 };
 
-const char *const kNoText = QT_TRANSLATE_NOOP("MemoChecks", "Dev'essere impostato un testo relativo a questo allarme!");
+const char *const kNoText =
+    QT_TRANSLATE_NOOP("MemoChecks", "Dev'essere impostato un testo relativo a questo allarme!");
 
 // In the order they are reported: only the first failure is shown.
 const MemoCheck kChecks[] = {
     // Years a date text can show; outside them a moment could not be read back.
     {QT_TRANSLATE_NOOP("MemoChecks", "data non valida (AAAA-MM-GG)"), false,
      [](const MemoValues &v) { return !v.date.isValid() || v.date.year() < 100 || v.date.year() > 9999; }},
-    {QT_TRANSLATE_NOOP("MemoChecks", "orario non valido (HH:MM)"), false, [](const MemoValues &v) { return !v.time.isValid(); }},
-    {QT_TRANSLATE_NOOP("MemoChecks", "tipo di Memo non valido"), false, [](const MemoValues &v) { return memoKindRowOf(v.kind) < 0; }},
-    {kNoText, true,
-     [](const MemoValues &v) { return v.message.isEmpty(); }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "orario non valido (HH:MM)"), false,
+     [](const MemoValues &v) { return !v.time.isValid(); }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "tipo di Memo non valido"), false,
+     [](const MemoValues &v) { return memoKindRowOf(v.kind) < 0; }},
+    {kNoText, true, [](const MemoValues &v) { return v.message.isEmpty(); }},
     // The same text: only the editor lets a text of blanks through.
-    {kNoText, false,
-     [](const MemoValues &v) { return v.message.trimmed().isEmpty(); }},
+    {kNoText, false, [](const MemoValues &v) { return v.message.trimmed().isEmpty(); }},
     {QT_TRANSLATE_NOOP("MemoChecks", "messaggio troppo lungo (al massimo 4000 caratteri)"), false,
      [](const MemoValues &v) { return v.message.size() > kMaxMessage; }},
     {QT_TRANSLATE_NOOP("MemoChecks", "--quantity vuole un numero da 1 a 3600"), false,
@@ -73,7 +74,8 @@ const MemoCheck kChecks[] = {
      }},
     {QT_TRANSLATE_NOOP("MemoChecks", "--unit vuole 0 (minuti), 1 (ore) o 2 (giorni)"), false,
      [](const MemoValues &v) { return v.unit < 0 || v.unit > 2; }},
-    {QT_TRANSLATE_NOOP("MemoChecks", "colore non valido"), false, [](const MemoValues &v) { return v.colour < 0 || v.colour > 0xFFFFFF; }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "colore non valido"), false,
+     [](const MemoValues &v) { return v.colour < 0 || v.colour > 0xFFFFFF; }},
     {QT_TRANSLATE_NOOP("MemoChecks", "--run-only vuole anche --program"), false,
      [](const MemoValues &v) { return v.exeOnly && v.program.trimmed().isEmpty(); }},
     // One line per field in the data file: no line breaks or other control characters.
@@ -187,8 +189,9 @@ ConfirmOutcome confirmMemo(MemoValues &values, const Moment &now, const MemoList
     if (chosen <= nowMinute && values.kind != MemoKind::PostIT) {
         const QString text =
             (values.kind == MemoKind::Singolo
-                 ? QCoreApplication::translate("MemoEdit", "La data ed orario inseriti (%1) sono già trascorsi,\n\n"
-                                                           "il Memo SINGOLO risulta già scaduto, inserire comunque?")
+                 ? QCoreApplication::translate("MemoEdit",
+                                               "La data ed orario inseriti (%1) sono già trascorsi,\n\n"
+                                               "il Memo SINGOLO risulta già scaduto, inserire comunque?")
                  : QCoreApplication::translate("MemoEdit",
                                                "La data ed orario inseriti (%1) sono già trascorsi,\n\n"
                                                "il Memo sarà inserito nell'elenco con una data aggiornata "
@@ -200,13 +203,13 @@ ConfirmOutcome confirmMemo(MemoValues &values, const Moment &now, const MemoList
     if (values.kind != MemoKind::PostIT) {
         const int same = list.TrovaMemoStessaOra(editedIndex, chosen, marcaPostazione, formats);
         if (same >= 0) {
-            const QString text = QCoreApplication::translate("MemoEdit",
-                                                             "Esiste già almeno un'altro Memo il giorno %1 alle %2\n\n"
-                                                             "con il messaggio :\n\n%3\n\n"
-                                                             "Si desidera confermare comunque anche questo ?")
-                                     .arg(formatShortDate(chosen.date(), formats),
-                                          formatShortTime(chosen.time(), formats),
-                                          list.at(same)->field(MemoField::Messaggio));
+            const QString text =
+                QCoreApplication::translate("MemoEdit",
+                                            "Esiste già almeno un'altro Memo il giorno %1 alle %2\n\n"
+                                            "con il messaggio :\n\n%3\n\n"
+                                            "Si desidera confermare comunque anche questo ?")
+                    .arg(formatShortDate(chosen.date(), formats), formatShortTime(chosen.time(), formats),
+                         list.at(same)->field(MemoField::Messaggio));
             if (prompter.question(text, PromptButtons::OkCancel) != PromptAnswer::Ok)
                 return ConfirmOutcome::FocusTime;
         }

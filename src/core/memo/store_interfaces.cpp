@@ -25,9 +25,9 @@ FixedProtectedMode::FixedProtectedMode(bool protectedMode, const QString &userLa
 
 QString FixedProtectedMode::refusalText(const QString &userLabel)
 {
-    return QCoreApplication::translate("ProtectedMode",
-                                       "L'account '%1' è in modalità protetta, in tale modalità non è permesso "
-                                       "effettuare questa operazione.")
+    return QCoreApplication::translate(
+               "ProtectedMode", "L'account '%1' è in modalità protetta, in tale modalità non è permesso "
+                                "effettuare questa operazione.")
         .arg(userLabel);
 }
 

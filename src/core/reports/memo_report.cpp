@@ -305,23 +305,26 @@ QString generaTabulato(ReportOptions &o, const MemoList &list, const ReportConte
     bool written = false;
     auto file = ApriHTML(path, htmlEscape(o.title), ctx.prompter);
     if (!file) {
-        errorBox(ctx.prompter, QCoreApplication::translate("MemoReport", "Errore nella creazione del Tabulato MEMO."));
+        errorBox(ctx.prompter,
+                 QCoreApplication::translate("MemoReport", "Errore nella creazione del Tabulato MEMO."));
     } else {
         writeReportBody(file.get(), list, o, ctx);
         const bool bodyFailed = file->failed();
         if (bodyFailed)
-            errorBox(ctx.prompter, QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
+            errorBox(ctx.prompter,
+                     QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
         PiedeHTML(file.get(), htmlEscape(ctx.mainCaption), QStringLiteral("Arial"), false, true, false, false,
                   ctx.now, ctx.formats);
         written = ChiudiHTML(file.get());
         if (!written && !bodyFailed)
-            errorBox(ctx.prompter, QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
+            errorBox(ctx.prompter,
+                     QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
     }
 
     if (QFile::exists(path) && ctx.prompter) {
         const auto answer = ctx.prompter->question(
-            QCoreApplication::translate("MemoReport",
-                                        "Generazione Tabulato conclusa.\n\nSi desidera visualizzare il file generato?"),
+            QCoreApplication::translate(
+                "MemoReport", "Generazione Tabulato conclusa.\n\nSi desidera visualizzare il file generato?"),
             PromptButtons::YesNo);
         if (answer == PromptAnswer::Yes && ctx.open)
             ctx.open(path);
@@ -349,14 +352,16 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
             IntestazioneHTML(header.get(), QStringLiteral("VortEKA"), arial, 0xFF0000, QString(), 0, true,
                              true, ctx.now, ctx.formats);
             LineaHTML(header.get());
-            TestoHTML(header.get(), QCoreApplication::translate("MemoReport", "Stampa Memo : %1").arg(htmlEscape(plannerTitle)), false, arial,
-                      3, 0x800000, true, false, QStringLiteral("center"));
+            TestoHTML(
+                header.get(),
+                QCoreApplication::translate("MemoReport", "Stampa Memo : %1").arg(htmlEscape(plannerTitle)),
+                false, arial, 3, 0x800000, true, false, QStringLiteral("center"));
             LineaHTML(header.get());
         }
         if (!header || !header->close())
             errorBox(ctx.prompter,
-                     QCoreApplication::translate("MemoReport",
-                                                 "Errore nella scrittura del File HEADER di stampa giornaliera."));
+                     QCoreApplication::translate(
+                         "MemoReport", "Errore nella scrittura del File HEADER di stampa giornaliera."));
     }
     {
         HtmlFile footer(footerPath);
@@ -367,8 +372,8 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
         }
         if (!ok)
             errorBox(ctx.prompter,
-                     QCoreApplication::translate("MemoReport",
-                                                 "Errore nella scrittura del File FOOTER di stampa giornaliera."));
+                     QCoreApplication::translate(
+                         "MemoReport", "Errore nella scrittura del File FOOTER di stampa giornaliera."));
     }
 
     const auto readAll = [](const QString &p) {
@@ -406,7 +411,8 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
         foot.chop(2);
     out.writeLine(foot);
     if (!out.close()) {
-        errorBox(ctx.prompter, QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
+        errorBox(ctx.prompter,
+                 QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
         return QString();
     }
     return page;

@@ -124,9 +124,10 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxTextFileBytes) {
         ::close(fd);
         if (error)
-            *error = QCoreApplication::translate(
-                         "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
-                         .arg(info.st_size / (1024 * 1024));
+            *error =
+                QCoreApplication::translate(
+                    "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
+                    .arg(info.st_size / (1024 * 1024));
         return false;
     }
     QByteArray bytes;

@@ -23,7 +23,8 @@ QString samplePostItText(const Moment &now, const LocaleFormats &formats, bool c
     const QString body =
         QLatin1Char('\n') + QCoreApplication::translate("PostItNote", "Messaggio POST IT esempio!") + sep +
         QLatin1Char('\n') +
-        QCoreApplication::translate("PostItNote", "Le finestre di tipo POSTIT verranno visualizzate in questo modo!") +
+        QCoreApplication::translate("PostItNote",
+                                    "Le finestre di tipo POSTIT verranno visualizzate in questo modo!") +
         sep;
     if (noDateTime)
         return sep + QStringLiteral("VortEKA!") + sep + body;
