@@ -27,16 +27,16 @@ const char *const kNomiTipo[MemoKind::Count] = {QT_TRANSLATE_NOOP("MemoKinds", "
                                                 QT_TRANSLATE_NOOP("MemoKinds", "Biennale"),
                                                 QT_TRANSLATE_NOOP("MemoKinds", "Triennale"),
                                                 QT_TRANSLATE_NOOP("MemoKinds", "Quadriennale"),
-                                                "QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")PersonalizzatoQT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")PostITQT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")Tutti i MemoQT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")QT_TRANSLATE_NOOP(" MemoKinds ", ",
-                                                ")Festivo"};
+                                                "",
+                                                "",
+                                                "",
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Personalizzato"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "PostIT"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Tutti i Memo"),
+                                                "",
+                                                "",
+                                                "",
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Festivo")};
 
 const char *const kNomiTipoPlurale[MemoKind::Count] = {QT_TRANSLATE_NOOP("MemoKindsPlural", "Singoli"),
                                                        QT_TRANSLATE_NOOP("MemoKindsPlural", "Giornalieri"),
@@ -52,16 +52,16 @@ const char *const kNomiTipoPlurale[MemoKind::Count] = {QT_TRANSLATE_NOOP("MemoKi
                                                        QT_TRANSLATE_NOOP("MemoKindsPlural", "Biennali"),
                                                        QT_TRANSLATE_NOOP("MemoKindsPlural", "Triennali"),
                                                        QT_TRANSLATE_NOOP("MemoKindsPlural", "Quadriennali"),
-                                                       "QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")PersonaliQT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")PostITQT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")Tutti i MemoQT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")QT_TRANSLATE_NOOP(" MemoKindsPlural ", ",
-                                                       ")"};
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Personali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "PostIT"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Tutti i Memo"),
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       ""};
 
 QString kindText(const char *context, const char *name)
 {
