@@ -9,6 +9,7 @@
 #include "util/prompt.h"
 #include "util/text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -99,23 +100,31 @@ namespace ical_text {
 
 QString askImport(int events, int memos, int left)
 {
-    QString text = QStringLiteral("Eventi e attività presenti nel file : ") + QString::number(events) +
-                   QStringLiteral("\n\nMemo che saranno creati : ") + QString::number(memos);
+    QString text = QCoreApplication::translate("ICalCommands", "Eventi e attività presenti nel file : %1\n\n"
+                                                               "Memo che saranno creati : %2")
+                       .arg(events)
+                       .arg(memos);
     if (left > 0)
-        text += QStringLiteral("\n\nVoci non importate o importate con modifiche : ") + QString::number(left);
-    return text + QStringLiteral("\n\nI memo saranno aggiunti ai memo presenti nel database.") +
-           QStringLiteral("\n\nSi desidera importare questi dati ?");
+        text += QCoreApplication::translate("ICalCommands",
+                                            "\n\nVoci non importate o importate con modifiche : %1")
+                    .arg(left);
+    return text + QCoreApplication::translate("ICalCommands",
+                                              "\n\nI memo saranno aggiunti ai memo presenti nel database.\n\n"
+                                              "Si desidera importare questi dati ?");
 }
 
 QString notImported(const QStringList &lines)
 {
-    return QStringLiteral("Alcune voci del file non sono state importate così come sono:\n\n") +
-           lines.join(QLatin1Char('\n'));
+    return QCoreApplication::translate("ICalCommands",
+                                       "Alcune voci del file non sono state importate così come sono:\n\n%1")
+        .arg(lines.join(QLatin1Char('\n')));
 }
 
 QString unreadable(const QString &path)
 {
-    return QStringLiteral("Il file :\n\n") + path + QStringLiteral("\n\nnon è un file iCalendar leggibile.");
+    return QCoreApplication::translate("ICalCommands",
+                                       "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
+        .arg(path);
 }
 
 } // namespace ical_text

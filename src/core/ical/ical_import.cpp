@@ -8,6 +8,7 @@
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <libical/ical.h>
@@ -240,17 +241,19 @@ public:
         m_event = event;
         TimeReader times(calendar, m_options.allDayTime);
         const QString summary = utf8(icalcomponent_get_summary(event)).trimmed();
-        m_title = summary.isEmpty() ? QStringLiteral("(senza titolo)") : summary;
+        m_title = summary.isEmpty() ? QCoreApplication::translate("ICalImport", "(senza titolo)") : summary;
 
         icalproperty *dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
         if (!dtstart) {
-            report(QString(), QStringLiteral("non importato: manca la data di inizio (DTSTART)"));
+            report(QString(), QCoreApplication::translate(
+                                  "ICalImport", "non importato: manca la data di inizio (DTSTART)"));
             return;
         }
         const icaltimetype startTime = icalproperty_get_dtstart(dtstart);
         const std::optional<Moment> start = times.local(startTime, tzidOf(dtstart));
         if (!start || !isMemoDateNumber(dateNumberFromMoment(*start))) {
-            report(QString(), QStringLiteral("non importato: data di inizio non valida"));
+            report(QString(),
+                   QCoreApplication::translate("ICalImport", "non importato: data di inizio non valida"));
             return;
         }
         m_when = start->toString(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -277,7 +280,8 @@ public:
             rules.append(p);
 
         if (rules.size() > 1) {
-            report(QString(), QStringLiteral("non importato: più di una regola di ricorrenza (RRULE)"));
+            report(QString(), QCoreApplication::translate(
+                                  "ICalImport", "non importato: più di una regola di ricorrenza (RRULE)"));
         } else if (rules.isEmpty()) {
             if (!ownKindFits(base, QString()))
                 base.kind = MemoKind::Singolo;
@@ -287,8 +291,10 @@ public:
                      tzidOf(dtstart));
         }
         for (const QString &zone : times.takeUnknownZones())
-            report(QString(), QStringLiteral("fuso orario «") + zone +
-                                  QStringLiteral("» sconosciuto: le ore sono prese come ore locali"));
+            report(QString(),
+                   QCoreApplication::translate(
+                       "ICalImport", "fuso orario «%1» sconosciuto: le ore sono prese come ore locali")
+                       .arg(zone));
     }
 
 private:
@@ -445,16 +451,17 @@ private:
             if (it)
                 icalrecur_iterator_free(it);
             if (moments.size() > kMaxOccurrences) {
-                report(text, QStringLiteral("non importato: più di ") + QString::number(kMaxOccurrences) +
-                                 QStringLiteral(" ricorrenze"));
+                report(text, QCoreApplication::translate("ICalImport", "non importato: più di %1 ricorrenze")
+                                 .arg(kMaxOccurrences));
                 return;
             }
             addSingles(base, moments + extra, excluded, MemoKind::Singolo);
             return;
         }
         if (!excluded.isEmpty()) {
-            report(text, QStringLiteral("non importato: le eccezioni (EXDATE) di una ricorrenza senza fine "
-                                        "non si possono ripetere in Vorteka"));
+            report(text, QCoreApplication::translate(
+                             "ICalImport", "non importato: le eccezioni (EXDATE) di una ricorrenza senza "
+                                           "fine non si possono ripetere in Vorteka"));
             return;
         }
         if (const std::optional<Kind> kind = kindOfRule(rule, start)) {
@@ -466,7 +473,8 @@ private:
             addSingles(base, extra, {}, MemoKind::Singolo);
             return;
         }
-        report(text, QStringLiteral("non importato: regola di ricorrenza senza equivalente in Vorteka"));
+        report(text, QCoreApplication::translate(
+                         "ICalImport", "non importato: regola di ricorrenza senza equivalente in Vorteka"));
     }
 
     // A weekly rule on several weekdays: one weekly Memo per weekday, each from its first
@@ -514,7 +522,7 @@ private:
     {
         QString line = QStringLiteral("«") + m_title + QStringLiteral("»");
         if (!m_when.isEmpty())
-            line += QStringLiteral(" del ") + m_when;
+            line += QCoreApplication::translate("ICalImport", " del %1").arg(m_when);
         if (!rule.isEmpty())
             line += QStringLiteral(" (") + rule + QStringLiteral(")");
         m_out.report.append(line + QStringLiteral(": ") + what);

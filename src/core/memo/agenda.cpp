@@ -5,6 +5,7 @@
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,20 @@ namespace vorteka {
 namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
+
+// Today's date text: the window shows it in the interface's language, while "Giornaliero.txt" and
+// the JSON listing keep the Italian word that readers of those files expect.
+const char *const kOggi = "Oggi";
+
+QString todayShown()
+{
+    return QCoreApplication::translate("Agenda", "Oggi");
+}
+
+QString dateForFile(const QString &shown)
+{
+    return shown == todayShown() ? QString::fromLatin1(kOggi) : shown;
+}
 
 // printf's "%W.Ws" (right-aligned) and "%-W.Ws" (left-aligned): cut to the width, then padded.
 QString column(const QString &text, int width, bool leftAligned)
@@ -77,8 +92,12 @@ bool later(const H &a, const H &b)
 
 QStringList agendaColumnTitles()
 {
-    return {QStringLiteral("Data"), QStringLiteral("Orario"),    QStringLiteral("Giorno"),
-            QStringLiteral("GG"),   QStringLiteral("Categoria"), QStringLiteral("Messaggio da Ricordare")};
+    return {QCoreApplication::translate("Agenda", "Data"),
+            QCoreApplication::translate("Agenda", "Orario"),
+            QCoreApplication::translate("Agenda", "Giorno"),
+            QCoreApplication::translate("Agenda", "GG"),
+            QCoreApplication::translate("Agenda", "Categoria"),
+            QCoreApplication::translate("Agenda", "Messaggio da Ricordare")};
 }
 
 AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione)
@@ -193,9 +212,10 @@ struct AgendaLineTexts::Cache
         if (number != day.day) {
             const QDate date = momentFromMs(number * kMsPerDay).date();
             day.day = number;
-            day.data = number == today ? QStringLiteral("Oggi") : formatShortDate(date, formats);
+            day.data = number == today ? todayShown() : formatShortDate(date, formats);
             day.giorno = formats.dayName(date, true);
-            day.columns[0] = column(day.data, 10, false).toUtf8();
+            day.columns[0] =
+                column(number == today ? QString::fromLatin1(kOggi) : day.data, 10, false).toUtf8();
             day.columns[1] = column(day.giorno, 10, true).toUtf8();
         }
         return day;
@@ -250,7 +270,7 @@ void AgendaLineTexts::appendTextLine(const AgendaOccurrence &o, QByteArray &out)
     const Cache::Day &day = m_cache->dayOf(ms);
     QByteArray &kind = m_cache->kinds[static_cast<std::size_t>(o.memo->kind)];
     if (kind.isEmpty())
-        kind = column(NomiTipo(o.memo->kind), 12, true).toUtf8();
+        kind = column(NomiTipoFile(o.memo->kind), 12, true).toUtf8();
     // "%-4.4s" of the day count: its first four digits, padded.
     char digits[24];
     const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), m_cache->gg(ms));
@@ -296,12 +316,14 @@ Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QS
         agenda.lines.append(texts.line(occurrence));
 
     const QString todayText = formatShortDate(agenda.today, formats);
-    agenda.caption = days > 0 ? QStringLiteral("Vorteka : Scadenze dal Giorno ") + todayText +
-                                    QStringLiteral(" al giorno ") + formatShortDate(agenda.end, formats)
-                              : QStringLiteral("Vorteka : Scadenze del Giorno ") + todayText;
-    agenda.status = agenda.lines.isEmpty()
-                        ? QStringLiteral("Nessun Impegno visualizzato")
-                        : QString::number(agenda.lines.size()) + QStringLiteral(" Impegni visualizzati");
+    agenda.caption =
+        days > 0 ? QCoreApplication::translate("Agenda", "Vorteka : Scadenze dal Giorno %1 al giorno %2")
+                       .arg(todayText, formatShortDate(agenda.end, formats))
+                 : QCoreApplication::translate("Agenda", "Vorteka : Scadenze del Giorno %1").arg(todayText);
+    agenda.status =
+        agenda.lines.isEmpty()
+            ? QCoreApplication::translate("Agenda", "Nessun Impegno visualizzato")
+            : QCoreApplication::translate("Agenda", "%1 Impegni visualizzati").arg(agenda.lines.size());
     return agenda;
 }
 
@@ -309,9 +331,9 @@ QString agendaText(const Agenda &agenda, const LocaleFormats &formats)
 {
     QString out = textHead(agenda.today, agenda.end, agenda.days, formats);
     for (const AgendaLine &line : agenda.lines) {
-        out += column(line.data, 10, false) + QLatin1Char(' ') + column(line.orario, 5, false) +
+        out += column(dateForFile(line.data), 10, false) + QLatin1Char(' ') + column(line.orario, 5, false) +
                QLatin1Char(' ') + column(line.giorno, 10, true) + QLatin1Char(' ') +
-               column(NomiTipo(line.kind), 12, true) + QLatin1Char(' ') + column(line.gg, 4, true) +
+               column(NomiTipoFile(line.kind), 12, true) + QLatin1Char(' ') + column(line.gg, 4, true) +
                QLatin1Char(' ') + column(line.categoria, 10, true) + QLatin1Char(' ') +
                column(line.messaggio, 55, true) + eol();
     }
@@ -348,11 +370,14 @@ void writeAgendaJson(AgendaWalk &walk, AgendaLineTexts &texts,
     AgendaOccurrence occurrence;
     while (walk.next(occurrence)) {
         const AgendaLine line = texts.line(occurrence);
-        const QJsonObject object{
-            {QStringLiteral("date"), line.data},          {QStringLiteral("time"), line.orario},
-            {QStringLiteral("weekday"), line.giorno},     {QStringLiteral("days"), line.gg},
-            {QStringLiteral("category"), line.categoria}, {QStringLiteral("message"), line.messaggio},
-            {QStringLiteral("kind"), line.kind},          {QStringLiteral("moment"), line.occurrence}};
+        const QJsonObject object{{QStringLiteral("date"), dateForFile(line.data)},
+                                 {QStringLiteral("time"), line.orario},
+                                 {QStringLiteral("weekday"), line.giorno},
+                                 {QStringLiteral("days"), line.gg},
+                                 {QStringLiteral("category"), line.categoria},
+                                 {QStringLiteral("message"), line.messaggio},
+                                 {QStringLiteral("kind"), line.kind},
+                                 {QStringLiteral("moment"), line.occurrence}};
         QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
         if (text.endsWith('\n'))
             text.chop(1);

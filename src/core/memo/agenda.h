@@ -21,7 +21,7 @@ struct AgendaLine
 {
     int kind = 0;          // the Memo's kind (its picture)
     double occurrence = 0; // the occurrence as a date-time number (sort value)
-    QString data;          // "Oggi", or the date in the short date format
+    QString data;          // "Oggi" (translated), or the date in the short date format
     QString orario;        // short time format
     QString giorno;        // long day name
     QString gg;            // whole days between now and the occurrence

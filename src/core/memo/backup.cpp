@@ -5,6 +5,7 @@
 #include "util/prompt.h"
 #include "util/text_utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -156,55 +157,62 @@ namespace backup_text {
 
 QString backupDone(const QString &path)
 {
-    return QStringLiteral("Una copia dell'attuale elenco dei Memo è stata salvata nel file:\n\n") + path +
-           QStringLiteral("\n\ne sarà possibile ripristinare un'eventuale perdita di dati con la Funzione di "
-                          "'Ripristino Elenco da BackUp'.");
+    return QCoreApplication::translate(
+               "Backup", "Una copia dell'attuale elenco dei Memo è stata salvata nel file:\n\n%1\n\n"
+                         "e sarà possibile ripristinare un'eventuale perdita di dati con la Funzione "
+                         "di 'Ripristino Elenco da BackUp'.")
+        .arg(path);
 }
 
 QString askRestore(const QString &path)
 {
-    return QStringLiteral(
-               "Questa funzione permette di Ripristinare l'elenco dei Memo ricaricando\n\nl'ultimo "
-               "BackUP su disco eseguito nel file:\n\n") +
-           path + QStringLiteral("\n\nSi desidera veramente ripristinare l'Elenco dal File di BackUP?");
+    return QCoreApplication::translate(
+               "Backup", "Questa funzione permette di Ripristinare l'elenco dei Memo ricaricando\n\n"
+                         "l'ultimo BackUP su disco eseguito nel file:\n\n%1\n\n"
+                         "Si desidera veramente ripristinare l'Elenco dal File di BackUP?")
+        .arg(path);
 }
 
 QString backupMissing(const QString &path)
 {
-    return QStringLiteral("Il file di BackUP :\n\n") + path +
-           QStringLiteral("\n\nnon è stato trovato su disco. Per poter utilizzare questa funzione\n\noccorre "
-                          "eseguire un BackUP su disco dell'elenco dei Memo.");
+    return QCoreApplication::translate(
+               "Backup", "Il file di BackUP :\n\n%1\n\n"
+                         "non è stato trovato su disco. Per poter utilizzare questa funzione\n\n"
+                         "occorre eseguire un BackUP su disco dell'elenco dei Memo.")
+        .arg(path);
 }
 
 QString sameAsDataFileSave()
 {
-    return QStringLiteral(
-        "Il nome del File selezionato, coincide con quello utilizzato attualmente da "
-        "Vorteka.\n\nSelezionare un'altra posizione per il file, oppure un nome differente.");
+    return QCoreApplication::translate(
+        "Backup", "Il nome del File selezionato, coincide con quello utilizzato attualmente da "
+                  "Vorteka.\n\nSelezionare un'altra posizione per il file, oppure un nome differente.");
 }
 
 QString sameAsDataFileLoad()
 {
-    return QStringLiteral("Il nome del File selezionato, coincide con quello utilizzato attualmente da "
-                          "Vorteka.\n\nSelezionare un'altro file.");
+    return QCoreApplication::translate(
+        "Backup", "Il nome del File selezionato, coincide con quello utilizzato attualmente da "
+                  "Vorteka.\n\nSelezionare un'altro file.");
 }
 
 QString loaded(int count)
 {
-    return QStringLiteral("Sono stati caricati ") + QString::number(count) + QStringLiteral(" Memo.");
+    return QCoreApplication::translate("Backup", "Sono stati caricati %1 Memo.").arg(count);
 }
 
 QString askMerge()
 {
-    return QStringLiteral(
-        "Questa funzione permette di selezionare un File Memo da disco\n\nquindi di caricare i "
-        "Memo presenti su tale file aggiungendoli\n\na quelli presenti in elenco. Si desidera "
-        "continuare ?");
+    return QCoreApplication::translate(
+        "Backup", "Questa funzione permette di selezionare un File Memo da disco\n\nquindi di caricare i "
+                  "Memo presenti su tale file aggiungendoli\n\na quelli presenti in elenco. Si desidera "
+                  "continuare ?");
 }
 
 QString mergeCaption()
 {
-    return product::titoloProgramma() + QStringLiteral(" - Aggiungi Memo da File");
+    return QCoreApplication::translate("Backup", "%1 - Aggiungi Memo da File")
+        .arg(product::titoloProgramma());
 }
 
 } // namespace backup_text

@@ -10,6 +10,7 @@
 #include "util/text_file.h"
 #include "util/text_utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -388,108 +389,129 @@ bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bo
 
 namespace datafile_text {
 
-namespace {
-QString conversion(const QString &versionText, const QString &copyPath, const QString &tail)
-{
-    return QStringLiteral("Il Formato dell'Elenco dei Memo appartiene ad una versione precedente") +
-           versionText +
-           QStringLiteral(".\n\nIl programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo "
-                          "formato.\n\nVerrà creato inoltre un file di sicurezza che sarà nominato\n\n") +
-           copyPath +
-           QStringLiteral("\n\ncon il quale sarà possibile ripristinare i dati salvati fino ad ora") + tail +
-           QLatin1Char('.');
-}
-} // namespace
-
 QString conversion19(const QString &copyPath)
 {
-    return conversion(QString(), copyPath, QString());
+    return QCoreApplication::translate(
+               "DataFile",
+               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente.\n\n"
+               "Il programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo formato.\n\n"
+               "Verrà creato inoltre un file di sicurezza che sarà nominato\n\n%1\n\n"
+               "con il quale sarà possibile ripristinare i dati salvati fino ad ora.")
+        .arg(copyPath);
 }
 
 QString conversion13(const QString &copyPath)
 {
-    return conversion(QStringLiteral(" alla 1.3 di Vorteka"), copyPath, QString());
+    return QCoreApplication::translate(
+               "DataFile",
+               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.3 di "
+               "Vorteka.\n\n"
+               "Il programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo formato.\n\n"
+               "Verrà creato inoltre un file di sicurezza che sarà nominato\n\n%1\n\n"
+               "con il quale sarà possibile ripristinare i dati salvati fino ad ora.")
+        .arg(copyPath);
 }
 
 QString conversion12(const QString &copyPath)
 {
-    return conversion(QStringLiteral(" alla 1.2 di Vorteka"), copyPath,
-                      QStringLiteral(" nel caso in cui ci siano problemi con questo aggiornamento"));
+    return QCoreApplication::translate(
+               "DataFile",
+               "Il Formato dell'Elenco dei Memo appartiene ad una versione precedente alla 1.2 di "
+               "Vorteka.\n\n"
+               "Il programma caricherà comunque l'elenco dei Memo, e lo convertirà nel nuovo formato.\n\n"
+               "Verrà creato inoltre un file di sicurezza che sarà nominato\n\n%1\n\n"
+               "con il quale sarà possibile ripristinare i dati salvati fino ad ora nel caso in cui ci siano "
+               "problemi con questo aggiornamento.")
+        .arg(copyPath);
 }
 
 QString copyMade(const QString &copyPath)
 {
-    return QStringLiteral("Il file :\n\n") + copyPath +
-           QStringLiteral("\n\nè stato creato come Salvataggio del file nel vecchio formato.");
+    return QCoreApplication::translate("DataFile",
+                                       "Il file :\n\n%1\n\nè stato creato come Salvataggio del file nel "
+                                       "vecchio formato.")
+        .arg(copyPath);
 }
 
 QString askLoad(int count)
 {
-    return QStringLiteral("Il file selezionato contiene : ") + QString::number(count) +
-           QStringLiteral(" MEMO.\n\nSi desidera procedere con il caricamento?");
+    return QCoreApplication::translate("DataFile", "Il file selezionato contiene : %1 MEMO.\n\n"
+                                                   "Si desidera procedere con il caricamento?")
+        .arg(count);
 }
 
 QString loadCaption()
 {
-    return product::titoloProgramma() + QStringLiteral(" - Caricamento Memo");
+    return QCoreApplication::translate("DataFile", "%1 - Caricamento Memo").arg(product::titoloProgramma());
 }
 
 QString saveFailed(const QString &path)
 {
-    return QStringLiteral("Errore nel salvataggio del database Memo :\n\n") + path;
+    return QCoreApplication::translate("DataFile", "Errore nel salvataggio del database Memo :\n\n%1")
+        .arg(path);
 }
 
 QString databaseBusy()
 {
-    return QStringLiteral("Salvataggio modifiche non possibile, database occupato!");
+    return QCoreApplication::translate("DataFile", "Salvataggio modifiche non possibile, database occupato!");
 }
 
 QString fileInUse(const QString &path)
 {
-    return QStringLiteral("Salvataggio modifiche non possibile: il file dei Memo :\n\n") + path +
-           QStringLiteral("\n\nè in uso da un altro programma (ad esempio vorteka-cli).\n\n"
-                          "Le modifiche restano in attesa e saranno salvate appena possibile.");
+    return QCoreApplication::translate("DataFile",
+                                       "Salvataggio modifiche non possibile: il file dei Memo :\n\n%1\n\n"
+                                       "è in uso da un altro programma (ad esempio vorteka-cli).\n\n"
+                                       "Le modifiche restano in attesa e saranno salvate appena possibile.")
+        .arg(path);
 }
 
 QString readOnlyFile(const QString &path)
 {
-    return QStringLiteral("Salvataggio modifiche non possibile: il file dei Memo :\n\n") + path +
-           QStringLiteral("\n\nè protetto in scrittura (sola lettura).\n\n"
-                          "Le modifiche restano in attesa: rimuovere la protezione dal file per salvarle.");
+    return QCoreApplication::translate("DataFile",
+                                       "Salvataggio modifiche non possibile: il file dei Memo :\n\n%1\n\n"
+                                       "è protetto in scrittura (sola lettura).\n\n"
+                                       "Le modifiche restano in attesa: rimuovere la protezione dal file per "
+                                       "salvarle.")
+        .arg(path);
 }
 
 QString openFailed(const QString &path, const QString &reason, const QString &recoveryPath)
 {
-    return QStringLiteral("Impossibile aprire il file dei Memo :\n\n") + path + QStringLiteral("\n\n") +
-           reason +
-           QStringLiteral("\n\nL'elenco dei Memo resta in memoria: i Memo creati o modificati saranno "
-                          "salvati nel file di recupero :\n\n") +
-           recoveryPath + QStringLiteral("\n\nfinché il file dei Memo non sarà di nuovo utilizzabile.");
+    return QCoreApplication::translate(
+               "DataFile", "Impossibile aprire il file dei Memo :\n\n%1\n\n%2\n\n"
+                           "L'elenco dei Memo resta in memoria: i Memo creati o modificati saranno "
+                           "salvati nel file di recupero :\n\n%3\n\n"
+                           "finché il file dei Memo non sarà di nuovo utilizzabile.")
+        .arg(path, reason, recoveryPath);
 }
 
 QString recoveryEnded(const QString &path, const QString &recoveryPath)
 {
-    return QStringLiteral("Il file dei Memo :\n\n") + path +
-           QStringLiteral("\n\nè di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all'elenco, "
-                          "che vi viene salvato.\n\nIl file di recupero :\n\n") +
-           recoveryPath + QStringLiteral("\n\nnon serve più e può essere eliminato.");
+    return QCoreApplication::translate("DataFile",
+                                       "Il file dei Memo :\n\n%1\n\n"
+                                       "è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti "
+                                       "all'elenco, che vi viene salvato.\n\nIl file di recupero :\n\n%2\n\n"
+                                       "non serve più e può essere eliminato.")
+        .arg(path, recoveryPath);
 }
 
 QString damagedKept(const QString &path, const QString &copyPath)
 {
-    return QStringLiteral("Il file dei Memo :\n\n") + path +
-           QStringLiteral("\n\nè danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
-                          "Una copia del file originale è stata conservata nel file :\n\n") +
-           copyPath;
+    return QCoreApplication::translate(
+               "DataFile", "Il file dei Memo :\n\n%1\n\n"
+                           "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                           "Una copia del file originale è stata conservata nel file :\n\n%2")
+        .arg(path, copyPath);
 }
 
 QString damagedNotKept(const QString &path, const QString &copyPath, const QString &error)
 {
-    return QStringLiteral("Il file dei Memo :\n\n") + path +
-           QStringLiteral("\n\nè danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
-                          "Non è stato possibile conservarne una copia nel file :\n\n") +
-           copyPath + QStringLiteral("\n\n") + error +
-           QStringLiteral("\n\nSalvando l'elenco, i dati non letti andranno persi.");
+    return QCoreApplication::translate(
+               "DataFile", "Il file dei Memo :\n\n%1\n\n"
+                           "è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.\n\n"
+                           "Non è stato possibile conservarne una copia nel file :\n\n%2\n\n%3\n\n"
+                           "Salvando l'elenco, i dati non letti andranno persi.")
+        .arg(path, copyPath, error);
 }
 
 } // namespace datafile_text

@@ -7,6 +7,7 @@
 #include "util/prompt.h"
 #include "util/text_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopedValueRollback>
@@ -273,36 +274,40 @@ namespace exchange_text {
 
 QString loadError(const QString &path)
 {
-    return QStringLiteral("Errore nel caricamento del file :\n\n") + path;
+    return QCoreApplication::translate("Exchange", "Errore nel caricamento del file :\n\n%1").arg(path);
 }
 
 QString askImport(const QString &date, const QString &version, const QString &count)
 {
-    return QStringLiteral("Data creazione file        : ") + date +
-           QStringLiteral("\n\nVersione file          : ") + version +
-           QStringLiteral("\n\nMemo presenti nel file : ") + count +
-           QStringLiteral("\n\nI memo saranno aggiunti ai memo presenti nel database.") +
-           QStringLiteral("\n\nSi desidera importare questi dati ?");
+    return QCoreApplication::translate("Exchange",
+                                       "Data creazione file        : %1\n\n"
+                                       "Versione file          : %2\n\n"
+                                       "Memo presenti nel file : %3\n\n"
+                                       "I memo saranno aggiunti ai memo presenti nel database.\n\n"
+                                       "Si desidera importare questi dati ?")
+        .arg(date, version, count);
 }
 
 QString askOverwrite(const QString &path)
 {
-    return QStringLiteral("Il file : \n\n") + path +
-           QStringLiteral("\n\nè già presente sul disco. Si desidera "
-                          "sovrascrivere il file?");
+    return QCoreApplication::translate("Exchange",
+                                       "Il file : \n\n%1\n\nè già presente sul disco. Si desidera "
+                                       "sovrascrivere il file?")
+        .arg(path);
 }
 
 QString exported(const QString &path)
 {
-    return QStringLiteral("Il file : \n\n") + path + QStringLiteral("\n\nè stato salvato correttamente.");
+    return QCoreApplication::translate("Exchange", "Il file : \n\n%1\n\nè stato salvato correttamente.")
+        .arg(path);
 }
 
 QString askSaveImported(const QString &path)
 {
-    return QStringLiteral("Il file : \n\n") + path +
-           QStringLiteral(
-               "\n\nè stato importato correttamente.\n\nSi desidera salvare subito i dati importati nel "
-               "database ?");
+    return QCoreApplication::translate("Exchange",
+                                       "Il file : \n\n%1\n\nè stato importato correttamente.\n\n"
+                                       "Si desidera salvare subito i dati importati nel database ?")
+        .arg(path);
 }
 
 } // namespace exchange_text

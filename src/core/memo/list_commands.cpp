@@ -4,6 +4,8 @@
 #include "util/date_number.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace vorteka {
@@ -11,39 +13,48 @@ namespace vorteka {
 namespace ListTexts {
 QString cancellaMemo()
 {
-    return QStringLiteral("Si desidera Cancellare il Memo selezionato?");
+    return QCoreApplication::translate("ListTexts", "Si desidera Cancellare il Memo selezionato?");
 }
 QString cancellaPostIT()
 {
-    return QStringLiteral("Si desidera Cancellare il PostIT selezionato?");
+    return QCoreApplication::translate("ListTexts", "Si desidera Cancellare il PostIT selezionato?");
 }
 QString eliminaScaduti()
 {
-    return QStringLiteral("Questa funzione elimina in modo permanente tutti i MEMO SCADUTI\n\n"
-                          "Si desidera ELIMINARE tutti i Memo SCADUTI ?");
+    return QCoreApplication::translate("ListTexts",
+                                       "Questa funzione elimina in modo permanente tutti i MEMO SCADUTI\n\n"
+                                       "Si desidera ELIMINARE tutti i Memo SCADUTI ?");
 }
 QString azzeraMemo(int kindFilter)
 {
     const bool all = kindFilter == MemoKind::TuttiIMemo;
-    const QString name =
-        kindFilter == MemoKind::MemoDiOggi ? QStringLiteral("Memo di Oggi") : NomiTipoPlurale(kindFilter);
-    return QStringLiteral("Questa funzione ELIMINA ") +
-           (all ? QStringLiteral("'") : QStringLiteral("TUTTI i Memo '")) + name +
-           QStringLiteral("' in elenco!\n\nSe si utilizza accidentalmente sarà possibile ricaricare "
-                          "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di uscire dal "
-                          "programma.\n\nSi desidera realmente ELIMINARE questi Memo?");
+    const QString name = kindFilter == MemoKind::MemoDiOggi
+                             ? QCoreApplication::translate("ListTexts", "Memo di Oggi")
+                             : NomiTipoPlurale(kindFilter);
+    return (all ? QCoreApplication::translate(
+                      "ListTexts", "Questa funzione ELIMINA '%1' in elenco!\n\n"
+                                   "Se si utilizza accidentalmente sarà possibile ricaricare "
+                                   "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
+                                   "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?")
+                : QCoreApplication::translate(
+                      "ListTexts", "Questa funzione ELIMINA TUTTI i Memo '%1' in elenco!\n\n"
+                                   "Se si utilizza accidentalmente sarà possibile ricaricare "
+                                   "l'intero elenco\n\ncaricando nuovamente i memo da file, prima di "
+                                   "uscire dal programma.\n\nSi desidera realmente ELIMINARE questi Memo?"))
+        .arg(name);
 }
 QString erroreAzzeramento()
 {
-    return QStringLiteral("Errore durante la cancellazione Filtrata dei MEMO!");
+    return QCoreApplication::translate("ListTexts", "Errore durante la cancellazione Filtrata dei MEMO!");
 }
 QString erroreRiordino()
 {
-    return QStringLiteral("Errore nel riordino della database memo.");
+    return QCoreApplication::translate("ListTexts", "Errore nel riordino della database memo.");
 }
 QString erroreElencoFiltrato()
 {
-    return QStringLiteral("Errore nella preparazione dell'elenco filtrato dei MEMO!");
+    return QCoreApplication::translate("ListTexts",
+                                       "Errore nella preparazione dell'elenco filtrato dei MEMO!");
 }
 } // namespace ListTexts
 

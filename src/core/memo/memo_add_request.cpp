@@ -4,6 +4,7 @@
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -63,7 +64,7 @@ std::optional<MemoAddRequest> decodeMemoAdd(const QByteArray &payload, QString *
     const QJsonDocument doc = QJsonDocument::fromJson(payload, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
         if (error)
-            *error = QStringLiteral("richiesta non leggibile");
+            *error = QCoreApplication::translate("MemoAddRequest", "richiesta non leggibile");
         return std::nullopt;
     }
     const QJsonObject o = doc.object();

@@ -6,6 +6,8 @@
 #include "util/locale_formats.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace vorteka {
@@ -49,31 +51,35 @@ struct MemoCheck
     bool (*fails)(const MemoValues &);
 };
 
+const char *const kNoText =
+    QT_TRANSLATE_NOOP("MemoChecks", "Dev'essere impostato un testo relativo a questo allarme!");
+
 // In the order they are reported: only the first failure is shown.
 const MemoCheck kChecks[] = {
     // Years a date text can show; outside them a moment could not be read back.
-    {"data non valida (AAAA-MM-GG)", false,
+    {QT_TRANSLATE_NOOP("MemoChecks", "data non valida (AAAA-MM-GG)"), false,
      [](const MemoValues &v) { return !v.date.isValid() || v.date.year() < 100 || v.date.year() > 9999; }},
-    {"orario non valido (HH:MM)", false, [](const MemoValues &v) { return !v.time.isValid(); }},
-    {"tipo di Memo non valido", false, [](const MemoValues &v) { return memoKindRowOf(v.kind) < 0; }},
-    {"Dev'essere impostato un testo relativo a questo allarme!", true,
-     [](const MemoValues &v) { return v.message.isEmpty(); }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "orario non valido (HH:MM)"), false,
+     [](const MemoValues &v) { return !v.time.isValid(); }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "tipo di Memo non valido"), false,
+     [](const MemoValues &v) { return memoKindRowOf(v.kind) < 0; }},
+    {kNoText, true, [](const MemoValues &v) { return v.message.isEmpty(); }},
     // The same text: only the editor lets a text of blanks through.
-    {"Dev'essere impostato un testo relativo a questo allarme!", false,
-     [](const MemoValues &v) { return v.message.trimmed().isEmpty(); }},
-    {"messaggio troppo lungo (al massimo 4000 caratteri)", false,
+    {kNoText, false, [](const MemoValues &v) { return v.message.trimmed().isEmpty(); }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "messaggio troppo lungo (al massimo 4000 caratteri)"), false,
      [](const MemoValues &v) { return v.message.size() > kMaxMessage; }},
-    {"--quantity vuole un numero da 1 a 3600", false,
+    {QT_TRANSLATE_NOOP("MemoChecks", "--quantity vuole un numero da 1 a 3600"), false,
      [](const MemoValues &v) {
          return v.kind == MemoKind::Personalizzato && (v.quantity < 1 || v.quantity > 3600);
      }},
-    {"--unit vuole 0 (minuti), 1 (ore) o 2 (giorni)", false,
+    {QT_TRANSLATE_NOOP("MemoChecks", "--unit vuole 0 (minuti), 1 (ore) o 2 (giorni)"), false,
      [](const MemoValues &v) { return v.unit < 0 || v.unit > 2; }},
-    {"colore non valido", false, [](const MemoValues &v) { return v.colour < 0 || v.colour > 0xFFFFFF; }},
-    {"--run-only vuole anche --program", false,
+    {QT_TRANSLATE_NOOP("MemoChecks", "colore non valido"), false,
+     [](const MemoValues &v) { return v.colour < 0 || v.colour > 0xFFFFFF; }},
+    {QT_TRANSLATE_NOOP("MemoChecks", "--run-only vuole anche --program"), false,
      [](const MemoValues &v) { return v.exeOnly && v.program.trimmed().isEmpty(); }},
     // One line per field in the data file: no line breaks or other control characters.
-    {"caratteri di controllo non ammessi", false,
+    {QT_TRANSLATE_NOOP("MemoChecks", "caratteri di controllo non ammessi"), false,
      [](const MemoValues &v) {
          return hasControlCharacter(v.sound) || hasControlCharacter(v.program) ||
                 hasControlCharacter(v.category);
@@ -150,7 +156,7 @@ QString memoProblem(const MemoValues &values, MemoChecks checks)
 {
     for (const MemoCheck &check : kChecks) {
         if ((checks == MemoChecks::Strict || check.editor) && check.fails(values))
-            return QString::fromUtf8(check.text);
+            return QCoreApplication::translate("MemoChecks", check.text);
     }
     return {};
 }
@@ -168,13 +174,13 @@ ConfirmOutcome confirmMemo(MemoValues &values, const Moment &now, const MemoList
     const QTime time(values.time.hour(), values.time.minute());
     if (values.kind == MemoKind::Giornaliero && values.date > now.date()) {
         const QString text =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "MemoEdit",
                 "La data inserita è superiore a quella Odierna e la ricorrenza del Memo è Giornaliera.\n\n"
-                "Si desidera attivare il primo evento per questo memo a partire dal giorno : ") +
-            formatShortDate(values.date, formats) +
-            QStringLiteral(
-                " ?\n\nSelezionando 'NO' la data verrà corretta con quella attuale, altrimenti il Memo "
-                "partirà dalla data indicata.");
+                "Si desidera attivare il primo evento per questo memo a partire dal giorno : %1 ?\n\n"
+                "Selezionando 'NO' la data verrà corretta con quella attuale, altrimenti il Memo "
+                "partirà dalla data indicata.")
+                .arg(formatShortDate(values.date, formats));
         if (prompter.question(text, PromptButtons::YesNo) != PromptAnswer::Yes)
             values.date = now.date();
     }
@@ -182,25 +188,28 @@ ConfirmOutcome confirmMemo(MemoValues &values, const Moment &now, const MemoList
     // The current minute counts as past: its firing has already been looked for.
     if (chosen <= nowMinute && values.kind != MemoKind::PostIT) {
         const QString text =
-            QStringLiteral("La data ed orario inseriti (") + dateTimeText(chosen, formats) +
             (values.kind == MemoKind::Singolo
-                 ? QStringLiteral(
-                       ") sono già trascorsi,\n\nil Memo SINGOLO risulta già scaduto, inserire comunque?")
-                 : QStringLiteral(
-                       ") sono già trascorsi,\n\nil Memo sarà inserito nell'elenco con una data aggiornata "
-                       "alla prossima scadenza valilda, inserire comunque?"));
+                 ? QCoreApplication::translate("MemoEdit",
+                                               "La data ed orario inseriti (%1) sono già trascorsi,\n\n"
+                                               "il Memo SINGOLO risulta già scaduto, inserire comunque?")
+                 : QCoreApplication::translate("MemoEdit",
+                                               "La data ed orario inseriti (%1) sono già trascorsi,\n\n"
+                                               "il Memo sarà inserito nell'elenco con una data aggiornata "
+                                               "alla prossima scadenza valilda, inserire comunque?"))
+                .arg(dateTimeText(chosen, formats));
         if (prompter.question(text, PromptButtons::YesNo) != PromptAnswer::Yes)
             return ConfirmOutcome::FocusDate;
     }
     if (values.kind != MemoKind::PostIT) {
         const int same = list.TrovaMemoStessaOra(editedIndex, chosen, marcaPostazione, formats);
         if (same >= 0) {
-            const QString text = QStringLiteral("Esiste già almeno un'altro Memo il giorno ") +
-                                 formatShortDate(chosen.date(), formats) + QStringLiteral(" alle ") +
-                                 formatShortTime(chosen.time(), formats) +
-                                 QStringLiteral("\n\ncon il messaggio :\n\n") +
-                                 list.at(same)->field(MemoField::Messaggio) +
-                                 QStringLiteral("\n\nSi desidera confermare comunque anche questo ?");
+            const QString text =
+                QCoreApplication::translate("MemoEdit",
+                                            "Esiste già almeno un'altro Memo il giorno %1 alle %2\n\n"
+                                            "con il messaggio :\n\n%3\n\n"
+                                            "Si desidera confermare comunque anche questo ?")
+                    .arg(formatShortDate(chosen.date(), formats), formatShortTime(chosen.time(), formats),
+                         list.at(same)->field(MemoField::Messaggio));
             if (prompter.question(text, PromptButtons::OkCancel) != PromptAnswer::Ok)
                 return ConfirmOutcome::FocusTime;
         }

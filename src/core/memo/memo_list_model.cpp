@@ -84,34 +84,33 @@ QString MemoListModel::totalCountText(const LocaleFormats &formats) const
 QString MemoListModel::azzeraMemoCaption(int kindFilter)
 {
     if (kindFilter == MemoKind::TuttiIMemo)
-        return QStringLiteral("Elimina TUTTI i Memo in Elenco");
-    return QStringLiteral("Elimina Selettivamente i Memo '") + NomiTipoPlurale(kindFilter) +
-           QStringLiteral("' dall'elenco");
+        return tr("Elimina TUTTI i Memo in Elenco");
+    return tr("Elimina Selettivamente i Memo '%1' dall'elenco").arg(NomiTipoPlurale(kindFilter));
 }
 
 QString MemoListModel::rowToolTip(const MemoRecord &memo)
 {
-    return (memo.enabled ? QStringLiteral("ATTIVO - ") : QStringLiteral("NON ATTIVO - ")) +
-           NomiTipo(memo.kind) + QStringLiteral(" - ") + memo.field(MemoField::Messaggio);
+    return (memo.enabled ? tr("ATTIVO - %1 - %2") : tr("NON ATTIVO - %1 - %2"))
+        .arg(NomiTipo(memo.kind), memo.field(MemoField::Messaggio));
 }
 
 QString MemoListModel::columnTitle(int column)
 {
     switch (column) {
     case ColData:
-        return QStringLiteral("Data");
+        return tr("Data");
     case ColOrario:
-        return QStringLiteral("Orario");
+        return tr("Orario");
     case ColGiorno:
-        return QStringLiteral("Giorno");
+        return tr("Giorno");
     case ColCategoria:
-        return QStringLiteral("Categoria");
+        return tr("Categoria");
     case ColMessaggio:
-        return QStringLiteral("Messaggio da Ricordare");
+        return tr("Messaggio da Ricordare");
     case ColSuono:
-        return QStringLiteral("Suono associato");
+        return tr("Suono associato");
     case ColFile:
-        return QStringLiteral("File da Eseguire");
+        return tr("File da Eseguire");
     case ColIP:
         return QStringLiteral("IP");
     default:
@@ -128,7 +127,7 @@ QList<MemoListModel::KindChoice> MemoListModel::kindFilterChoices()
                      MemoKind::Quadrimestrale, MemoKind::Semestrale, MemoKind::Annuale, MemoKind::Biennale,
                      MemoKind::Triennale, MemoKind::Quadriennale, MemoKind::Personalizzato, MemoKind::PostIT})
         choices.append({NomiTipoPlurale(kind), kind});
-    choices.append({QStringLiteral("Memo di Oggi"), MemoKind::MemoDiOggi});
+    choices.append({tr("Memo di Oggi"), MemoKind::MemoDiOggi});
     return choices;
 }
 

@@ -5,61 +5,68 @@
 #include "util/number_text.h"
 #include "util/text_utils.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace vorteka {
 
 namespace {
 
-const char *const kNomiTipo[MemoKind::Count] = {"Singolo",
-                                                "Giornaliero",
-                                                "Scaduto",
-                                                "Settimanale",
-                                                "Quindicinale",
-                                                "Mensile",
-                                                "Bimestrale",
-                                                "Trimestrale",
-                                                "Quadrimestrale",
-                                                "Semestrale",
-                                                "Annuale",
-                                                "Biennale",
-                                                "Triennale",
-                                                "Quadriennale",
+const char *const kNomiTipo[MemoKind::Count] = {QT_TRANSLATE_NOOP("MemoKinds", "Singolo"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Giornaliero"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Scaduto"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Settimanale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Quindicinale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Mensile"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Bimestrale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Trimestrale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Quadrimestrale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Semestrale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Annuale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Biennale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Triennale"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Quadriennale"),
                                                 "",
                                                 "",
                                                 "",
-                                                "Personalizzato",
-                                                "PostIT",
-                                                "Tutti i Memo",
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Personalizzato"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "PostIT"),
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Tutti i Memo"),
                                                 "",
                                                 "",
                                                 "",
-                                                "Festivo"};
+                                                QT_TRANSLATE_NOOP("MemoKinds", "Festivo")};
 
-const char *const kNomiTipoPlurale[MemoKind::Count] = {"Singoli",
-                                                       "Giornalieri",
-                                                       "Scaduti",
-                                                       "Settimanali",
-                                                       "Quindicinali",
-                                                       "Mensili",
-                                                       "Bimestrali",
-                                                       "Trimestrali",
-                                                       "Quadrimestrali",
-                                                       "Semestrali",
-                                                       "Annuali",
-                                                       "Biennali",
-                                                       "Triennali",
-                                                       "Quadriennali",
+const char *const kNomiTipoPlurale[MemoKind::Count] = {QT_TRANSLATE_NOOP("MemoKindsPlural", "Singoli"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Giornalieri"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Scaduti"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Settimanali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Quindicinali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Mensili"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Bimestrali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Trimestrali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Quadrimestrali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Semestrali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Annuali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Biennali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Triennali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Quadriennali"),
                                                        "",
                                                        "",
                                                        "",
-                                                       "Personali",
-                                                       "PostIT",
-                                                       "Tutti i Memo",
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Personali"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "PostIT"),
+                                                       QT_TRANSLATE_NOOP("MemoKindsPlural", "Tutti i Memo"),
                                                        "",
                                                        "",
                                                        "",
                                                        ""};
+
+QString kindText(const char *context, const char *name)
+{
+    return *name ? QCoreApplication::translate(context, name) : QString();
+}
 
 std::optional<int> parseInt(const QString &text)
 {
@@ -76,6 +83,13 @@ QString NomiTipo(int kind)
 {
     if (kind < 0 || kind >= MemoKind::Count)
         return QString();
+    return kindText("MemoKinds", kNomiTipo[kind]);
+}
+
+QString NomiTipoFile(int kind)
+{
+    if (kind < 0 || kind >= MemoKind::Count)
+        return QString();
     return QString::fromUtf8(kNomiTipo[kind]);
 }
 
@@ -83,7 +97,7 @@ QString NomiTipoPlurale(int kind)
 {
     if (kind < 0 || kind >= MemoKind::Count)
         return QString();
-    return QString::fromUtf8(kNomiTipoPlurale[kind]);
+    return kindText("MemoKindsPlural", kNomiTipoPlurale[kind]);
 }
 
 int kindFromFile(int kind)

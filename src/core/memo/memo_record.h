@@ -38,9 +38,12 @@ inline constexpr int Festivo = 23;     // holiday notice, never a list row
 inline constexpr int Count = 24;
 } // namespace MemoKind
 
-// NomiTipo / NomiTipoPlurale: names of the kinds; empty outside 0..23 or for unused kinds.
+// NomiTipo / NomiTipoPlurale: names of the kinds in the interface's language; empty outside 0..23
+// or for unused kinds.
 QString NomiTipo(int kind);
 QString NomiTipoPlurale(int kind);
+// The Italian name of a kind whatever the language, for files other programs read back.
+QString NomiTipoFile(int kind);
 // A kind read from a data file: 0..18 kept, anything else becomes 20 (unknown).
 int kindFromFile(int kind);
 

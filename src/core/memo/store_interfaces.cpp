@@ -3,6 +3,8 @@
 #include "memo/memo_record.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
+
 namespace vorteka {
 
 bool MemoPresenter::hasWindow(const MemoRecord &memo) const
@@ -23,9 +25,10 @@ FixedProtectedMode::FixedProtectedMode(bool protectedMode, const QString &userLa
 
 QString FixedProtectedMode::refusalText(const QString &userLabel)
 {
-    return QStringLiteral("L'account '") + userLabel +
-           QStringLiteral("' è in modalità protetta, in tale modalità non è permesso effettuare questa "
-                          "operazione.");
+    return QCoreApplication::translate(
+               "ProtectedMode", "L'account '%1' è in modalità protetta, in tale modalità non è permesso "
+                                "effettuare questa operazione.")
+        .arg(userLabel);
 }
 
 bool FixedProtectedMode::refuse(ProtectedOperation)

@@ -3,6 +3,8 @@
 #include "util/date_format.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
+
 namespace vorteka {
 
 HtmlFile::HtmlFile(const QString &path)
@@ -49,14 +51,19 @@ int swapRedBlue(int colour)
     return static_cast<int>((c & 0xFF00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu));
 }
 
+QString htmlCreationFailed(const QString &path)
+{
+    return QCoreApplication::translate("HtmlWriter", "\nErrore nella creazione del file :\n\n%1").arg(path);
+}
+
 std::unique_ptr<HtmlFile> ApriHTML(const QString &path, const QString &title, Prompter *prompter)
 {
     auto file = std::make_unique<HtmlFile>(path);
     if (!file->open()) {
         if (prompter) {
             PromptRequest request;
-            request.text = QStringLiteral("\nErrore nella creazione del file :\n\n") + path;
-            request.caption = QStringLiteral("Errore HTML");
+            request.text = htmlCreationFailed(path);
+            request.caption = QCoreApplication::translate("HtmlWriter", "Errore HTML");
             request.icon = PromptIcon::Error;
             prompter->ask(request);
         }

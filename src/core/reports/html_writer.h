@@ -43,6 +43,8 @@ int swapRedBlue(int colour);
 
 // Creates the file and writes the document head. On failure tells the user ("Errore HTML") and
 // returns nothing.
+// The message for a report file that could not be created.
+QString htmlCreationFailed(const QString &path);
 std::unique_ptr<HtmlFile> ApriHTML(const QString &path, const QString &title, Prompter *prompter);
 // Writes the closing tags and closes the file; false when a write failed.
 bool ChiudiHTML(HtmlFile *file);

@@ -7,6 +7,7 @@
 #include "util/date_number.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -66,7 +67,7 @@ ReportOptions readReportOptions(const SettingsModel &s, const QDate &today)
     o.fileName = s.text(QStringLiteral("HTMLFileName"), H);
     o.title = s.text(QStringLiteral("HTMLTitle"), H);
     if (o.title.isEmpty())
-        o.title = QStringLiteral("Scrivere il titolo del tabulato qui");
+        o.title = QCoreApplication::translate("MemoReport", "Scrivere il titolo del tabulato qui");
     o.border = s.number(QStringLiteral("HTMLTabSize"), H);
     o.spacing = s.number(QStringLiteral("HTMLTabSpace"), H);
     o.padding = s.number(QStringLiteral("HTMLTabPadding"), H);
@@ -125,6 +126,21 @@ void writeReportOptions(const ReportOptions &o, SettingsModel &s)
 }
 
 namespace {
+// Column titles of the reports, shared by the list report and the day's page.
+const char *const kTitleRicorrenza = QT_TRANSLATE_NOOP("MemoReport", "Ricorrenza");
+const char *const kTitleData = QT_TRANSLATE_NOOP("MemoReport", "Data");
+const char *const kTitleOrario = QT_TRANSLATE_NOOP("MemoReport", "Orario");
+const char *const kTitleGiorno = QT_TRANSLATE_NOOP("MemoReport", "Giorno");
+const char *const kTitleCategoria = QT_TRANSLATE_NOOP("MemoReport", "Categoria");
+const char *const kTitleMessaggio = QT_TRANSLATE_NOOP("MemoReport", "Messaggio da Ricordare");
+const char *const kTitleSuono = QT_TRANSLATE_NOOP("MemoReport", "Suono associato");
+const char *const kTitleProgramma = QT_TRANSLATE_NOOP("MemoReport", "Programma da Eseguire");
+
+QString columnTitle(const char *title)
+{
+    return htmlEscape(QCoreApplication::translate("MemoReport", title));
+}
+
 const std::array<std::pair<int, const char *>, 16> kColourKeys{{
     {MemoKind::Singolo, "COLOR_SINGLE"},
     {MemoKind::Giornaliero, "COLOR_DAYLY"},
@@ -210,8 +226,8 @@ void writeReportBody(HtmlFile *file, const MemoList &list, const ReportOptions &
     LineaHTML(file);
     if (!o.wholeList) {
         TestoHTML(file,
-                  QStringLiteral("Periodo : ") + shortDate(o.start, ctx.formats) + QStringLiteral(" - ") +
-                      shortDate(o.end, ctx.formats),
+                  QCoreApplication::translate("MemoReport", "Periodo : %1 - %2")
+                      .arg(shortDate(o.start, ctx.formats), shortDate(o.end, ctx.formats)),
                   true, arial, 3, 0, true, false, QStringLiteral("center"));
         LineaHTML(file);
     }
@@ -222,18 +238,18 @@ void writeReportBody(HtmlFile *file, const MemoList &list, const ReportOptions &
         bool on;
         const char *caption;
     };
-    const std::array<Column, 8> columns{{{o.ricorrenza, "Ricorrenza"},
-                                         {o.data, "Data"},
-                                         {o.ora, "Orario"},
-                                         {o.giorno, "Giorno"},
-                                         {o.categoria, "Categoria"},
-                                         {o.messaggio, "Messaggio da Ricordare"},
-                                         {o.suono, "Suono associato"},
-                                         {o.programma, "Programma da Eseguire"}}};
+    const std::array<Column, 8> columns{{{o.ricorrenza, kTitleRicorrenza},
+                                         {o.data, kTitleData},
+                                         {o.ora, kTitleOrario},
+                                         {o.giorno, kTitleGiorno},
+                                         {o.categoria, kTitleCategoria},
+                                         {o.messaggio, kTitleMessaggio},
+                                         {o.suono, kTitleSuono},
+                                         {o.programma, kTitleProgramma}}};
     InizioRiga(file);
     for (const Column &column : columns)
         if (column.on)
-            CellaHTML(file, QString::fromUtf8(column.caption), arial, 2, 0, 0xCCCCFF, true, false,
+            CellaHTML(file, columnTitle(column.caption), arial, 2, 0, 0xCCCCFF, true, false,
                       QStringLiteral("left"));
     FineRiga(file);
 
@@ -277,8 +293,10 @@ QString generaTabulato(ReportOptions &o, const MemoList &list, const ReportConte
     const QString path = o.fileName;
     if (QFile::exists(path) && ctx.prompter) {
         const auto answer = ctx.prompter->question(
-            QStringLiteral("Il file :\n\n") + path +
-                QStringLiteral("\n\nesiste già nella posizione indicata.\n\nSi desidera sovrascriverlo?"),
+            QCoreApplication::translate("MemoReport",
+                                        "Il file :\n\n%1\n\nesiste già nella posizione indicata.\n\n"
+                                        "Si desidera sovrascriverlo?")
+                .arg(path),
             PromptButtons::YesNo);
         if (answer != PromptAnswer::Yes)
             return QString();
@@ -287,22 +305,26 @@ QString generaTabulato(ReportOptions &o, const MemoList &list, const ReportConte
     bool written = false;
     auto file = ApriHTML(path, htmlEscape(o.title), ctx.prompter);
     if (!file) {
-        errorBox(ctx.prompter, QStringLiteral("Errore nella creazione del Tabulato MEMO."));
+        errorBox(ctx.prompter,
+                 QCoreApplication::translate("MemoReport", "Errore nella creazione del Tabulato MEMO."));
     } else {
         writeReportBody(file.get(), list, o, ctx);
         const bool bodyFailed = file->failed();
         if (bodyFailed)
-            errorBox(ctx.prompter, QStringLiteral("Errore nella scrittura del File Tabulato."));
+            errorBox(ctx.prompter,
+                     QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
         PiedeHTML(file.get(), htmlEscape(ctx.mainCaption), QStringLiteral("Arial"), false, true, false, false,
                   ctx.now, ctx.formats);
         written = ChiudiHTML(file.get());
         if (!written && !bodyFailed)
-            errorBox(ctx.prompter, QStringLiteral("Errore nella scrittura del File Tabulato."));
+            errorBox(ctx.prompter,
+                     QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
     }
 
     if (QFile::exists(path) && ctx.prompter) {
         const auto answer = ctx.prompter->question(
-            QStringLiteral("Generazione Tabulato conclusa.\n\nSi desidera visualizzare il file generato?"),
+            QCoreApplication::translate(
+                "MemoReport", "Generazione Tabulato conclusa.\n\nSi desidera visualizzare il file generato?"),
             PromptButtons::YesNo);
         if (answer == PromptAnswer::Yes && ctx.open)
             ctx.open(path);
@@ -330,13 +352,16 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
             IntestazioneHTML(header.get(), QStringLiteral("VortEKA"), arial, 0xFF0000, QString(), 0, true,
                              true, ctx.now, ctx.formats);
             LineaHTML(header.get());
-            TestoHTML(header.get(), QStringLiteral("Stampa Memo : ") + htmlEscape(plannerTitle), false, arial,
-                      3, 0x800000, true, false, QStringLiteral("center"));
+            TestoHTML(
+                header.get(),
+                QCoreApplication::translate("MemoReport", "Stampa Memo : %1").arg(htmlEscape(plannerTitle)),
+                false, arial, 3, 0x800000, true, false, QStringLiteral("center"));
             LineaHTML(header.get());
         }
         if (!header || !header->close())
             errorBox(ctx.prompter,
-                     QStringLiteral("Errore nella scrittura del File HEADER di stampa giornaliera."));
+                     QCoreApplication::translate(
+                         "MemoReport", "Errore nella scrittura del File HEADER di stampa giornaliera."));
     }
     {
         HtmlFile footer(footerPath);
@@ -347,7 +372,8 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
         }
         if (!ok)
             errorBox(ctx.prompter,
-                     QStringLiteral("Errore nella scrittura del File FOOTER di stampa giornaliera."));
+                     QCoreApplication::translate(
+                         "MemoReport", "Errore nella scrittura del File FOOTER di stampa giornaliera."));
     }
 
     const auto readAll = [](const QString &p) {
@@ -357,7 +383,7 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
     // The page: the header file, the day as a plain table, the footer file.
     HtmlFile out(page);
     if (!out.open()) {
-        errorBox(ctx.prompter, QStringLiteral("\nErrore nella creazione del file :\n\n") + page);
+        errorBox(ctx.prompter, htmlCreationFailed(page));
         return QString();
     }
     QString head = QString::fromUtf8(readAll(headerPath));
@@ -365,8 +391,10 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
         head.chop(2);
     out.writeLine(head);
     out.writeLine(QStringLiteral("<TABLE width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"));
-    out.writeLine(QStringLiteral("<TR><TH>Orario</TH><TH>Ricorrenza</TH><TH>Categoria</TH>"
-                                 "<TH>Messaggio da Ricordare</TH></TR>"));
+    QString titles;
+    for (const char *title : {kTitleOrario, kTitleRicorrenza, kTitleCategoria, kTitleMessaggio})
+        titles += QStringLiteral("<TH>") + columnTitle(title) + QStringLiteral("</TH>");
+    out.writeLine(QStringLiteral("<TR>") + titles + QStringLiteral("</TR>"));
     for (int row : dayRows) {
         if (row < 0 || row >= list.size())
             continue;
@@ -383,7 +411,8 @@ QString scriviGiornoHTML(const QString &folder, const QString &plannerTitle, con
         foot.chop(2);
     out.writeLine(foot);
     if (!out.close()) {
-        errorBox(ctx.prompter, QStringLiteral("Errore nella scrittura del File Tabulato."));
+        errorBox(ctx.prompter,
+                 QCoreApplication::translate("MemoReport", "Errore nella scrittura del File Tabulato."));
         return QString();
     }
     return page;

@@ -1,5 +1,6 @@
 #include "util/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -69,16 +70,18 @@ void removeStaleTemporaries(const QFileInfo &target)
 
 QString linkOfOtherUserText(const QString &path)
 {
-    return QStringLiteral("Il file %1 è un collegamento simbolico creato da un altro utente: per sicurezza "
-                          "il programma non lo segue e il file non è stato scritto.")
+    return QCoreApplication::translate(
+               "AtomicFile", "Il file %1 è un collegamento simbolico creato da un altro utente: per "
+                             "sicurezza il programma non lo segue e il file non è stato scritto.")
         .arg(path);
 }
 
 QString linkOutsideText(const QString &path, const QString &target)
 {
-    return QStringLiteral("Il file %1 è un collegamento simbolico verso %2, che si trova in una cartella "
-                          "che non appartiene a questo utente: per sicurezza il programma non lo segue e "
-                          "il file non è stato scritto.")
+    return QCoreApplication::translate(
+               "AtomicFile", "Il file %1 è un collegamento simbolico verso %2, che si trova in una "
+                             "cartella che non appartiene a questo utente: per sicurezza il programma "
+                             "non lo segue e il file non è stato scritto.")
         .arg(path, target);
 }
 
@@ -100,8 +103,9 @@ QString refuseErrno(QString *error, int code)
 
 QString symbolicLinkRefusedText(const QString &path)
 {
-    return QStringLiteral("Il file %1 è un collegamento simbolico: per sicurezza il programma non lo segue "
-                          "e non crea il file.")
+    return QCoreApplication::translate(
+               "AtomicFile", "Il file %1 è un collegamento simbolico: per sicurezza il programma non lo "
+                             "segue e non crea il file.")
         .arg(path);
 }
 

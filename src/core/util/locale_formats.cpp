@@ -242,7 +242,9 @@ LocaleFormats LocaleFormats::fromLocale(const QLocale &locale)
 
 LocaleFormats LocaleFormats::system()
 {
-    return fromLocale(QLocale::system());
+    // The default locale: the system's, unless the program set the one of the chosen language,
+    // whose day and month names the interface then shows.
+    return fromLocale(QLocale());
 }
 
 QString LocaleFormats::dayName(const QDate &date, bool longName) const

@@ -41,7 +41,7 @@ struct LocaleFormats
     // Built from a Qt locale. Two-digit years of the locale's short date format are widened to
     // four digits: date texts are stored and read back, and two digits lose the century.
     static LocaleFormats fromLocale(const QLocale &locale);
-    // The formats of the system locale, read now.
+    // The formats of the default locale (the system's, or the chosen language's once set), read now.
     static LocaleFormats system();
 
     // Day name of a date (long or short).

@@ -2,6 +2,8 @@
 
 #include "vorteka_version.h"
 
+#include <QCoreApplication>
+
 namespace vorteka::product {
 
 QString name()
@@ -19,6 +21,13 @@ QString legalText()
 QString description()
 {
     return QStringLiteral(VORTEKA_DESCRIPTION);
+}
+QString shownDescription()
+{
+    // The catalogue knows the description the build sets; another one is shown as it is.
+    static const char *const known = QT_TRANSLATE_NOOP("Product", "Segreteria personale per il desktop");
+    const QString built = description();
+    return built == QString::fromUtf8(known) ? QCoreApplication::translate("Product", known) : built;
 }
 QString buildFlags()
 {

@@ -2,6 +2,7 @@
 
 #include "util/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -124,7 +125,8 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
         ::close(fd);
         if (error)
             *error =
-                QStringLiteral("il file è troppo grande (%1 MB): non può essere un file di questo programma")
+                QCoreApplication::translate(
+                    "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
                     .arg(info.st_size / (1024 * 1024));
         return false;
     }
@@ -154,8 +156,8 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
         if (bytes.size() > kMaxTextFileBytes) {
             ::close(fd);
             if (error)
-                *error =
-                    QStringLiteral("il file è troppo grande: non può essere un file di questo programma");
+                *error = QCoreApplication::translate(
+                    "TextFile", "il file è troppo grande: non può essere un file di questo programma");
             return false;
         }
     }

@@ -2,18 +2,29 @@
 
 #include "util/text_file.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace vorteka {
 
 QStringList builtinCategories()
 {
-    return {QStringLiteral("Anniversario"), QStringLiteral("Appuntamento"), QStringLiteral("Auguri"),
-            QStringLiteral("Cena"),         QStringLiteral("Compleanno"),   QStringLiteral("Festa"),
-            QStringLiteral("Lavoro"),       QStringLiteral("Memo"),         QStringLiteral("Nota"),
-            QStringLiteral("Pagamento"),    QStringLiteral("Pranzo"),       QStringLiteral("Ricorda"),
-            QStringLiteral("Riunione"),     QStringLiteral("Scadenza"),     QStringLiteral("Spesa"),
-            QStringLiteral("Telefonata")};
+    // Only the first list offered where there is no category file: chosen ones are stored with the
+    // Memo, in the language they were offered in, like any category the user types.
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("Categories", "Anniversario"), QT_TRANSLATE_NOOP("Categories", "Appuntamento"),
+        QT_TRANSLATE_NOOP("Categories", "Auguri"),       QT_TRANSLATE_NOOP("Categories", "Cena"),
+        QT_TRANSLATE_NOOP("Categories", "Compleanno"),   QT_TRANSLATE_NOOP("Categories", "Festa"),
+        QT_TRANSLATE_NOOP("Categories", "Lavoro"),       QT_TRANSLATE_NOOP("Categories", "Memo"),
+        QT_TRANSLATE_NOOP("Categories", "Nota"),         QT_TRANSLATE_NOOP("Categories", "Pagamento"),
+        QT_TRANSLATE_NOOP("Categories", "Pranzo"),       QT_TRANSLATE_NOOP("Categories", "Ricorda"),
+        QT_TRANSLATE_NOOP("Categories", "Riunione"),     QT_TRANSLATE_NOOP("Categories", "Scadenza"),
+        QT_TRANSLATE_NOOP("Categories", "Spesa"),        QT_TRANSLATE_NOOP("Categories", "Telefonata")};
+    QStringList list;
+    for (const char *name : names)
+        list.append(QCoreApplication::translate("Categories", name));
+    return list;
 }
 
 QStringList loadCategories(const QString &path)

@@ -3,6 +3,8 @@
 #include "util/date_format.h"
 #include "util/locale_formats.h"
 
+#include <QCoreApplication>
+
 namespace vorteka {
 
 QString postItText(const MemoRecord &memo, bool compact, bool noDateTime, QChar marker)
@@ -19,8 +21,11 @@ QString samplePostItText(const Moment &now, const LocaleFormats &formats, bool c
 {
     const QString sep = compact ? QString() : QStringLiteral("\n");
     const QString body =
-        QStringLiteral("\nMessaggio POST IT esempio!") + sep +
-        QStringLiteral("\nLe finestre di tipo POSTIT verranno visualizzate in questo modo!") + sep;
+        QLatin1Char('\n') + QCoreApplication::translate("PostItNote", "Messaggio POST IT esempio!") + sep +
+        QLatin1Char('\n') +
+        QCoreApplication::translate("PostItNote",
+                                    "Le finestre di tipo POSTIT verranno visualizzate in questo modo!") +
+        sep;
     if (noDateTime)
         return sep + QStringLiteral("VortEKA!") + sep + body;
     return formatShortTime(now.time(), formats) + QStringLiteral(" ") + formatShortDate(now.date(), formats) +

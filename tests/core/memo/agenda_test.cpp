@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,6 +113,53 @@ TEST_F(AgendaTest, ZeroDaysListsTodayAndEveryEarlierSingleMemo)
     EXPECT_EQ(agenda.caption, "Vorteka : Scadenze del Giorno 18/03/2026");
     EXPECT_TRUE(agendaText(agenda, italian())
                     .contains("\r\nVorteka - Elenco impegni del giorno mercoledì 18 marzo 2026\r\n"));
+}
+
+// Stands in for a catalogue of another language: the agenda's texts and the kind names come back
+// marked, so a marked word in a file shows that a translation reached it.
+class MarkingTranslator : public QTranslator
+{
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray name(context);
+        if (name == "Agenda" || name == "MemoKinds")
+            return QStringLiteral("EN ") + QString::fromUtf8(source);
+        return {};
+    }
+};
+
+TEST_F(AgendaTest, TheWindowIsTranslatedWhileGiornalieroTxtAndJsonKeepTheirItalianWords)
+{
+    const MarkingTranslator translator;
+    const Agenda agenda = computeAgenda(list, 7, now, kHere, italian());
+    ASSERT_EQ(agenda.lines.size(), 6);
+    EXPECT_EQ(agenda.lines.at(1).data, "EN Oggi");
+    EXPECT_EQ(agenda.caption, "EN Vorteka : Scadenze dal Giorno 18/03/2026 al giorno 25/03/2026");
+    EXPECT_EQ(agenda.status, "EN 6 Impegni visualizzati");
+    EXPECT_EQ(agendaColumnTitles().first(), "EN Data");
+    EXPECT_EQ(NomiTipo(MemoKind::Settimanale), "EN Settimanale");
+
+    const QString text = agendaText(agenda, italian());
+    EXPECT_FALSE(text.contains("EN ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n      Oggi 08:30 mercoledì  Settimanale  0    Memo       Spesa"));
+    AgendaWalk walk(list, 7, now, kHere);
+    QByteArray streamed;
+    writeAgendaText(walk, now, italian(), kMarker, [&](const QByteArray &block) { streamed += block; });
+    EXPECT_EQ(QString::fromUtf8(streamed), text);
+
+    AgendaWalk jsonWalk(list, 7, now, kHere);
+    AgendaLineTexts texts(jsonWalk, now, italian(), kMarker);
+    QByteArray json;
+    writeAgendaJson(jsonWalk, texts, [&](const QByteArray &block) { json += block; });
+    const QJsonArray lines = QJsonDocument::fromJson(json).array();
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.at(1).toObject().value("date").toString(), "Oggi");
+    EXPECT_EQ(lines.at(0).toObject().value("date").toString(), "10/03/2026");
 }
 
 TEST(Agenda, EmptyAndFastRecurringMemo)
