@@ -138,7 +138,7 @@ QString SharedDatabase::busyText(const QStringList &lockLines)
                "SharedDatabase", "Attenzione il Database è attualmente OCCUPATO dal computer :\n\n %1 - %2 - "
                                  "%3\n\nOperazione : %4\n\nPer procedere attendere che tale computer "
                                  "abbia terminato le operazioni.")
-        .arg(shownLockField(l[0]), l[2], l[1], shownLockField(l[3]));
+        .arg(l[0], shownLockField(l[2]), l[1], shownLockField(l[3]));
 }
 
 QString SharedDatabase::occupiedText()
