@@ -1,5 +1,6 @@
 #include "calendar/calendar_math.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace vorteka {
@@ -97,12 +98,17 @@ int dayAtCell(int column, int row, int offset, int daysInMonth)
 
 QString zodiacName(int number)
 {
-    static const std::array<const char *, 12> names{"Ariete",     "Toro",       "Gemelli",  "Cancro",
-                                                    "Leone",      "Vergine",    "Bilancia", "Scorpione",
-                                                    "Sagittario", "Capricorno", "Acquario", "Pesci"};
+    static const std::array<const char *, 12> names{
+        QT_TRANSLATE_NOOP("Zodiac", "Ariete"),     QT_TRANSLATE_NOOP("Zodiac", "Toro"),
+        QT_TRANSLATE_NOOP("Zodiac", "Gemelli"),    QT_TRANSLATE_NOOP("Zodiac", "Cancro"),
+        QT_TRANSLATE_NOOP("Zodiac", "Leone"),      QT_TRANSLATE_NOOP("Zodiac", "Vergine"),
+        QT_TRANSLATE_NOOP("Zodiac", "Bilancia"),   QT_TRANSLATE_NOOP("Zodiac", "Scorpione"),
+        QT_TRANSLATE_NOOP("Zodiac", "Sagittario"), QT_TRANSLATE_NOOP("Zodiac", "Capricorno"),
+        QT_TRANSLATE_NOOP("Zodiac", "Acquario"),   QT_TRANSLATE_NOOP("Zodiac", "Pesci")};
     if (number < 1 || number > 12)
         return QString();
-    return QString::fromLatin1(names[static_cast<std::size_t>(number - 1)]);
+    // Only ever shown: the name follows the interface language.
+    return QCoreApplication::translate("Zodiac", names[static_cast<std::size_t>(number - 1)]);
 }
 
 ZodiacSign SegnoZodiacale(const QDate &date)

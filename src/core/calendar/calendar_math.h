@@ -40,7 +40,7 @@ int monthOffset(int year, int month, int startOfWeek);
 // The day shown at a cell of rows 1..6, or 0 outside the month.
 int dayAtCell(int column, int row, int offset, int daysInMonth);
 
-// SegnoZodiacale: sign number 1 (Ariete) .. 12 (Pesci) and its Italian name.
+// SegnoZodiacale: sign number 1 (Ariete) .. 12 (Pesci) and its name in the interface language.
 struct ZodiacSign
 {
     int number = 0;

@@ -5,6 +5,7 @@
 #include "util/locale_formats.h"
 #include "util/text_utils.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -130,9 +131,10 @@ QString plannerItemCaption(const MemoRecord &memo, int titleType, const Moment &
     const QString time = formatShortTime(timeOfDay(memo, now));
     const QString kind = NomiTipo(memo.kind);
     const QString category = memo.field(MemoField::Categoria);
+    const QString caption = QCoreApplication::translate("CalendarMemos", "%1 - ore %2 %3");
     if (titleType == 1)
-        return category + QStringLiteral(" - ore ") + time + QLatin1Char(' ') + kind;
-    return kind + QStringLiteral(" - ore ") + time + QLatin1Char(' ') + category;
+        return caption.arg(category, time, kind);
+    return caption.arg(kind, time, category);
 }
 
 QString titleCase(const QString &text)

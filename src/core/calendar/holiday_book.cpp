@@ -6,6 +6,7 @@
 #include "util/atomic_file.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -68,9 +69,9 @@ QString HolidayBook::holidayNames(const QDate &day) const
         const EasterDate sunday = CalcolaPasqua(day.year());
         const EasterDate monday = easterMonday(day.year());
         if (sunday.valid() && sunday.month == day.month() && sunday.day == day.day())
-            return QStringLiteral("SS. Pasqua");
+            return QCoreApplication::translate("Holidays", "SS. Pasqua");
         if (monday.valid() && monday.month == day.month() && monday.day == day.day())
-            return QStringLiteral("Lunedì dell'Angelo");
+            return QCoreApplication::translate("Holidays", "Lunedì dell'Angelo");
     }
     if (m_table.isFixed(day.day(), day.month()))
         return m_table.fixedName(day.day(), day.month());
@@ -87,7 +88,9 @@ int loadHolidayFile(HolidayTable &table, const QString &path, Prompter *prompter
     QString error;
     const int count = table.load(path, &error);
     if (!error.isEmpty() && prompter)
-        prompter->error(QStringLiteral("Errore nel caricamento file :\n\n") + path, kCaption);
+        prompter->error(
+            QCoreApplication::translate("Holidays", "Errore nel caricamento file :\n\n%1").arg(path),
+            kCaption);
     return count;
 }
 
@@ -97,7 +100,9 @@ bool saveHolidayFile(const HolidayTable &table, const QString &path, Prompter *p
     if (table.save(path, &error))
         return true;
     if (prompter)
-        prompter->error(QStringLiteral("Errore nel salvataggio file :\n\n") + path, kCaption);
+        prompter->error(
+            QCoreApplication::translate("Holidays", "Errore nel salvataggio file :\n\n%1").arg(path),
+            kCaption);
     return false;
 }
 

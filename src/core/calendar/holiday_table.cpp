@@ -3,6 +3,7 @@
 #include "calendar/calendar_math.h"
 #include "util/text_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vorteka {
@@ -95,9 +96,11 @@ void HolidayTable::markEaster(int year, bool mark)
     const EasterDate monday = easterMonday(year);
     m_movable[idx(easter.month)][idx(easter.day)] = true;
     m_movable[idx(monday.month)][idx(monday.day)] = true;
-    m_movableNames[idx(CalcLinearYearDay(easter.day, easter.month))] = QStringLiteral("SS. Pasqua");
+    m_movableNames[idx(CalcLinearYearDay(easter.day, easter.month))] =
+        QCoreApplication::translate("Holidays", "SS. Pasqua");
     // The Monday's name goes to the Monday's own date, also when it is the 1st of the next month.
-    m_movableNames[idx(CalcLinearYearDay(monday.day, monday.month))] = QStringLiteral("Lunedì dell'Angelo");
+    m_movableNames[idx(CalcLinearYearDay(monday.day, monday.month))] =
+        QCoreApplication::translate("Holidays", "Lunedì dell'Angelo");
 }
 
 int HolidayTable::loadText(const QString &text)

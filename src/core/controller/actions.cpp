@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -109,10 +110,13 @@ bool AppController::confirmUntrusted(const QString &text, const QString &entry, 
     request.text = text;
     request.icon = PromptIcon::Warning;
     request.buttons = PromptButtons::YesNoCancel;
-    request.buttonTexts = {shutdown ? QStringLiteral("&Spegni") : QStringLiteral("&Esegui"),
-                           shutdown ? QStringLiteral("Consenti &sempre questo spegnimento")
-                                    : QStringLiteral("Consenti &sempre questo comando"),
-                           shutdown ? QStringLiteral("&Non spegnere") : QStringLiteral("&Non eseguire")};
+    request.buttonTexts = {
+        shutdown ? QCoreApplication::translate("AppController", "&Spegni")
+                 : QCoreApplication::translate("AppController", "&Esegui"),
+        shutdown ? QCoreApplication::translate("AppController", "Consenti &sempre questo spegnimento")
+                 : QCoreApplication::translate("AppController", "Consenti &sempre questo comando"),
+        shutdown ? QCoreApplication::translate("AppController", "&Non spegnere")
+                 : QCoreApplication::translate("AppController", "&Non eseguire")};
     request.defaultButton = 2;
     switch (m_s.prompter.ask(request)) {
     case PromptAnswer::Yes:

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vorteka {
@@ -49,7 +50,7 @@ AlertSession::AlertSession(AlertHost &host, const AlertOptions &options, MemoRec
     m_position = m_cascade;
     if (holiday) {
         m_tipo = MemoKind::Festivo;
-        m_title = QStringLiteral("Festività");
+        m_title = QCoreApplication::translate("AlertSession", "Festività");
     }
     QString programText = program;
     if (memo) {
@@ -62,7 +63,8 @@ AlertSession::AlertSession(AlertHost &host, const AlertOptions &options, MemoRec
             m_title = memo->field(MemoField::Categoria);
     }
     if (!programText.trimmed().isEmpty())
-        m_programLabel = QStringLiteral("Eseguo :") + programFileName(programText);
+        m_programLabel =
+            QCoreApplication::translate("AlertSession", "Eseguo :") + programFileName(programText);
     // Stored line breaks are pairs of markers; a lone marker stays visible.
     m_testo = displayMessage(text, options.returnChar);
     if (m_tipo != MemoKind::Festivo && (options.titoloMemo == 0 || !memo))

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -89,7 +90,7 @@ AppController::AppController(const ControllerServices &services, const Controlle
     m_tray.icon = 32;
     m_ultimoControllo = m_s.clock.now();
     m_lastTickDay = m_ultimoControllo.date();
-    m_status.monitorHint = QStringLiteral("Attiva il Monitoraggio Allarmi");
+    m_status.monitorHint = QCoreApplication::translate("AppController", "Attiva il Monitoraggio Allarmi");
 }
 
 AppController::~AppController()
@@ -275,26 +276,31 @@ void AppController::PrimoAvvio()
     const int minute = (t.minute() + 1) % 60;
     const int hour = t.minute() == 59 ? (t.hour() + 1) % 24 : t.hour();
     add(MemoKind::PostIT, makeMoment(now.date(), QTime(hour, minute, t.second())),
-        QStringLiteral("Benvenuto!") + M + QStringLiteral("Questo messaggio conferma che Vorteka") + M +
-            QStringLiteral("è stato attivato correttamente, ed è funzionante!") + M +
-            QStringLiteral("Per visualizzare la finestra principale") + M +
-            QStringLiteral("individuare l'icona in basso a destra con il") + M +
-            QStringLiteral("numero del giorno, e fare un doppio CLICK") + M +
-            QStringLiteral("con il pulsante sinistro del mouse."),
+        QCoreApplication::translate("AppController", "Benvenuto!") + M +
+            QCoreApplication::translate("AppController", "Questo messaggio conferma che Vorteka") + M +
+            QCoreApplication::translate("AppController",
+                                        "è stato attivato correttamente, ed è funzionante!") +
+            M + QCoreApplication::translate("AppController", "Per visualizzare la finestra principale") + M +
+            QCoreApplication::translate("AppController", "individuare l'icona in basso a destra con il") + M +
+            QCoreApplication::translate("AppController", "numero del giorno, e fare un doppio CLICK") + M +
+            QCoreApplication::translate("AppController", "con il pulsante sinistro del mouse."),
         MemoOption::PriorityNormale | MemoOption::OnTop);
 
     QDate christmas(now.date().year(), 12, 25);
     if (now.date() > christmas)
         christmas = christmas.addYears(1);
     add(MemoKind::Annuale, makeMoment(christmas, QTime(10, 0)),
-        QStringLiteral("L'autore di Vorteka invia i migliori Auguri di BUON Natale!"), 0);
+        QCoreApplication::translate("AppController",
+                                    "L'autore di Vorteka invia i migliori Auguri di BUON Natale!"),
+        0);
 
     add(MemoKind::Mensile, makeMoment(now.date().addDays(-1), QTime(10, 0)),
-        QStringLiteral("Ricorda di controllare se ci sono") + M +
-            QStringLiteral("nuove versioni di Vorteka su Internet!") + M +
-            QStringLiteral("Collegati al sito :") + M + m_options.webSiteAddress + M +
-            QStringLiteral("oppure seleziona la funzione del Menù : ") + M +
-            QStringLiteral("? -> Verifica Disponibilità Aggiornamenti."),
+        QCoreApplication::translate("AppController", "Ricorda di controllare se ci sono") + M +
+            QCoreApplication::translate("AppController", "nuove versioni di Vorteka su Internet!") + M +
+            QCoreApplication::translate("AppController", "Collegati al sito :") + M +
+            m_options.webSiteAddress + M +
+            QCoreApplication::translate("AppController", "oppure seleziona la funzione del Menù : ") + M +
+            QCoreApplication::translate("AppController", "? -> Verifica Disponibilità Aggiornamenti."),
         0);
     // The new Memo exist only in memory: they must reach the data file.
     m_dataState.ModificheDB += 3;
@@ -359,7 +365,9 @@ bool AppController::FormCloseQuery()
             ? m_exitQuestion(reload)
             : m_s.prompter.question(
                   ControllerTexts::esciDalProgramma(), PromptButtons::OkCancel, PromptIcon::Question,
-                  product::titoloProgramma() + QStringLiteral(" - Richiesta di Uscita")) == PromptAnswer::Ok;
+                  product::titoloProgramma() +
+                      QCoreApplication::translate("AppController", " - Richiesta di Uscita")) ==
+                  PromptAnswer::Ok;
     if (!ok) {
         m_tray.responsive = true;
         emit trayChanged();

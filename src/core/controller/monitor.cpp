@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -298,23 +299,26 @@ int AppController::CercaProssimoMemo(bool riordina)
     const QString today = formatShortDate(now.date(), m_formats);
     if (m_prossimoMemo) {
         const Moment next = momentFromDateNumber(LeggiDataMemo(m_prossimoMemo->field(MemoField::Data), now));
-        const QString when =
-            next.date() == now.date() ? QStringLiteral("Oggi") : formatShortDate(next.date(), m_formats);
+        const QString when = next.date() == now.date() ? QCoreApplication::translate("AppController", "Oggi")
+                                                       : formatShortDate(next.date(), m_formats);
         const QString at = formatShortTime(next.time(), m_formats);
-        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nProssimo:\n") + when +
-                     QStringLiteral(" alle ") + at;
-        m_status.nextMemoText = QStringLiteral("Prossimo Memo : ") + when + QStringLiteral(" alle ") + at;
+        // Whole sentences: the order of day and time may differ between languages.
+        m_tray.tip = QCoreApplication::translate("AppController", "-Vorteka-\n%1\nProssimo:\n%2 alle %3")
+                         .arg(today, when, at);
+        m_status.nextMemoText =
+            QCoreApplication::translate("AppController", "Prossimo Memo : %1 alle %2").arg(when, at);
         m_status.nextMessage = m_prossimoMemo->field(MemoField::Messaggio);
         m_status.kindPicture = m_prossimoMemo->kind;
     } else {
-        m_tray.tip = QStringLiteral("-Vorteka-\n") + today + QStringLiteral("\nNessun MEMO DISPONIBILE");
-        m_status.nextMemoText = QStringLiteral("Nessun MEMO DISPONIBILE");
+        m_tray.tip =
+            QCoreApplication::translate("AppController", "-Vorteka-\n%1\nNessun MEMO DISPONIBILE").arg(today);
+        m_status.nextMemoText = QCoreApplication::translate("AppController", "Nessun MEMO DISPONIBILE");
         m_status.nextMessage.clear();
         m_status.kindPicture = MemoKind::NessunMemo;
     }
     if (!m_monitoring) {
-        m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
-        m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+        m_tray.tip = QCoreApplication::translate("AppController", "Vorteka - NON ATTIVO!");
+        m_status.nextMemoText = QCoreApplication::translate("AppController", "NON ATTIVO!");
     }
     emit statusChanged();
     emit trayChanged();
@@ -332,7 +336,8 @@ void AppController::ActMonitoraggioExecute()
         // starts from this minute.
         m_lastTickAt = m_s.clock.now();
         CercaProssimoMemo(true);
-        m_status.monitorHint = QStringLiteral("Disattiva il Monitoraggio Allarmi");
+        m_status.monitorHint =
+            QCoreApplication::translate("AppController", "Disattiva il Monitoraggio Allarmi");
         AggiornaIconaTray(0);
         emit statusChanged();
         return;
@@ -340,11 +345,11 @@ void AppController::ActMonitoraggioExecute()
     if (m_protection->refuse(ProtectedOperation::DisattivaMonitoraggio))
         return;
     m_monitoring = false;
-    m_status.monitorHint = QStringLiteral("Attiva il Monitoraggio Allarmi");
-    m_status.nextMemoText = QStringLiteral("NON ATTIVO!");
+    m_status.monitorHint = QCoreApplication::translate("AppController", "Attiva il Monitoraggio Allarmi");
+    m_status.nextMemoText = QCoreApplication::translate("AppController", "NON ATTIVO!");
     m_status.kindPicture = MemoKind::NessunMemo;
     m_status.nextMessage.clear();
-    m_tray.tip = QStringLiteral("Vorteka - NON ATTIVO!");
+    m_tray.tip = QCoreApplication::translate("AppController", "Vorteka - NON ATTIVO!");
     AggiornaIconaTray(0);
     emit statusChanged();
     PromptRequest request;
@@ -388,8 +393,8 @@ bool AppController::NotificaFestivita(bool show, const QDate &day)
     if (names.isEmpty())
         return false;
     if (show) {
-        ShowMemo(QStringLiteral("\n") + formatShortDate(day, m_formats) + QStringLiteral("\n\nOggi è : ") +
-                     names + QStringLiteral("\n"),
+        ShowMemo(QCoreApplication::translate("AppController", "\n%1\n\nOggi è : %2\n")
+                     .arg(formatShortDate(day, m_formats), names),
                  QString(), QString(), false, MemoKind::Festivo, nullptr, false);
         SuonaRisorsa(SuonoFestivita, SoundMode::Async);
     }

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -141,10 +142,11 @@ QString AppController::balloonText() const
 {
     const Moment now = m_s.clock.now();
     const QDate today = now.date();
-    return formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), now, m_formats) + QStringLiteral("\n\n") +
-           QStringLiteral("Segno zodiacale : ") + m_holidays.zodiacSign(today) +
-           QStringLiteral("\nGiorno dell'anno : ") + QString::number(today.dayOfYear()) +
-           QStringLiteral("\nSettimana : ") + QString::number(today.weekNumber()) + QStringLiteral("\n\n") +
+    return formatDateTime(QStringLiteral("dddd dd mmmm yyyy"), now, m_formats) +
+           QCoreApplication::translate("AppController",
+                                       "\n\nSegno zodiacale : %1\nGiorno dell'anno : %2\nSettimana : %3\n\n")
+               .arg(m_holidays.zodiacSign(today), QString::number(today.dayOfYear()),
+                    QString::number(today.weekNumber())) +
            m_status.nextMemoText;
 }
 

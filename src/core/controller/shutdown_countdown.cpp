@@ -1,5 +1,6 @@
 #include "controller/shutdown_countdown.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vorteka {
@@ -37,7 +38,8 @@ void ShutdownCountdown::start(std::function<void()> changed)
 
 QString ShutdownCountdown::message()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ShutdownCountdown",
         "Vorteka stà per chiudere Windows e spegnere il computer! E' possibile interrompere "
         "questa operazione cliccando su 'Annulla' prima dello scadere del tempo utile.");
 }

@@ -11,6 +11,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
@@ -51,15 +52,15 @@ bool isNewerVersion(const QString &available, const QString &current)
 QString progressText(qint64 received, qint64 expected)
 {
     const QLocale locale;
-    QString text = QStringLiteral("Bytes ricevuti :  ") + locale.toString(received) +
-                   QStringLiteral("  di  ") + locale.toString(expected);
+    QString text = QCoreApplication::translate("UpdateCheck", "Bytes ricevuti :  %1  di  %2")
+                       .arg(locale.toString(received), locale.toString(expected));
     if (expected != 0) {
         // The size comes from the server's page: a huge one must not overflow the percentage.
         __extension__ using Wide = __int128;
         const Wide exact = Wide{received} * 100 / expected;
         constexpr qint64 most = std::numeric_limits<qint64>::max();
         const qint64 percent = exact > most ? most : static_cast<qint64>(exact);
-        text += QStringLiteral("    [ ") + QString::number(percent) + QStringLiteral("% ]");
+        text += QCoreApplication::translate("UpdateCheck", "    [ %1% ]").arg(percent);
     }
     return text;
 }
@@ -130,11 +131,12 @@ int updateReminderDays(double lastUpdateDate, int every, const QDate &today,
 
 QString reminderText(int days)
 {
-    return QStringLiteral("Sono passati più di ") + QString::number(days) +
-           QStringLiteral(
-               " giorni dall'ultima volta che si è effettuata la verifica\n\nvia Internet per controllare "
-               "se è disponibile un'aggiornamento di questo programma.\n\nSi desidera effettuare la "
-               "verifica ora ?  (occorre essere connessi ad internet).");
+    return QCoreApplication::translate(
+               "UpdateCheck",
+               "Sono passati più di %1 giorni dall'ultima volta che si è effettuata la verifica\n\nvia "
+               "Internet per controllare se è disponibile un'aggiornamento di questo programma.\n\nSi "
+               "desidera effettuare la verifica ora ?  (occorre essere connessi ad internet).")
+        .arg(days);
 }
 
 ServerMessage parseServerMessage(const QString &page, const QDate &today)
@@ -271,67 +273,78 @@ ServerCheckResult ControllaServer(bool askedByUser, const QString &versionPageAd
 namespace texts {
 QString serverNonRaggiungibile(const QString &site)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "UpdateCheck",
                "Il server non è raggiungibile.\n\nVerificare che la connessione ad Internet sia attiva "
                "e le impostazioni siano corrette.\n\nSe il problema permane sarà sempre possibile "
-               "verificare manualmente la versione\n\nvisitando il sito di riferimento : ") +
-           site;
+               "verificare manualmente la versione\n\nvisitando il sito di riferimento : %1")
+        .arg(site);
 }
 QString problemiConnessione()
 {
-    return QStringLiteral("Problemi di connessione con il server. Si prega di riprovare più tarti.");
+    return QCoreApplication::translate(
+        "UpdateCheck", "Problemi di connessione con il server. Si prega di riprovare più tarti.");
 }
 QString nuovaVersione(const QString &version, const QString &site)
 {
-    return QStringLiteral("E' disponibile una versione più recente di questo programma.\n\nLa versione "
-                          "disponibile è la : ") +
-           version +
-           QStringLiteral("\n\nUlteriori informazioni sulla nuova versione sono disponibili sul sito :\n\n") +
-           site + QStringLiteral("\n\nSi desidera aprire il collegamento con la pagina del sito?");
+    return QCoreApplication::translate("UpdateCheck",
+                                       "E' disponibile una versione più recente di questo programma.\n\nLa "
+                                       "versione disponibile è la : %1\n\nUlteriori informazioni sulla "
+                                       "nuova versione sono disponibili sul sito :\n\n%2\n\nSi desidera "
+                                       "aprire il collegamento con la pagina del sito?")
+        .arg(version, site);
 }
 QString complimenti()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "Complimenti!\n\nLa versione in uso è la più recente disponibile al momento.\nVerificare "
         "tra qualche giorno per eventuali novità.");
 }
 QString prelievoFallito()
 {
-    return QStringLiteral("Impossibile prelevare la nuova versione,riprovare in un'altro momento.");
+    return QCoreApplication::translate(
+        "UpdateCheck", "Impossibile prelevare la nuova versione,riprovare in un'altro momento.");
 }
 QString proceduraInterrotta()
 {
-    return QStringLiteral("Procedura interrotta da utente.");
+    return QCoreApplication::translate("UpdateCheck", "Procedura interrotta da utente.");
 }
 QString lanciareInstallazione()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "La nuova versione è stata appena scaricata, si desidera lanciare l'installazione adesso?");
 }
 QString firmaNonValida()
 {
-    return QStringLiteral("Il file scaricato non porta una firma valida dell'autore di Vorteka ed è stato "
-                          "eliminato.\n\nPer sicurezza non verrà aperto.");
+    return QCoreApplication::translate(
+        "UpdateCheck", "Il file scaricato non porta una firma valida dell'autore di Vorteka ed è stato "
+                       "eliminato.\n\nPer sicurezza non verrà aperto.");
 }
 QString nessunAccessoInternet()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "Non è stato possibile accedere ad Internet, impossibile recuperare informazioni dal server.");
 }
 QString nessunaInformazione()
 {
-    return QStringLiteral("Nessuna nuova informazione presente sul server di Vorteka.");
+    return QCoreApplication::translate("UpdateCheck",
+                                       "Nessuna nuova informazione presente sul server di Vorteka.");
 }
 QString controllaInternet()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "Questa funzione permette di controllare attraverso Internet\n\nse sul Server di Vorteka ci "
         "sono avvisi o novità importanti.\n\nSarà necessaria una connessione attiva con Internet per "
         "procedere.\n\nSi desidera procedere con la verifica ora ?");
 }
 QString disattivaControllo()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "Disattivando l'opzione di controllo si perde la possibilità di essere avvisati\n\nsu novità "
         "importanti e "
         "aggiornamenti. Sarà possibile comunque effettuare\n\ntale controllo anche manualmente, utilizzando "
@@ -345,13 +358,15 @@ QString disattivaControllo()
 }
 QString prelievoTroppoGrande(qint64 limit)
 {
-    return QStringLiteral("Il file ricevuto supera la dimensione attesa (più di %1 byte): il prelievo è "
-                          "stato interrotto e il file eliminato.")
+    return QCoreApplication::translate(
+               "UpdateCheck", "Il file ricevuto supera la dimensione attesa (più di %1 byte): il prelievo è "
+                              "stato interrotto e il file eliminato.")
         .arg(QLocale().toString(limit));
 }
 QString serverImpegnato()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "UpdateCheck",
         "Il server attualmente non è raggiungibile oppure è impegnato.\n\nSi consiglia di riprovare "
         "più tardi.");
 }

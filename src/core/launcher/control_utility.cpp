@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vorteka {
@@ -44,7 +45,8 @@ ControlUtility::ControlUtility(UtilServices &services, Prompter &prompter)
 void ControlUtility::sendChecked(UtilCommand command)
 {
     if (m_services.send(command) == 0)
-        m_prompter.error(QString::fromUtf8(kUtilInvioFallito), QString::fromUtf8(kUtilCaption));
+        m_prompter.error(QCoreApplication::translate("ControlUtility", kUtilInvioFallito),
+                         QString::fromUtf8(kUtilCaption));
 }
 
 void ControlUtility::mostra()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <QtGlobal>
 #include <optional>
 
 namespace vorteka {
@@ -13,7 +14,8 @@ namespace vorteka {
 class Prompter;
 
 inline constexpr const char *kUtilCaption = "Vorteka Util";
-inline constexpr const char *kUtilInvioFallito = "Problemi nell'Invio del Messaggio!";
+inline constexpr const char *kUtilInvioFallito =
+    QT_TRANSLATE_NOOP("ControlUtility", "Problemi nell'Invio del Messaggio!");
 
 // The four commands of the control utility.
 enum class UtilCommand { Mostra, Nascondi, Termina, TerminaNoRestart };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace vorteka {
@@ -29,7 +30,8 @@ bool startMain(StarterServices &services, Prompter &prompter, const StarterPaths
     if (services.startProgram(paths.mainProgram, arguments))
         return true;
     // A start that fails silently would leave the user with nothing and no reason.
-    prompter.error(QString::fromUtf8(kStarterAvvioFallito) + paths.mainProgram, kCaption);
+    prompter.error(QCoreApplication::translate("Starter", kStarterAvvioFallito) + paths.mainProgram,
+                   kCaption);
     return false;
 }
 
@@ -72,7 +74,7 @@ StarterOutcome avviaStarter(StarterServices &services, Prompter &prompter, const
 {
     if (!services.tryAcquireInstance()) {
         if (services.sendShow() == 0)
-            prompter.inform(QString::fromUtf8(kStarterGiaInEsecuzione), kCaption);
+            prompter.inform(QCoreApplication::translate("Starter", kStarterGiaInEsecuzione), kCaption);
         return StarterOutcome::AlreadyRunning;
     }
     if (!QFileInfo::exists(paths.usersFile)) {
@@ -92,7 +94,9 @@ StarterOutcome avviaStarter(StarterServices &services, Prompter &prompter, const
     }
     // The login window reads StartDelay now and tells when the settings file is unreadable.
     if (QFileInfo::exists(paths.settingsFile) && !IniFile().load(paths.settingsFile))
-        prompter.error(QStringLiteral("Non è possibile leggere il file\n\n") + paths.settingsFile, kCaption);
+        prompter.error(QCoreApplication::translate("Starter", "Non è possibile leggere il file\n\n%1")
+                           .arg(paths.settingsFile),
+                       kCaption);
     if (users)
         *users = std::move(listed);
     return StarterOutcome::ShowLogin;
@@ -132,28 +136,28 @@ bool StarterLogin::isProtected(int index) const
 StarterLogin::Choice StarterLogin::conferma(const QString &typedName, const QString &password)
 {
     if (typedName.isEmpty()) {
-        m_prompter.error(QString::fromUtf8(kStarterNomeVuoto), kCaption);
+        m_prompter.error(QCoreApplication::translate("Starter", kStarterNomeVuoto), kCaption);
         return {};
     }
     const int index = indexOf(typedName);
     if (index < 0) {
-        m_prompter.error(QString::fromUtf8(kStarterUtenteSconosciuto), kCaption);
+        m_prompter.error(QCoreApplication::translate("Starter", kStarterUtenteSconosciuto), kCaption);
         return {};
     }
     const UserAccount &user = m_users[index];
     if (!verifyPassword(user.storedPassword, password, user.isProtected)) {
-        m_prompter.error(QString::fromUtf8(kStarterPasswordErrata), kCaption);
+        m_prompter.error(QCoreApplication::translate("Starter", kStarterPasswordErrata), kCaption);
         return {};
     }
     // The name becomes a folder: a name from a hand-edited file must not reach outside
     // CartellaBase.
     if (!isValidUserName(user.name)) {
-        m_prompter.error(QString::fromUtf8(kStarterNomeNonValido), kCaption);
+        m_prompter.error(QCoreApplication::translate("Starter", kStarterNomeNonValido), kCaption);
         return {};
     }
     if (!createPrivateFolders(m_paths.baseFolder + user.name)) {
-        m_prompter.error(QStringLiteral("Non è possibile creare la cartella\n\n") + m_paths.baseFolder +
-                             user.name,
+        m_prompter.error(QCoreApplication::translate("Starter", "Non è possibile creare la cartella\n\n%1")
+                             .arg(m_paths.baseFolder + user.name),
                          kCaption);
         return {};
     }

@@ -5,23 +5,28 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace vorteka {
 
 class Prompter;
 
-// Texts of the starter.
-inline constexpr const char *kStarterGiaInEsecuzione =
+// Texts of the starter, in Italian; shown through QCoreApplication::translate("Starter", ...).
+inline constexpr const char *kStarterGiaInEsecuzione = QT_TRANSLATE_NOOP(
+    "Starter",
     "Vorteka è già in esecuzione!\n\nVicino all'orologio di sistema (normalmente in basso a destra) c'è "
     "un'icona\n\na forma di orologio. Cliccare 2 volte con il pulsante sinistro del mouse\n\nper "
-    "visualizzare l'interfaccia del programma.";
-inline constexpr const char *kStarterNomeVuoto = "Non è stato specificato un nome utente.";
-inline constexpr const char *kStarterPasswordErrata = "La password specificata non è esatta.";
+    "visualizzare l'interfaccia del programma.");
+inline constexpr const char *kStarterNomeVuoto =
+    QT_TRANSLATE_NOOP("Starter", "Non è stato specificato un nome utente.");
+inline constexpr const char *kStarterPasswordErrata =
+    QT_TRANSLATE_NOOP("Starter", "La password specificata non è esatta.");
 inline constexpr const char *kStarterUtenteSconosciuto =
-    "L'utente specificato non è presente nell'elenco degli utenti.";
+    QT_TRANSLATE_NOOP("Starter", "L'utente specificato non è presente nell'elenco degli utenti.");
 inline constexpr const char *kStarterNomeNonValido =
-    "Il nome utente non può essere usato come nome di cartella.";
-inline constexpr const char *kStarterAvvioFallito = "Impossibile avviare Vorteka:\n\n";
+    QT_TRANSLATE_NOOP("Starter", "Il nome utente non può essere usato come nome di cartella.");
+inline constexpr const char *kStarterAvvioFallito =
+    QT_TRANSLATE_NOOP("Starter", "Impossibile avviare Vorteka:\n\n");
 
 // What the starter needs from the system, so that its rules run in tests with a fake.
 class StarterServices

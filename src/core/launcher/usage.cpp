@@ -1,6 +1,7 @@
 #include "launcher/usage.h"
 
 #include "util/product.h"
+#include <QCoreApplication>
 
 namespace vorteka {
 
@@ -16,32 +17,33 @@ bool asksForHelp(const QStringList &arguments)
 
 QString controlUtilityUsage()
 {
-    return QStringLiteral("VortekaOpt - mostra, nasconde o termina ") + product::name() +
-           QStringLiteral(
-               " in esecuzione\n\n"
-               "Uso: vorteka-opt [opzioni]\n\n"
-               "Senza opzioni apre la finestra di controllo.\n\n"
-               "  /V        mostra l'interfaccia di Vorteka\n"
-               "  /C        termina Vorteka\n"
-               "  /X        termina Vorteka e disabilita l'avvio automatico all'accesso\n"
-               "  --help    mostra questo aiuto ed esce\n\n"
-               "Più opzioni sono eseguite nel loro ordine; possono iniziare anche con '-' al posto "
-               "di '/'.\n"
-               "Il codice di uscita è 1 quando un comando non è riuscito.\n");
+    return QCoreApplication::translate(
+               "Usage", "VortekaOpt - mostra, nasconde o termina %1 in esecuzione\n\n"
+                        "Uso: vorteka-opt [opzioni]\n\n"
+                        "Senza opzioni apre la finestra di controllo.\n\n"
+                        "  /V        mostra l'interfaccia di Vorteka\n"
+                        "  /C        termina Vorteka\n"
+                        "  /X        termina Vorteka e disabilita l'avvio automatico all'accesso\n"
+                        "  --help    mostra questo aiuto ed esce\n\n"
+                        "Più opzioni sono eseguite nel loro ordine; possono iniziare anche con '-' al posto "
+                        "di '/'.\n"
+                        "Il codice di uscita è 1 quando un comando non è riuscito.\n")
+        .arg(product::name());
 }
 
 QString starterUsage()
 {
-    return QStringLiteral("VortekaStart - avvia ") + product::name() +
-           QStringLiteral(
-               "\n\n"
+    return QCoreApplication::translate(
+               "Usage",
+               "VortekaStart - avvia %1\n\n"
                "Uso: vorteka-start [opzioni di vorteka]\n\n"
                "Avvia Vorteka; con più utenti mostra prima la finestra di accesso. Se Vorteka è già\n"
                "in esecuzione, ne mostra l'interfaccia.\n\n"
                "  --autostart  avvio all'accesso al desktop: attende prima il ritardo di avvio\n"
                "               impostato nelle opzioni di Vorteka\n"
                "  --help       mostra questo aiuto ed esce\n\n"
-               "Le altre opzioni, quando sono almeno due, passano a vorteka (vedere vorteka --help).\n");
+               "Le altre opzioni, quando sono almeno due, passano a vorteka (vedere vorteka --help).\n")
+        .arg(product::name());
 }
 
 } // namespace vorteka

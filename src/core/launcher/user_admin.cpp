@@ -1,11 +1,13 @@
 #include "launcher/user_admin.h"
 
+#include <QCoreApplication>
+
 namespace vorteka {
 
 namespace {
 QString unknownUser(const QString &name)
 {
-    return QStringLiteral("L'utente '%1' non esiste.").arg(name);
+    return QCoreApplication::translate("UserAdmin", "L'utente '%1' non esiste.").arg(name);
 }
 } // namespace
 
@@ -21,7 +23,8 @@ bool UserAdmin::save(QString *error) const
     if (writeUsers(m_path, m_users, &reason))
         return true;
     if (error) {
-        *error = QStringLiteral("Non è possibile salvare il file\n\n") + m_path;
+        *error =
+            QCoreApplication::translate("UserAdmin", "Non è possibile salvare il file\n\n%1").arg(m_path);
         if (!reason.isEmpty())
             *error += QStringLiteral("\n\n") + reason;
     }
@@ -39,12 +42,13 @@ int UserAdmin::indexOf(const QString &name) const
 QString UserAdmin::checkNewName(const QString &name, int ignoreIndex) const
 {
     if (!isValidUserName(name))
-        return QStringLiteral("Il nome '%1' non è valido: deve poter essere il nome di una cartella.")
+        return QCoreApplication::translate(
+                   "UserAdmin", "Il nome '%1' non è valido: deve poter essere il nome di una cartella.")
             .arg(name);
     for (qsizetype i = 0; i < m_users.size(); ++i)
         // Folder names on a shared disk may not tell case apart: two users must never share one.
         if (i != ignoreIndex && m_users[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("L'utente '%1' esiste già.").arg(m_users[i].name);
+            return QCoreApplication::translate("UserAdmin", "L'utente '%1' esiste già.").arg(m_users[i].name);
     return {};
 }
 
@@ -52,7 +56,7 @@ QString UserAdmin::storedForm(const QString &password, bool protectedAccount, QS
 {
     const std::optional<QString> hash = hashPassword(password, protectedAccount);
     if (!hash)
-        return QStringLiteral("Non è stato possibile calcolare la password.");
+        return QCoreApplication::translate("UserAdmin", "Non è stato possibile calcolare la password.");
     *stored = *hash;
     return {};
 }
@@ -116,7 +120,9 @@ QString UserAdmin::setProtected(const QString &name, bool on, const std::optiona
     QString stored;
     if (!m_users[i].storedPassword.isEmpty()) {
         if (!password)
-            return QStringLiteral("Per cambiare la protezione di '%1' occorre indicare di nuovo la password.")
+            return QCoreApplication::translate(
+                       "UserAdmin",
+                       "Per cambiare la protezione di '%1' occorre indicare di nuovo la password.")
                 .arg(name);
         if (QString e = storedForm(*password, on, &stored); !e.isEmpty())
             return e;

@@ -2,6 +2,7 @@
 
 #include "launcher/user_admin.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace vorteka {
@@ -12,16 +13,17 @@ const QStringList kCommands{QStringLiteral("list"),   QStringLiteral("add"),    
                             QStringLiteral("remove"), QStringLiteral("passwd"), QStringLiteral("protect"),
                             QStringLiteral("help"),   QStringLiteral("--help"), QStringLiteral("-h")};
 
-const char *const kUsage = "Uso: vorteka-cc [comando]\n\n"
-                           "Senza comando apre la finestra di gestione degli utenti.\n\n"
-                           "  list                     elenca gli utenti\n"
-                           "  add NOME [--protected]   aggiunge un utente (password da standard input)\n"
-                           "  rename NOME NUOVO        rinomina un utente\n"
-                           "  remove NOME              elimina un utente\n"
-                           "  passwd NOME              imposta la password (vuota: nessuna password)\n"
-                           "  protect NOME on|off      account protetto o normale (se l'utente ha una\n"
-                           "                           password occorre indicarla di nuovo)\n\n"
-                           "La password si legge da standard input (una riga), mai dagli argomenti.\n";
+const char *const kUsage = QT_TRANSLATE_NOOP(
+    "UserAdminCli", "Uso: vorteka-cc [comando]\n\n"
+                    "Senza comando apre la finestra di gestione degli utenti.\n\n"
+                    "  list                     elenca gli utenti\n"
+                    "  add NOME [--protected]   aggiunge un utente (password da standard input)\n"
+                    "  rename NOME NUOVO        rinomina un utente\n"
+                    "  remove NOME              elimina un utente\n"
+                    "  passwd NOME              imposta la password (vuota: nessuna password)\n"
+                    "  protect NOME on|off      account protetto o normale (se l'utente ha una\n"
+                    "                           password occorre indicarla di nuovo)\n\n"
+                    "La password si legge da standard input (una riga), mai dagli argomenti.\n");
 
 } // namespace
 
@@ -36,12 +38,12 @@ int runUserAdminCommand(const QStringList &arguments, const QString &usersFile, 
     const QString command = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     const auto usage = [&err]() {
-        err << kUsage;
+        err << QCoreApplication::translate("UserAdminCli", kUsage);
         return 2;
     };
     if (command == QLatin1String("help") || command == QLatin1String("--help") ||
         command == QLatin1String("-h")) {
-        out << kUsage;
+        out << QCoreApplication::translate("UserAdminCli", kUsage);
         return 0;
     }
     if (!kCommands.contains(command))
@@ -49,15 +51,23 @@ int runUserAdminCommand(const QStringList &arguments, const QString &usersFile, 
 
     UserAdmin admin(usersFile);
     if (!admin.load()) {
-        err << "Non è possibile leggere il file " << usersFile << "\n";
+        err << QCoreApplication::translate("UserAdminCli", "Non è possibile leggere il file %1")
+                   .arg(usersFile)
+            << '\n';
         return 1;
     }
     if (command == QLatin1String("list")) {
         if (!rest.isEmpty())
             return usage();
         for (const UserAccount &u : admin.users())
-            out << u.name << '\t' << (u.isProtected ? "protetto" : "normale") << '\t'
-                << (u.storedPassword.isEmpty() ? "nessuna password" : "password") << '\n';
+            out << u.name << '\t'
+                << (u.isProtected ? QCoreApplication::translate("UserAdminCli", "protetto")
+                                  : QCoreApplication::translate("UserAdminCli", "normale"))
+                << '\t'
+                << (u.storedPassword.isEmpty()
+                        ? QCoreApplication::translate("UserAdminCli", "nessuna password")
+                        : QCoreApplication::translate("UserAdminCli", "password"))
+                << '\n';
         return 0;
     }
 
@@ -66,10 +76,10 @@ int runUserAdminCommand(const QStringList &arguments, const QString &usersFile, 
         const bool prot = rest.size() == 2 && rest[1] == QLatin1String("--protected");
         if (rest.size() != 1 && !prot)
             return usage();
-        const std::optional<QString> pw =
-            passwords.readPassword(QStringLiteral("Password per %1: ").arg(rest[0]));
+        const std::optional<QString> pw = passwords.readPassword(
+            QCoreApplication::translate("UserAdminCli", "Password per %1: ").arg(rest[0]));
         if (!pw) {
-            err << "Nessuna password letta.\n";
+            err << QCoreApplication::translate("UserAdminCli", "Nessuna password letta.") << '\n';
             return 1;
         }
         error = admin.add(rest[0], prot, *pw);
@@ -85,10 +95,10 @@ int runUserAdminCommand(const QStringList &arguments, const QString &usersFile, 
         if (rest.size() != 1)
             return usage();
         if (admin.indexOf(rest[0]) >= 0) {
-            const std::optional<QString> pw =
-                passwords.readPassword(QStringLiteral("Nuova password per %1: ").arg(rest[0]));
+            const std::optional<QString> pw = passwords.readPassword(
+                QCoreApplication::translate("UserAdminCli", "Nuova password per %1: ").arg(rest[0]));
             if (!pw) {
-                err << "Nessuna password letta.\n";
+                err << QCoreApplication::translate("UserAdminCli", "Nessuna password letta.") << '\n';
                 return 1;
             }
             error = admin.setPassword(rest[0], *pw);
@@ -102,9 +112,10 @@ int runUserAdminCommand(const QStringList &arguments, const QString &usersFile, 
         std::optional<QString> pw;
         const int i = admin.indexOf(rest[0]);
         if (i >= 0 && admin.users()[i].isProtected != on && admin.protectionNeedsPassword(rest[0])) {
-            pw = passwords.readPassword(QStringLiteral("Password di %1: ").arg(rest[0]));
+            pw = passwords.readPassword(
+                QCoreApplication::translate("UserAdminCli", "Password di %1: ").arg(rest[0]));
             if (!pw) {
-                err << "Nessuna password letta.\n";
+                err << QCoreApplication::translate("UserAdminCli", "Nessuna password letta.") << '\n';
                 return 1;
             }
         }

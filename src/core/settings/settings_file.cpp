@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vorteka {
@@ -134,9 +135,11 @@ QString folderWithSeparator(const QString &path)
 
 QString settingsWriteError(const QString &path)
 {
-    return QStringLiteral("Non è possibile salvare il file delle impostazioni:\n\n") + path +
-           QStringLiteral("\n\nVerificare che la cartella : ") + folderWithSeparator(path) +
-           QStringLiteral("\n\nsia accessibile in scrittura da questo user di Windows.");
+    return QCoreApplication::translate(
+               "SettingsFile", "Non è possibile salvare il file delle impostazioni:\n\n%1\n\nVerificare che "
+                               "la cartella : %2\n\nsia accessibile in scrittura da questo user di "
+                               "Windows.")
+        .arg(path, folderWithSeparator(path));
 }
 
 // Settings are the user's own: written for the user alone. A save refused because the name is a
@@ -159,7 +162,7 @@ bool saveOwn(const IniFile &ini, const QString &path, Prompter *prompter, const 
 
 QString readError(const QString &path)
 {
-    return QStringLiteral("Non è possibile leggere il file\n\n") + path;
+    return QCoreApplication::translate("SettingsFile", "Non è possibile leggere il file\n\n%1").arg(path);
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -375,9 +378,12 @@ bool salvaImpostazioniRete(const SettingsModel &model, const QString &path, Prom
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviImpostazioniRete(model, ini);
-        return saveOwn(ini, path, &prompter, QStringLiteral("Non è possibile salvare il file\n\n") + path);
+        return saveOwn(
+            ini, path, &prompter,
+            QCoreApplication::translate("SettingsFile", "Non è possibile salvare il file\n\n%1").arg(path));
     }
-    prompter.error(QStringLiteral("Non è possibile salvare il file\n\n") + path);
+    prompter.error(
+        QCoreApplication::translate("SettingsFile", "Non è possibile salvare il file\n\n%1").arg(path));
     return false;
 }
 
@@ -387,7 +393,9 @@ bool salvaPlanner(const SettingsModel &model, const QString &path, Prompter &pro
         return true;
     IniFile ini;
     const QString failed =
-        QStringLiteral("Non è possibile salvare le impostazioni PLANNER nel file\n\n") + path;
+        QCoreApplication::translate("SettingsFile",
+                                    "Non è possibile salvare le impostazioni PLANNER nel file\n\n%1")
+            .arg(path);
     if (loadForUpdate(ini, path)) {
         scriviPlanner(model, ini);
         return saveOwn(ini, path, &prompter, failed);
@@ -400,8 +408,9 @@ bool caricaPlanner(SettingsModel &model, const QString &path, Prompter &prompter
 {
     IniFile ini;
     if (!ini.load(path)) {
-        prompter.error(QStringLiteral("Non è possibile caricare le impostazioni PLANNER dal file\n\n") +
-                       path);
+        prompter.error(QCoreApplication::translate(
+                           "SettingsFile", "Non è possibile caricare le impostazioni PLANNER dal file\n\n%1")
+                           .arg(path));
         return false;
     }
     leggiPlanner(model, ini);
@@ -415,9 +424,12 @@ bool salvaPreferenzeReport(const SettingsModel &model, const QString &path, Prom
     IniFile ini;
     if (loadForUpdate(ini, path)) {
         scriviPreferenzeReport(model, ini);
-        return saveOwn(ini, path, &prompter, QStringLiteral("Non è possibile salvare il file\n\n") + path);
+        return saveOwn(
+            ini, path, &prompter,
+            QCoreApplication::translate("SettingsFile", "Non è possibile salvare il file\n\n%1").arg(path));
     }
-    prompter.error(QStringLiteral("Non è possibile salvare il file\n\n") + path);
+    prompter.error(
+        QCoreApplication::translate("SettingsFile", "Non è possibile salvare il file\n\n%1").arg(path));
     return false;
 }
 
@@ -425,7 +437,8 @@ bool caricaPreferenzeReport(SettingsModel &model, const QString &path, Prompter 
 {
     IniFile ini;
     if (!ini.load(path)) {
-        prompter.error(QStringLiteral("Non è possibile caricare il file\n\n") + path);
+        prompter.error(
+            QCoreApplication::translate("SettingsFile", "Non è possibile caricare il file\n\n%1").arg(path));
         return false;
     }
     leggiPreferenzeReport(model, ini);
@@ -475,10 +488,12 @@ int leggiRitardoAvvio(const QString &starterSettingsFile)
 bool reimpostaTutto(SettingsModel &model, const SettingsPaths &paths, Prompter &prompter)
 {
     const PromptAnswer answer = prompter.question(
-        QStringLiteral("Questa funzione permette di ripristinare il software alle opzioni predefinite.\n\n"
-                       "Tutte le impostazioni personalizzate saranno reimpostate per garantire\n\n"
-                       "il corretto funzionamento del programma. Il database non subirà alcuna modifica.\n\n"
-                       "Si desidera ripristinare tutte le impostazioni (il programma sarà riavviato) ?"),
+        QCoreApplication::translate(
+            "SettingsFile",
+            "Questa funzione permette di ripristinare il software alle opzioni predefinite.\n\n"
+            "Tutte le impostazioni personalizzate saranno reimpostate per garantire\n\n"
+            "il corretto funzionamento del programma. Il database non subirà alcuna modifica.\n\n"
+            "Si desidera ripristinare tutte le impostazioni (il programma sarà riavviato) ?"),
         PromptButtons::YesNo, PromptIcon::Question);
     if (answer != PromptAnswer::Yes)
         return false;
@@ -493,7 +508,8 @@ bool reimpostaBarreStrumenti(SettingsModel &model, const QString &settingsFile, 
                              const QString &productVersion)
 {
     const PromptAnswer answer = prompter.question(
-        QStringLiteral("Si desidera reimpostare le barre strumenti al loro stato iniziale ?"),
+        QCoreApplication::translate("SettingsFile",
+                                    "Si desidera reimpostare le barre strumenti al loro stato iniziale ?"),
         PromptButtons::YesNo, PromptIcon::Question);
     if (answer != PromptAnswer::Yes)
         return false;

@@ -6,6 +6,7 @@
 #include "shared/shared_database.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -24,21 +25,26 @@ QString folderOf(const QString &path)
 
 QString missingFileText(const QString &path)
 {
-    return QStringLiteral("Il file Dati :\n\n") + path +
-           QStringLiteral("\n\nNon è stato trovato. Se il file è collocato in un'altro computer\n\n"
-                          "in rete, è necessario che questo sia acceso, e la cartella disponibile.\n\n"
-                          "Rendere disponibile tale risorsa e selezionare :\n\n"
-                          "'Riprova' - per ritentare il collegamento con lo stesso file.\n\n"
-                          "'Ignora'  - per utilizzare il file dati locale.\n\n"
-                          "'Termina' o 'Interrompi'  - per uscire subito dal programma.");
+    return QCoreApplication::translate(
+               "NetworkTools", "Il file Dati :\n\n%1\n\nNon è stato trovato. Se il file è collocato in "
+                               "un'altro computer\n\n"
+                               "in rete, è necessario che questo sia acceso, e la cartella disponibile.\n\n"
+                               "Rendere disponibile tale risorsa e selezionare :\n\n"
+                               "'Riprova' - per ritentare il collegamento con lo stesso file.\n\n"
+                               "'Ignora'  - per utilizzare il file dati locale.\n\n"
+                               "'Termina' o 'Interrompi'  - per uscire subito dal programma.")
+        .arg(path);
 }
 
-const QString kUseLocalText =
-    QStringLiteral("Selezionando questa opzione il programma utilizzerà il file dati\n\n"
-                   "locale, perdendo la configurazione di rete. Si desidera veramente utilizzare il\n\n"
-                   "file dati locale ?\n\n"
-                   "Selezionando 'NO' sarà riproposta la selezione precedente.\n\n"
-                   "Selezionando 'SI' il programma utilizzerà il file locale.");
+QString useLocalText()
+{
+    return QCoreApplication::translate(
+        "NetworkTools", "Selezionando questa opzione il programma utilizzerà il file dati\n\n"
+                        "locale, perdendo la configurazione di rete. Si desidera veramente utilizzare il\n\n"
+                        "file dati locale ?\n\n"
+                        "Selezionando 'NO' sarà riproposta la selezione precedente.\n\n"
+                        "Selezionando 'SI' il programma utilizzerà il file locale.");
+}
 
 void sharingOff(SettingsModel &settings)
 {
@@ -64,7 +70,7 @@ DataFileSettlement settleDataFile(SettingsModel &settings, const QString &localP
                 continue;
             }
             if (a == PromptAnswer::Ignore) {
-                if (prompter.question(kUseLocalText, PromptButtons::YesNo, PromptIcon::Question) ==
+                if (prompter.question(useLocalText(), PromptButtons::YesNo, PromptIcon::Question) ==
                     PromptAnswer::Yes)
                     break;
                 continue;
@@ -91,10 +97,11 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
 {
     const QString folder = folderOf(dataFileText);
     if (prompter.question(
-            QStringLiteral("Questa funzione tenterà di determinare se le impostazioni di\n\n"
-                           "condivisione sono corrette. Sarà utilizzato il percorso per il file "
-                           "Memo :\n\n") +
-                folder + QStringLiteral("\n\nSi desidera procedere con il test ?"),
+            QCoreApplication::translate("NetworkTools",
+                                        "Questa funzione tenterà di determinare se le impostazioni di\n\n"
+                                        "condivisione sono corrette. Sarà utilizzato il percorso per il file "
+                                        "Memo :\n\n%1\n\nSi desidera procedere con il test ?")
+                .arg(folder),
             PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
         return false;
 
@@ -129,22 +136,26 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
     const bool deleteOk = created && QFile::remove(testFile);
 
     if (writeOk && readOk && deleteOk) {
-        prompter.inform(
-            QStringLiteral("Complimenti!\n\nIl test di condivisione sulla directory :\n\n") + folder +
-            QStringLiteral("\n\nnon ha riscontrato problemi.\n\nLa Condivisione risulta corretta."));
+        prompter.inform(QCoreApplication::translate(
+                            "NetworkTools",
+                            "Complimenti!\n\nIl test di condivisione sulla directory :\n\n%1\n\nnon ha "
+                            "riscontrato problemi.\n\nLa Condivisione risulta corretta.")
+                            .arg(folder));
         return true;
     }
     QStringList failed;
     if (!writeOk)
-        failed << QStringLiteral("SCRITTURA");
+        failed << QCoreApplication::translate("NetworkTools", "SCRITTURA");
     if (!readOk)
-        failed << QStringLiteral("LETTURA");
+        failed << QCoreApplication::translate("NetworkTools", "LETTURA");
     if (!deleteOk)
-        failed << QStringLiteral("CANCELLAZIONE");
-    prompter.error(QStringLiteral("Il test ha riscontrato i seguenti problemi :\n\n") +
-                   failed.join(QStringLiteral(" ; ")) + QStringLiteral("\n\nLa cartella : \n\n") + folder +
-                   QStringLiteral("\n\nnon è condivisa correttamente. Per ulteriori informazioni sulla\n\n"
-                                  "condivisione dei files e cartelle, consultare la guida del desktop."));
+        failed << QCoreApplication::translate("NetworkTools", "CANCELLAZIONE");
+    prompter.error(QCoreApplication::translate(
+                       "NetworkTools", "Il test ha riscontrato i seguenti problemi :\n\n%1\n\nLa cartella : "
+                                       "\n\n%2\n\nnon è condivisa correttamente. Per ulteriori "
+                                       "informazioni sulla\n\ncondivisione dei files e cartelle, "
+                                       "consultare la guida del desktop.")
+                       .arg(failed.join(QStringLiteral(" ; ")), folder));
     return false;
 }
 
@@ -166,15 +177,16 @@ bool dataFileChosen(const QString &chosen, const QString &editText, SettingsMode
         database.setDataFilePath(chosen);
         if (QFileInfo::exists(chosen)) {
             const PromptAnswer a = prompter.question(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "NetworkTools",
                     "Il file selezionato è già presente su disco. Si desidera utilizzare i MEMO presenti "
                     "in questo file?\n\n"
                     "Selezionando 'SI' i Memo attualmente in memoria saranno sostituiti da quelli "
                     "presenti nel file indicato.\n\n"
                     "Selezionando 'No' i Memo presenti nel file specificato saranno Sostituiti da quelli "
                     "attuali presenti in memoria.\n\n"
-                    "Si desidera caricare i Memo presenti nel file :\n\n") +
-                    chosen + QStringLiteral(" ?"),
+                    "Si desidera caricare i Memo presenti nel file :\n\n%1 ?")
+                    .arg(chosen),
                 PromptButtons::YesNo, PromptIcon::Question);
             if (a == PromptAnswer::Yes)
                 host.loadListFrom(chosen);
@@ -185,10 +197,11 @@ bool dataFileChosen(const QString &chosen, const QString &editText, SettingsMode
         }
     }
     settings.setText(QStringLiteral("DataFileNET"), settings.text(QStringLiteral("DataFile")));
-    if (prompter.question(
-            QStringLiteral("Il Database selezionato è condiviso con altri computer ?\n\n"
-                           "Rispondendo 'SI' saranno attivate le opzioni di condivisione necessarie."),
-            PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
+    if (prompter.question(QCoreApplication::translate(
+                              "NetworkTools",
+                              "Il Database selezionato è condiviso con altri computer ?\n\n"
+                              "Rispondendo 'SI' saranno attivate le opzioni di condivisione necessarie."),
+                          PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes)
         database.cbNotificaClick(true);
     host.saveSettingsFiles();
     return changed;

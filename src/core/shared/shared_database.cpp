@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -21,12 +22,25 @@ namespace {
 constexpr qint64 kNsPerMs = 1000000;
 constexpr int kLastTick = 7;
 
+// Written into the lock file in this form, which every station reads: translated only when shown.
+const char *const kUnknownStation = QT_TRANSLATE_NOOP("SharedDatabase", "Sconosciuto");
+const char *const kWriteOperation = QT_TRANSLATE_NOOP("SharedDatabase", "Scrittura");
+
 QString orUnknown(const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("Sconosciuto") : name;
+    return name.isEmpty() ? QString::fromUtf8(kUnknownStation) : name;
 }
 
-const QString kOperation = QStringLiteral("Scrittura");
+const QString kOperation = QString::fromUtf8(kWriteOperation);
+
+QString shownLockField(const QString &value)
+{
+    for (const char *fixed : {kUnknownStation, kWriteOperation}) {
+        if (value == QLatin1String(fixed))
+            return QCoreApplication::translate("SharedDatabase", fixed);
+    }
+    return value;
+}
 
 } // namespace
 
@@ -120,24 +134,27 @@ QString SharedDatabase::busyText(const QStringList &lockLines)
     QStringList l = lockLines;
     while (l.size() < 4)
         l << QString();
-    return QStringLiteral("Attenzione il Database è attualmente OCCUPATO dal computer :\n\n ") + l[0] +
-           QStringLiteral(" - ") + l[2] + QStringLiteral(" - ") + l[1] + QStringLiteral("\n\nOperazione : ") +
-           l[3] +
-           QStringLiteral("\n\nPer procedere attendere che tale computer abbia terminato le operazioni.");
+    return QCoreApplication::translate(
+               "SharedDatabase", "Attenzione il Database è attualmente OCCUPATO dal computer :\n\n %1 - %2 - "
+                                 "%3\n\nOperazione : %4\n\nPer procedere attendere che tale computer "
+                                 "abbia terminato le operazioni.")
+        .arg(l[0], shownLockField(l[2]), l[1], shownLockField(l[3]));
 }
 
 QString SharedDatabase::occupiedText()
 {
-    return QStringLiteral("Il database è attualmente occupato!\n\n"
-                          "E' possibile rimovere la protezione sul file Memo utilizzando\n\n"
-                          "la funzione del menù Accessori -> Rimuovi Blocco sul file Memo.\n\n"
-                          "NOTA BENE : SOLO SE SI E' SICURI CHE IL DATABASE NON SIA\n"
-                          "REALMENTE OCCUPATO DA UN'ALTRO COMPUTER!");
+    return QCoreApplication::translate("SharedDatabase",
+                                       "Il database è attualmente occupato!\n\n"
+                                       "E' possibile rimovere la protezione sul file Memo utilizzando\n\n"
+                                       "la funzione del menù Accessori -> Rimuovi Blocco sul file Memo.\n\n"
+                                       "NOTA BENE : SOLO SE SI E' SICURI CHE IL DATABASE NON SIA\n"
+                                       "REALMENTE OCCUPATO DA UN'ALTRO COMPUTER!");
 }
 
 QString SharedDatabase::syncQuestionText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "SharedDatabase",
         "Questa funzione sincronizza l'elenco Memo\n\n"
         "con quello realmente presente nel database su disco.\n\n"
         "Eventuali modifiche locali, effettuate da questa postazione senza salvare, andranno "
@@ -147,7 +164,8 @@ QString SharedDatabase::syncQuestionText()
 
 QString SharedDatabase::retryQuestionText()
 {
-    return QStringLiteral("Attenzione!\n\n"
+    return QCoreApplication::translate(
+        "SharedDatabase", "Attenzione!\n\n"
                           "Non è stato possibile sincronizzare il database,è indispensabile riuscire a "
                           "sincronizzare\n\n"
                           "i dati con quelli presenti nel database centrale.\n\n"
@@ -156,17 +174,19 @@ QString SharedDatabase::retryQuestionText()
 
 QString SharedDatabase::staleListText()
 {
-    return QStringLiteral("L'elenco Memo è stato modificato da un'altra postazione ed è stato aggiornato "
+    return QCoreApplication::translate(
+        "SharedDatabase", "L'elenco Memo è stato modificato da un'altra postazione ed è stato aggiornato "
                           "dal database.\n\n"
                           "Ripetere l'operazione sull'elenco aggiornato.");
 }
 
 QString SharedDatabase::lockNotCreatedText(const QString &lockPath, const QString &reason)
 {
-    return QStringLiteral("Impossibile creare il file di blocco del database :\n\n") + lockPath +
-           QStringLiteral("\n\n") + reason +
-           QStringLiteral("\n\nLa cartella del file Memo non è scrivibile da questa postazione: "
-                          "le modifiche non possono essere salvate.");
+    return QCoreApplication::translate(
+               "SharedDatabase", "Impossibile creare il file di blocco del database :\n\n%1\n\n%2\n\nLa "
+                                 "cartella del file Memo non è scrivibile da questa postazione: le "
+                                 "modifiche non possono essere salvate.")
+        .arg(lockPath, reason);
 }
 
 SharedDatabase::FileStamp SharedDatabase::stampOf(const QString &path)
@@ -462,11 +482,13 @@ void SharedDatabase::ActSbloccaProtezioneExecute()
 {
     const QString lock = lockFile();
     if (!QFileInfo::exists(lock)) {
-        m_prompter.inform(QStringLiteral("Non è stato rilevato nessun blocco sul file Memo."));
+        m_prompter.inform(QCoreApplication::translate("SharedDatabase",
+                                                      "Non è stato rilevato nessun blocco sul file Memo."));
         return;
     }
     const PromptAnswer answer = m_prompter.question(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "SharedDatabase",
             "Questa funzione rimuove temporaneamente la protezione sulla scrittura del file MEMO\n\n"
             "e permette di ripristinare le normali operazioni nel caso in cui sia impossibile\n\n"
             "inserire o modificare i Memo a causa del messaggio di protezione. Se si è certi che "
@@ -484,7 +506,8 @@ void SharedDatabase::ActSbloccaProtezioneExecute()
         m_heldLock.clear();
         m_heldLines.clear();
     }
-    m_prompter.inform(QStringLiteral("Blocco sul file Memo rimosso correttamente."));
+    m_prompter.inform(
+        QCoreApplication::translate("SharedDatabase", "Blocco sul file Memo rimosso correttamente."));
 }
 
 void SharedDatabase::saveNetworkSettings()

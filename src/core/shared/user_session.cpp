@@ -3,6 +3,7 @@
 #include "shared/users.h"
 #include "util/prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ UserSession parseUserSwitches(const QStringList &arguments, const QString &baseF
         const QChar letter = arg[1].toUpper();
         if (letter == QLatin1Char('P')) {
             session.modalitaProtetta = true;
-            session.userLabel += QStringLiteral(" - Modalità Protetta");
+            session.userLabel += QCoreApplication::translate("UserSession", " - Modalità Protetta");
             continue;
         }
         if (arg.size() < 3)
@@ -103,9 +104,10 @@ bool askDisconnect(const QString &starterPath, const QString &userLabel, Prompte
 {
     if (!QFileInfo::exists(starterPath))
         return false;
-    return prompter.question(QStringLiteral("Si desidera disconnettere l'utente : ") + userLabel +
-                                 QStringLiteral(" ?"),
-                             PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
+    return prompter.question(
+               QCoreApplication::translate("UserSession", "Si desidera disconnettere l'utente : %1 ?")
+                   .arg(userLabel),
+               PromptButtons::YesNo, PromptIcon::Question) == PromptAnswer::Yes;
 }
 
 } // namespace vorteka

@@ -2,6 +2,7 @@
 
 #include "memo/store_interfaces.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ struct UserSession
 {
     QString baseFolder; // CartellaBase, with its final separator
     QString userFolder; // CartellaUtente: CartellaBase + the /D name + "/", or CartellaBase
-    QString userLabel = QStringLiteral("Utente Standard"); // labUtente
+    QString userLabel = QCoreApplication::translate("UserSession", "Utente Standard"); // labUtente
     bool modalitaProtetta = false;
 
     // Multi-user mode: the user's folder is not the base folder (the data-file choice is locked).

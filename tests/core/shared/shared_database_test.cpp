@@ -12,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace vorteka;
@@ -63,8 +66,9 @@ struct Station
     test::FakeTimers timers{&clock};
     SharedDatabase db;
 
-    Station(const QString &dataFile, const QString &name, bool sharing = true)
-        : db(settings, state, host, prompter, clock, {name, name.toUpper()}, timers)
+    Station(const QString &dataFile, const QString &name, bool sharing = true,
+            const std::optional<QString> &computerName = std::nullopt)
+        : db(settings, state, host, prompter, clock, {name, computerName.value_or(name.toUpper())}, timers)
     {
         state.dataFilePath = dataFile;
         settings.setFlag(QStringLiteral("FileNotify"), sharing);
@@ -461,4 +465,49 @@ TEST(StationMark, AFirstStartWithoutNetworkKeepsItsMarkToo)
     // Stable for one machine, different between machines.
     EXPECT_EQ(offlineStationMark("machine-a"), offlineStationMark("machine-a"));
     EXPECT_NE(offlineStationMark("machine-a"), offlineStationMark("machine-b"));
+}
+
+namespace {
+
+// Stands for the English catalogue, for the lock texts only; installed while it lives.
+class EnglishLockTexts : public QTranslator
+{
+public:
+    EnglishLockTexts() { QCoreApplication::installTranslator(this); }
+    ~EnglishLockTexts() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "SharedDatabase") != 0)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        if (text == QLatin1String("Scrittura"))
+            return QStringLiteral("Writing");
+        if (text == QLatin1String("Sconosciuto"))
+            return QStringLiteral("Unknown");
+        if (text.startsWith(QLatin1String("Attenzione il Database")))
+            return QStringLiteral("In use by %1 - %2 - %3, operation %4.");
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(SharedDatabaseTest, LockFileKeepsItsWordsWhileTheMessageSpeaksTheInterfaceLanguage)
+{
+    const EnglishLockTexts english;
+    // Without a computer name the lock file says "Sconosciuto": the word every station reads.
+    Station a(dataFile, QStringLiteral("anna"), true, QString());
+    Station b(dataFile, QStringLiteral("bruno"));
+    a.db.GetDateFromFile();
+    b.db.GetDateFromFile();
+    ASSERT_TRUE(a.db.acquire());
+    EXPECT_EQ(test::readFile(lock), QByteArray("anna\n06/05/2026 08:15\nSconosciuto\nScrittura"));
+
+    EXPECT_TRUE(b.db.DBBloccato());
+    ASSERT_FALSE(b.prompter.requests().isEmpty());
+    EXPECT_EQ(b.prompter.requests()[0].text,
+              QStringLiteral("In use by anna - Unknown - 06/05/2026 08:15, operation Writing."));
+    b.db.release();
+    a.db.release();
 }
