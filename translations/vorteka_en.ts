@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>Agenda</name>
+    <message>
+        <source>Oggi</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>GG</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Messaggio da Ricordare</source>
+        <translation>Message to Remember</translation>
+    </message>
+    <message>
+        <source>Vorteka : Scadenze dal Giorno %1 al giorno %2</source>
+        <translation>Vorteka : Due from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Vorteka : Scadenze del Giorno %1</source>
+        <translation>Vorteka : Due on %1</translation>
+    </message>
+    <message>
+        <source>Nessun Impegno visualizzato</source>
+        <translation>No appointments shown</translation>
+    </message>
+    <message>
+        <source>%1 Impegni visualizzati</source>
+        <translation>%1 appointments shown</translation>
+    </message>
+</context>
+<context>
     <name>AlertNotices</name>
     <message>
         <source>Mostra il Memo</source>
@@ -14,6 +61,272 @@ Per ricevere anche le notifiche occorre un servizio di notifiche del desktop (ad
         <translation>No desktop notification service is responding: Memo will be shown only in their own windows.
 
 To receive notifications as well, a desktop notification service is needed (for example the one of the desktop environment in use).</translation>
+    </message>
+</context>
+<context>
+    <name>AlertSession</name>
+    <message>
+        <source>Festività</source>
+        <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Eseguo :</source>
+        <translation>Running:</translation>
+    </message>
+</context>
+<context>
+    <name>AppController</name>
+    <message>
+        <source>&amp;Spegni</source>
+        <translation>&amp;Shut Down</translation>
+    </message>
+    <message>
+        <source>&amp;Esegui</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Consenti &amp;sempre questo spegnimento</source>
+        <translation>&amp;Always allow this shutdown</translation>
+    </message>
+    <message>
+        <source>Consenti &amp;sempre questo comando</source>
+        <translation>&amp;Always allow this command</translation>
+    </message>
+    <message>
+        <source>&amp;Non spegnere</source>
+        <translation>Do&amp;n&apos;t shut down</translation>
+    </message>
+    <message>
+        <source>&amp;Non eseguire</source>
+        <translation>Do&amp;n&apos;t run</translation>
+    </message>
+    <message>
+        <source>Attiva il Monitoraggio Allarmi</source>
+        <translation>Turn on alarm monitoring</translation>
+    </message>
+    <message>
+        <source>Benvenuto!</source>
+        <translation>Welcome!</translation>
+    </message>
+    <message>
+        <source>Questo messaggio conferma che Vorteka</source>
+        <translation>This message confirms that Vorteka</translation>
+    </message>
+    <message>
+        <source>è stato attivato correttamente, ed è funzionante!</source>
+        <translation>has been set up correctly and is working!</translation>
+    </message>
+    <message>
+        <source>Per visualizzare la finestra principale</source>
+        <translation>To open the main window</translation>
+    </message>
+    <message>
+        <source>individuare l&apos;icona in basso a destra con il</source>
+        <translation>find the icon at the bottom right showing</translation>
+    </message>
+    <message>
+        <source>numero del giorno, e fare un doppio CLICK</source>
+        <translation>the day&apos;s number, and DOUBLE-CLICK it</translation>
+    </message>
+    <message>
+        <source>con il pulsante sinistro del mouse.</source>
+        <translation>with the left mouse button.</translation>
+    </message>
+    <message>
+        <source>L&apos;autore di Vorteka invia i migliori Auguri di BUON Natale!</source>
+        <translation>The author of Vorteka wishes you a very MERRY Christmas!</translation>
+    </message>
+    <message>
+        <source>Ricorda di controllare se ci sono</source>
+        <translation>Remember to check whether there are</translation>
+    </message>
+    <message>
+        <source>nuove versioni di Vorteka su Internet!</source>
+        <translation>new versions of Vorteka on the Internet!</translation>
+    </message>
+    <message>
+        <source>Collegati al sito :</source>
+        <translation>Visit the website:</translation>
+    </message>
+    <message>
+        <source>oppure seleziona la funzione del Menù : </source>
+        <translation>or choose the menu command: </translation>
+    </message>
+    <message>
+        <source>? -&gt; Verifica Disponibilità Aggiornamenti.</source>
+        <translation>? -&gt; Check for Updates.</translation>
+    </message>
+    <message>
+        <source> - Richiesta di Uscita</source>
+        <translation> - Exit</translation>
+    </message>
+    <message>
+        <source>Oggi</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>-Vorteka-
+%1
+Prossimo:
+%2 alle %3</source>
+        <translation>-Vorteka-
+%1
+Next:
+%2 at %3</translation>
+    </message>
+    <message>
+        <source>Prossimo Memo : %1 alle %2</source>
+        <translation>Next Memo: %1 at %2</translation>
+    </message>
+    <message>
+        <source>-Vorteka-
+%1
+Nessun MEMO DISPONIBILE</source>
+        <translation>-Vorteka-
+%1
+No MEMO AVAILABLE</translation>
+    </message>
+    <message>
+        <source>Nessun MEMO DISPONIBILE</source>
+        <translation>No MEMO AVAILABLE</translation>
+    </message>
+    <message>
+        <source>Vorteka - NON ATTIVO!</source>
+        <translation>Vorteka - NOT ACTIVE!</translation>
+    </message>
+    <message>
+        <source>NON ATTIVO!</source>
+        <translation>NOT ACTIVE!</translation>
+    </message>
+    <message>
+        <source>Disattiva il Monitoraggio Allarmi</source>
+        <translation>Turn off alarm monitoring</translation>
+    </message>
+    <message>
+        <source>
+%1
+
+Oggi è : %2
+</source>
+        <translation>
+%1
+
+Today is: %2
+</translation>
+    </message>
+    <message>
+        <source>
+
+Segno zodiacale : %1
+Giorno dell&apos;anno : %2
+Settimana : %3
+
+</source>
+        <translation>
+
+Zodiac sign: %1
+Day of the year: %2
+Week: %3
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Il file %1 è un collegamento simbolico creato da un altro utente: per sicurezza il programma non lo segue e il file non è stato scritto.</source>
+        <translation>The file %1 is a symbolic link created by another user: for safety the program does not follow it, and the file was not written.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento simbolico verso %2, che si trova in una cartella che non appartiene a questo utente: per sicurezza il programma non lo segue e il file non è stato scritto.</source>
+        <translation>The file %1 is a symbolic link to %2, which is in a folder that does not belong to this user: for safety the program does not follow it, and the file was not written.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento simbolico: per sicurezza il programma non lo segue e non crea il file.</source>
+        <translation>The file %1 is a symbolic link: for safety the program does not follow it and does not create the file.</translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>Una copia dell&apos;attuale elenco dei Memo è stata salvata nel file:
+
+%1
+
+e sarà possibile ripristinare un&apos;eventuale perdita di dati con la Funzione di &apos;Ripristino Elenco da BackUp&apos;.</source>
+        <translation>A copy of the current Memo list has been saved to the file:
+
+%1
+
+Should any data be lost, it can be recovered with the &apos;Restore List from Backup&apos; function.</translation>
+    </message>
+    <message>
+        <source>Questa funzione permette di Ripristinare l&apos;elenco dei Memo ricaricando
+
+l&apos;ultimo BackUP su disco eseguito nel file:
+
+%1
+
+Si desidera veramente ripristinare l&apos;Elenco dal File di BackUP?</source>
+        <translation>This function restores the Memo list by reloading
+
+the last backup saved to disk in the file:
+
+%1
+
+Do you really want to restore the list from the backup file?</translation>
+    </message>
+    <message>
+        <source>Il file di BackUP :
+
+%1
+
+non è stato trovato su disco. Per poter utilizzare questa funzione
+
+occorre eseguire un BackUP su disco dell&apos;elenco dei Memo.</source>
+        <translation>The backup file:
+
+%1
+
+was not found on disk. To use this function
+
+you must first back up the Memo list to disk.</translation>
+    </message>
+    <message>
+        <source>Il nome del File selezionato, coincide con quello utilizzato attualmente da Vorteka.
+
+Selezionare un&apos;altra posizione per il file, oppure un nome differente.</source>
+        <translation>The selected file name is the one Vorteka is currently using.
+
+Please choose another location for the file, or a different name.</translation>
+    </message>
+    <message>
+        <source>Il nome del File selezionato, coincide con quello utilizzato attualmente da Vorteka.
+
+Selezionare un&apos;altro file.</source>
+        <translation>The selected file name is the one Vorteka is currently using.
+
+Please choose another file.</translation>
+    </message>
+    <message>
+        <source>Sono stati caricati %1 Memo.</source>
+        <translation>%1 Memos were loaded.</translation>
+    </message>
+    <message>
+        <source>Questa funzione permette di selezionare un File Memo da disco
+
+quindi di caricare i Memo presenti su tale file aggiungendoli
+
+a quelli presenti in elenco. Si desidera continuare ?</source>
+        <translation>This function lets you select a Memo file on disk
+
+and load the Memos it contains, adding them
+
+to those already in the list. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>%1 - Aggiungi Memo da File</source>
+        <translation>%1 - Add Memos from File</translation>
     </message>
 </context>
 <context>
@@ -41,6 +354,80 @@ To receive notifications as well, a desktop notification service is needed (for 
     <message>
         <source>Celle Vuote</source>
         <translation>Empty Cells</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMemos</name>
+    <message>
+        <source>%1 - ore %2 %3</source>
+        <translation>%1 - at %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <source>Anniversario</source>
+        <translation>Anniversary</translation>
+    </message>
+    <message>
+        <source>Appuntamento</source>
+        <translation>Appointment</translation>
+    </message>
+    <message>
+        <source>Auguri</source>
+        <translation>Greetings</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Dinner</translation>
+    </message>
+    <message>
+        <source>Compleanno</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Festa</source>
+        <translation>Party</translation>
+    </message>
+    <message>
+        <source>Lavoro</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Pranzo</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <source>Ricorda</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>Riunione</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>Scadenza</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Spesa</source>
+        <translation>Shopping</translation>
+    </message>
+    <message>
+        <source>Telefonata</source>
+        <translation>Phone call</translation>
     </message>
 </context>
 <context>
@@ -249,6 +636,583 @@ Questions get the default answer; messages go to standard error.
     </message>
 </context>
 <context>
+    <name>CommandSet</name>
+    <message>
+        <source>Salvataggio impostazioni e memo</source>
+        <translation>Save settings and Memos</translation>
+    </message>
+    <message>
+        <source>Sincronizza con il Database</source>
+        <translation>Synchronise with the Database</translation>
+    </message>
+    <message>
+        <source>Memo più Imminente</source>
+        <translation>Next Memo Due</translation>
+    </message>
+    <message>
+        <source>Visualizza Memo Selezionato</source>
+        <translation>Show Selected Memo</translation>
+    </message>
+    <message>
+        <source>Impegni di un Periodo</source>
+        <translation>Appointments for a Period</translation>
+    </message>
+    <message>
+        <source>Datario sul Desktop</source>
+        <translation>Date Display on the Desktop</translation>
+    </message>
+    <message>
+        <source>Ricerca di un Memo</source>
+        <translation>Search for a Memo</translation>
+    </message>
+    <message>
+        <source>Elimina Memo scaduti</source>
+        <translation>Delete expired Memos</translation>
+    </message>
+    <message>
+        <source>Chiudi Tutti i Memo</source>
+        <translation>Close All Memos</translation>
+    </message>
+    <message>
+        <source>Abilita Memo</source>
+        <translation>Enable Memos</translation>
+    </message>
+    <message>
+        <source>Attiva / Disattiva Monitoraggio</source>
+        <translation>Start / Stop Monitoring</translation>
+    </message>
+    <message>
+        <source>Genera Tabulato formato HTML</source>
+        <translation>Generate HTML Listing</translation>
+    </message>
+    <message>
+        <source>Elimina i Memo in Elenco</source>
+        <translation>Delete the Memos in the List</translation>
+    </message>
+    <message>
+        <source>Informazioni sul Programma</source>
+        <translation>About the Program</translation>
+    </message>
+    <message>
+        <source>Guida in Linea</source>
+        <translation>Online Help</translation>
+    </message>
+    <message>
+        <source>Disattiva Memo Scaduti</source>
+        <translation>Disable Expired Memos</translation>
+    </message>
+    <message>
+        <source>Orologio Analogico</source>
+        <translation>Analogue Clock</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tabulato HTML del Giorno</source>
+        <translation>Day&apos;s HTML Listing</translation>
+    </message>
+    <message>
+        <source>Stampa i Memo del Giorno</source>
+        <translation>Print the Day&apos;s Memos</translation>
+    </message>
+    <message>
+        <source>Ripristino Barre Strumenti</source>
+        <translation>Reset Toolbars</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUtility</name>
+    <message>
+        <source>Problemi nell&apos;Invio del Messaggio!</source>
+        <translation>The message could not be sent!</translation>
+    </message>
+</context>
+<context>
+    <name>ControlWindow</name>
+    <message>
+        <source>&amp;Visualizza Vorteka</source>
+        <translation>&amp;Show Vorteka</translation>
+    </message>
+    <message>
+        <source>Mostra l&apos;Interfaccia di Vorteka</source>
+        <translation>Shows Vorteka&apos;s window</translation>
+    </message>
+    <message>
+        <source>&amp;Nascondi Vorteka</source>
+        <translation>&amp;Hide Vorteka</translation>
+    </message>
+    <message>
+        <source>Nasconde l&apos;Interfaccia di Vorteka</source>
+        <translation>Hides Vorteka&apos;s window</translation>
+    </message>
+    <message>
+        <source>&amp;Termina Vorteka</source>
+        <translation>&amp;Quit Vorteka</translation>
+    </message>
+    <message>
+        <source>Termina Vorteka</source>
+        <translation>Quits Vorteka</translation>
+    </message>
+    <message>
+        <source>Termina Vorteka &amp;NoRestart</source>
+        <translation>Quit Vorteka, &amp;No Restart</translation>
+    </message>
+    <message>
+        <source>Termina Vorteka e disabilita la partenza Automatica all&apos;Accesso</source>
+        <translation>Quits Vorteka and turns off starting automatically at login</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerTexts</name>
+    <message>
+        <source>Vorteka è già in esecuzione!
+
+Vicino all&apos;orologio di sistema (normalmente in basso a destra) c&apos;è un&apos;icona
+
+che mostra il giorno del mese. Cliccare 2 volte con il pulsante sinistro del mouse
+
+per visualizzare l&apos;interfaccia del programma.</source>
+        <translation>Vorteka is already running!
+
+Next to the system clock (usually at the bottom right) there is an icon
+
+showing the day of the month. Double-click it with the left mouse button
+
+to open the program&apos;s window.</translation>
+    </message>
+    <message>
+        <source>Il file Dati :
+
+%1
+
+Non è stato trovato. Se il file è collocato in un&apos;altro computer
+
+in rete, è necessario che questo sia acceso, e la cartella disponibile.
+
+Rendere disponibile tale risorsa e selezionare :
+
+&apos;Riprova&apos; - per ritentare il collegamento con lo stesso file.
+
+&apos;Ignora&apos;  - per utilizzare il file dati locale.
+
+&apos;Termina&apos; o &apos;Interrompi&apos;  - per uscire subito dal programma.</source>
+        <translation>The data file:
+
+%1
+
+was not found. If the file is on another computer
+
+in the network, that computer must be switched on and the folder available.
+
+Make that resource available and choose:
+
+&apos;Retry&apos; - to try the same file again.
+
+&apos;Ignore&apos;  - to use the local data file.
+
+&apos;Abort&apos;  - to quit the program at once.</translation>
+    </message>
+    <message>
+        <source>Selezionando questa opzione il programma utilizzerà il file dati
+
+locale, perdendo la configurazione di rete. Si desidera veramente utilizzare il
+
+file dati locale ?
+
+Selezionando &apos;NO&apos; sarà riproposta la selezione precedente.
+
+Selezionando &apos;SI&apos; il programma utilizzerà il file locale.</source>
+        <translation>With this option the program will use the local data file
+
+and lose its network configuration. Do you really want to use the
+
+local data file?
+
+Choosing &apos;No&apos; offers the previous choice again.
+
+Choosing &apos;Yes&apos; makes the program use the local file.</translation>
+    </message>
+    <message>
+        <source>Da questo momento il programma non controllerà più gli eventi
+
+quindi i Memo non saranno più notificati. Per tornare alla normale
+
+funzionalità occorre attivare nuovamente il controllo appena disattivato.</source>
+        <translation>From now on the program will no longer watch for events,
+
+so Memos will no longer be announced. To return to normal
+
+operation, turn monitoring back on.</translation>
+    </message>
+    <message>
+        <source>Si desidera uscire dal programma e rischiare di dimenticare importanti appuntamenti?</source>
+        <translation>Do you want to quit the program and risk forgetting important appointments?</translation>
+    </message>
+    <message>
+        <source>Sono passati più di %1 giorni dall&apos;ultima volta che si è effettuata la verifica
+
+via Internet per controllare se è disponibile un&apos;aggiornamento di questo programma.
+
+Si desidera effettuare la verifica ora ?  (occorre essere connessi ad internet).</source>
+        <translation>More than %1 days have passed since the last check
+
+over the Internet for an update of this program.
+
+Do you want to check now?  (An Internet connection is needed.)</translation>
+    </message>
+    <message>
+        <source>Si desidera cancellare questo MEMO?</source>
+        <translation>Do you want to delete this MEMO?</translation>
+    </message>
+    <message>
+        <source>Non è possibile chiudere Windows e spegnere il Computer in questo momento!</source>
+        <translation>The session cannot be ended and the computer switched off at the moment!</translation>
+    </message>
+    <message>
+        <source>Verificare che il file :
+
+%1
+
+esista, o non sia stato spostato in un&apos;altra posizione.</source>
+        <translation>Check that the file:
+
+%1
+
+exists and has not been moved elsewhere.</translation>
+    </message>
+    <message>
+        <source>Un Memo chiede di eseguire questo comando, che non è stato impostato su questo computer (il Memo può venire da un&apos;altra postazione o da un file importato):
+
+%1
+
+Memo:
+%2
+
+Eseguire il comando?</source>
+        <translation>A Memo asks to run this command, which was not set up on this computer (the Memo may come from another workstation or from an imported file):
+
+%1
+
+Memo:
+%2
+
+Run the command?</translation>
+    </message>
+    <message>
+        <source>Un Memo chiede di chiudere la sessione e spegnere il computer, ma non è stato impostato su questo computer (può venire da un&apos;altra postazione o da un file importato).
+
+Memo:
+%1
+
+Spegnere il computer?</source>
+        <translation>A Memo asks to end the session and switch off the computer, but it was not set up on this computer (it may come from another workstation or from an imported file).
+
+Memo:
+%1
+
+Switch off the computer?</translation>
+    </message>
+    <message>
+        <source>Errore nel tentativo di eseguire il programma :
+
+%1
+
+Verificare bene il nome ed il percorso del file.</source>
+        <translation>Error while trying to run the program:
+
+%1
+
+Check the name and path of the file carefully.</translation>
+    </message>
+    <message>
+        <source>Il file :
+
+%1
+
+non esiste o non è del giusto formato. Non è pertanto possibile riprodurre questo file.</source>
+        <translation>The file:
+
+%1
+
+does not exist or is not in the right format, so it cannot be played.</translation>
+    </message>
+    <message>
+        <source>Attenzione!  Il file :
+
+%1
+
+non esiste, si desidera aggiungerlo comunque all&apos;elenco dei programmi?</source>
+        <translation>Warning!  The file:
+
+%1
+
+does not exist. Add it to the list of programs anyway?</translation>
+    </message>
+    <message>
+        <source>Si desidera uscire da Vorteka ed eseguire il programma Vorteka Control Center per gestire gli utenti e gli accessi?</source>
+        <translation>Do you want to quit Vorteka and run Vorteka Control Center to manage users and access?</translation>
+    </message>
+    <message>
+        <source>Il programma Vorteka Control Center non è installato o non è stato installato correttamente nel percorso :
+
+%1
+
+Verificare la presenza di VortekaCC in questo percorso.</source>
+        <translation>Vorteka Control Center is not installed, or was not installed correctly, in the folder:
+
+%1
+
+Check that VortekaCC is in this folder.</translation>
+    </message>
+    <message>
+        <source>
+VortEKA!
+
+Messaggio esempio!
+
+Le finestre Memo verranno visualizzate in questo modo!
+
+</source>
+        <translation>
+VortEKA!
+
+Sample message!
+
+Memo windows will look like this!
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>Il Formato dell&apos;Elenco dei Memo appartiene ad una versione precedente.
+
+Il programma caricherà comunque l&apos;elenco dei Memo, e lo convertirà nel nuovo formato.
+
+Verrà creato inoltre un file di sicurezza che sarà nominato
+
+%1
+
+con il quale sarà possibile ripristinare i dati salvati fino ad ora.</source>
+        <translation>The Memo list is in the format of an earlier version.
+
+The program will load the Memo list anyway and convert it to the new format.
+
+A safety copy will also be created, named
+
+%1
+
+with which the data saved so far can be restored.</translation>
+    </message>
+    <message>
+        <source>Il Formato dell&apos;Elenco dei Memo appartiene ad una versione precedente alla 1.3 di Vorteka.
+
+Il programma caricherà comunque l&apos;elenco dei Memo, e lo convertirà nel nuovo formato.
+
+Verrà creato inoltre un file di sicurezza che sarà nominato
+
+%1
+
+con il quale sarà possibile ripristinare i dati salvati fino ad ora.</source>
+        <translation>The Memo list is in the format of a version of Vorteka earlier than 1.3.
+
+The program will load the Memo list anyway and convert it to the new format.
+
+A safety copy will also be created, named
+
+%1
+
+with which the data saved so far can be restored.</translation>
+    </message>
+    <message>
+        <source>Il Formato dell&apos;Elenco dei Memo appartiene ad una versione precedente alla 1.2 di Vorteka.
+
+Il programma caricherà comunque l&apos;elenco dei Memo, e lo convertirà nel nuovo formato.
+
+Verrà creato inoltre un file di sicurezza che sarà nominato
+
+%1
+
+con il quale sarà possibile ripristinare i dati salvati fino ad ora nel caso in cui ci siano problemi con questo aggiornamento.</source>
+        <translation>The Memo list is in the format of a version of Vorteka earlier than 1.2.
+
+The program will load the Memo list anyway and convert it to the new format.
+
+A safety copy will also be created, named
+
+%1
+
+with which the data saved so far can be restored should this update cause any problems.</translation>
+    </message>
+    <message>
+        <source>Il file :
+
+%1
+
+è stato creato come Salvataggio del file nel vecchio formato.</source>
+        <translation>The file:
+
+%1
+
+has been created as a copy of the file in the old format.</translation>
+    </message>
+    <message>
+        <source>Il file selezionato contiene : %1 MEMO.
+
+Si desidera procedere con il caricamento?</source>
+        <translation>The selected file contains: %1 MEMOS.
+
+Do you want to load them?</translation>
+    </message>
+    <message>
+        <source>%1 - Caricamento Memo</source>
+        <translation>%1 - Loading Memos</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio del database Memo :
+
+%1</source>
+        <translation>Error saving the Memo database:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Salvataggio modifiche non possibile, database occupato!</source>
+        <translation>Cannot save the changes: the database is busy!</translation>
+    </message>
+    <message>
+        <source>Salvataggio modifiche non possibile: il file dei Memo :
+
+%1
+
+è in uso da un altro programma (ad esempio vorteka-cli).
+
+Le modifiche restano in attesa e saranno salvate appena possibile.</source>
+        <translation>Cannot save the changes: the Memo file:
+
+%1
+
+is in use by another program (for example vorteka-cli).
+
+The changes are kept and will be saved as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Salvataggio modifiche non possibile: il file dei Memo :
+
+%1
+
+è protetto in scrittura (sola lettura).
+
+Le modifiche restano in attesa: rimuovere la protezione dal file per salvarle.</source>
+        <translation>Cannot save the changes: the Memo file:
+
+%1
+
+is write-protected (read-only).
+
+The changes are kept: remove the protection from the file to save them.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file dei Memo :
+
+%1
+
+%2
+
+L&apos;elenco dei Memo resta in memoria: i Memo creati o modificati saranno salvati nel file di recupero :
+
+%3
+
+finché il file dei Memo non sarà di nuovo utilizzabile.</source>
+        <translation>Cannot open the Memo file:
+
+%1
+
+%2
+
+The Memo list stays in memory: new or changed Memos will be saved in the recovery file:
+
+%3
+
+until the Memo file can be used again.</translation>
+    </message>
+    <message>
+        <source>Il file dei Memo :
+
+%1
+
+è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all&apos;elenco, che vi viene salvato.
+
+Il file di recupero :
+
+%2
+
+non serve più e può essere eliminato.</source>
+        <translation>The Memo file:
+
+%1
+
+can be used again: the Memos it contains have been added to the list, which is saved to it.
+
+The recovery file:
+
+%2
+
+is no longer needed and can be deleted.</translation>
+    </message>
+    <message>
+        <source>Il file dei Memo :
+
+%1
+
+è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.
+
+Una copia del file originale è stata conservata nel file :
+
+%2</source>
+        <translation>The Memo file:
+
+%1
+
+is damaged or incomplete: only the readable Memos were loaded.
+
+A copy of the original file has been kept in the file:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Il file dei Memo :
+
+%1
+
+è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.
+
+Non è stato possibile conservarne una copia nel file :
+
+%2
+
+%3
+
+Salvando l&apos;elenco, i dati non letti andranno persi.</source>
+        <translation>The Memo file:
+
+%1
+
+is damaged or incomplete: only the readable Memos were loaded.
+
+A copy of it could not be kept in the file:
+
+%2
+
+%3
+
+Saving the list will lose the data that could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>DayPrintout</name>
     <message>
         <source>Orario</source>
@@ -295,10 +1259,234 @@ Questions get the default answer; messages go to standard error.
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>Errore nel caricamento del file :
+
+%1</source>
+        <translation>Error loading the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Data creazione file        : %1
+
+Versione file          : %2
+
+Memo presenti nel file : %3
+
+I memo saranno aggiunti ai memo presenti nel database.
+
+Si desidera importare questi dati ?</source>
+        <translation>File created on        : %1
+
+File version           : %2
+
+Memos in the file      : %3
+
+The Memos will be added to those in the database.
+
+Do you want to import this data?</translation>
+    </message>
+    <message>
+        <source>Il file : 
+
+%1
+
+è già presente sul disco. Si desidera sovrascrivere il file?</source>
+        <translation>The file: 
+
+%1
+
+already exists on disk. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Il file : 
+
+%1
+
+è stato salvato correttamente.</source>
+        <translation>The file: 
+
+%1
+
+has been saved successfully.</translation>
+    </message>
+    <message>
+        <source>Il file : 
+
+%1
+
+è stato importato correttamente.
+
+Si desidera salvare subito i dati importati nel database ?</source>
+        <translation>The file: 
+
+%1
+
+has been imported successfully.
+
+Do you want to save the imported data to the database now?</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>File Memo (*.dat);;Tutti i file (*)</source>
+        <translation>Memo Files (*.dat);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>File di BackUp (*.bck);;File Memo (*.dat);;Tutti i file (*)</source>
+        <translation>Backup Files (*.bck);;Memo Files (*.dat);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>File di Scambio Memo (*.mex)</source>
+        <translation>Memo Exchange Files (*.mex)</translation>
+    </message>
+    <message>
+        <source>File iCalendar (*.ics);;Tutti i file (*)</source>
+        <translation>iCalendar Files (*.ics);;All Files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Holidays</name>
+    <message>
+        <source>SS. Pasqua</source>
+        <translation>Easter Sunday</translation>
+    </message>
+    <message>
+        <source>Lunedì dell&apos;Angelo</source>
+        <translation>Easter Monday</translation>
+    </message>
+    <message>
+        <source>Errore nel caricamento file :
+
+%1</source>
+        <translation>Error loading the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Errore nel salvataggio file :
+
+%1</source>
+        <translation>Error saving the file:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlWriter</name>
+    <message>
+        <source>
+Errore nella creazione del file :
+
+%1</source>
+        <translation>
+Error creating the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Errore HTML</source>
+        <translation>HTML Error</translation>
+    </message>
+</context>
+<context>
     <name>HttpDownload</name>
     <message>
         <source>Aggiornamento</source>
         <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>ICalCommands</name>
+    <message>
+        <source>Eventi e attività presenti nel file : %1
+
+Memo che saranno creati : %2</source>
+        <translation>Events and tasks in the file: %1
+
+Memos that will be created: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Voci non importate o importate con modifiche : %1</source>
+        <translation>
+
+Entries not imported or imported with changes: %1</translation>
+    </message>
+    <message>
+        <source>
+
+I memo saranno aggiunti ai memo presenti nel database.
+
+Si desidera importare questi dati ?</source>
+        <translation>
+
+The Memos will be added to those in the database.
+
+Do you want to import this data?</translation>
+    </message>
+    <message>
+        <source>Alcune voci del file non sono state importate così come sono:
+
+%1</source>
+        <translation>Some entries of the file were not imported as they are:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Il file :
+
+%1
+
+non è un file iCalendar leggibile.</source>
+        <translation>The file:
+
+%1
+
+is not a readable iCalendar file.</translation>
+    </message>
+</context>
+<context>
+    <name>ICalImport</name>
+    <message>
+        <source>(senza titolo)</source>
+        <translation>(untitled)</translation>
+    </message>
+    <message>
+        <source>non importato: manca la data di inizio (DTSTART)</source>
+        <translation>not imported: the start date (DTSTART) is missing</translation>
+    </message>
+    <message>
+        <source>non importato: data di inizio non valida</source>
+        <translation>not imported: invalid start date</translation>
+    </message>
+    <message>
+        <source>non importato: più di una regola di ricorrenza (RRULE)</source>
+        <translation>not imported: more than one recurrence rule (RRULE)</translation>
+    </message>
+    <message>
+        <source>fuso orario «%1» sconosciuto: le ore sono prese come ore locali</source>
+        <translation>unknown time zone «%1»: the times are taken as local times</translation>
+    </message>
+    <message>
+        <source>non importato: più di %1 ricorrenze</source>
+        <translation>not imported: more than %1 occurrences</translation>
+    </message>
+    <message>
+        <source>non importato: le eccezioni (EXDATE) di una ricorrenza senza fine non si possono ripetere in Vorteka</source>
+        <translation>not imported: the exceptions (EXDATE) of an endless recurrence cannot be repeated in Vorteka</translation>
+    </message>
+    <message>
+        <source>non importato: regola di ricorrenza senza equivalente in Vorteka</source>
+        <translation>not imported: recurrence rule with no equivalent in Vorteka</translation>
+    </message>
+    <message>
+        <source> del %1</source>
+        <translation> of %1</translation>
     </message>
 </context>
 <context>
@@ -317,6 +1505,170 @@ Questions get the default answer; messages go to standard error.
     </message>
 </context>
 <context>
+    <name>ListTexts</name>
+    <message>
+        <source>Si desidera Cancellare il Memo selezionato?</source>
+        <translation>Do you want to delete the selected Memo?</translation>
+    </message>
+    <message>
+        <source>Si desidera Cancellare il PostIT selezionato?</source>
+        <translation>Do you want to delete the selected PostIT?</translation>
+    </message>
+    <message>
+        <source>Questa funzione elimina in modo permanente tutti i MEMO SCADUTI
+
+Si desidera ELIMINARE tutti i Memo SCADUTI ?</source>
+        <translation>This function permanently deletes all EXPIRED MEMOS
+
+Do you want to DELETE all EXPIRED Memos?</translation>
+    </message>
+    <message>
+        <source>Memo di Oggi</source>
+        <translation>Today&apos;s Memos</translation>
+    </message>
+    <message>
+        <source>Questa funzione ELIMINA &apos;%1&apos; in elenco!
+
+Se si utilizza accidentalmente sarà possibile ricaricare l&apos;intero elenco
+
+caricando nuovamente i memo da file, prima di uscire dal programma.
+
+Si desidera realmente ELIMINARE questi Memo?</source>
+        <translation>This function DELETES &apos;%1&apos; in the list!
+
+If used by mistake, the whole list can be restored
+
+by loading the Memos from file again, before leaving the program.
+
+Do you really want to DELETE these Memos?</translation>
+    </message>
+    <message>
+        <source>Questa funzione ELIMINA TUTTI i Memo &apos;%1&apos; in elenco!
+
+Se si utilizza accidentalmente sarà possibile ricaricare l&apos;intero elenco
+
+caricando nuovamente i memo da file, prima di uscire dal programma.
+
+Si desidera realmente ELIMINARE questi Memo?</source>
+        <translation>This function DELETES ALL the &apos;%1&apos; Memos in the list!
+
+If used by mistake, the whole list can be restored
+
+by loading the Memos from file again, before leaving the program.
+
+Do you really want to DELETE these Memos?</translation>
+    </message>
+    <message>
+        <source>Errore durante la cancellazione Filtrata dei MEMO!</source>
+        <translation>Error while deleting the filtered MEMOS!</translation>
+    </message>
+    <message>
+        <source>Errore nel riordino della database memo.</source>
+        <translation>Error while sorting the Memo database.</translation>
+    </message>
+    <message>
+        <source>Errore nella preparazione dell&apos;elenco filtrato dei MEMO!</source>
+        <translation>Error while preparing the filtered MEMO list!</translation>
+    </message>
+</context>
+<context>
+    <name>MemoAddRequest</name>
+    <message>
+        <source>richiesta non leggibile</source>
+        <translation>unreadable request</translation>
+    </message>
+</context>
+<context>
+    <name>MemoChecks</name>
+    <message>
+        <source>Dev&apos;essere impostato un testo relativo a questo allarme!</source>
+        <translation>A text must be set for this alarm!</translation>
+    </message>
+    <message>
+        <source>data non valida (AAAA-MM-GG)</source>
+        <translation>invalid date (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>orario non valido (HH:MM)</source>
+        <translation>invalid time (HH:MM)</translation>
+    </message>
+    <message>
+        <source>tipo di Memo non valido</source>
+        <translation>invalid Memo kind</translation>
+    </message>
+    <message>
+        <source>messaggio troppo lungo (al massimo 4000 caratteri)</source>
+        <translation>message too long (4000 characters at most)</translation>
+    </message>
+    <message>
+        <source>--quantity vuole un numero da 1 a 3600</source>
+        <translation>--quantity needs a number from 1 to 3600</translation>
+    </message>
+    <message>
+        <source>--unit vuole 0 (minuti), 1 (ore) o 2 (giorni)</source>
+        <translation>--unit needs 0 (minutes), 1 (hours) or 2 (days)</translation>
+    </message>
+    <message>
+        <source>colore non valido</source>
+        <translation>invalid colour</translation>
+    </message>
+    <message>
+        <source>--run-only vuole anche --program</source>
+        <translation>--run-only also needs --program</translation>
+    </message>
+    <message>
+        <source>caratteri di controllo non ammessi</source>
+        <translation>control characters are not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>MemoEdit</name>
+    <message>
+        <source>La data inserita è superiore a quella Odierna e la ricorrenza del Memo è Giornaliera.
+
+Si desidera attivare il primo evento per questo memo a partire dal giorno : %1 ?
+
+Selezionando &apos;NO&apos; la data verrà corretta con quella attuale, altrimenti il Memo partirà dalla data indicata.</source>
+        <translation>The date entered is later than today and the Memo recurs Daily.
+
+Do you want the first occurrence of this Memo to start on: %1?
+
+If you choose &apos;NO&apos; the date will be set to today, otherwise the Memo will start on the date given.</translation>
+    </message>
+    <message>
+        <source>La data ed orario inseriti (%1) sono già trascorsi,
+
+il Memo SINGOLO risulta già scaduto, inserire comunque?</source>
+        <translation>The date and time entered (%1) have already passed,
+
+so the SINGLE Memo has already expired. Add it anyway?</translation>
+    </message>
+    <message>
+        <source>La data ed orario inseriti (%1) sono già trascorsi,
+
+il Memo sarà inserito nell&apos;elenco con una data aggiornata alla prossima scadenza valilda, inserire comunque?</source>
+        <translation>The date and time entered (%1) have already passed,
+
+so the Memo will be added to the list with its date moved to the next valid occurrence. Add it anyway?</translation>
+    </message>
+    <message>
+        <source>Esiste già almeno un&apos;altro Memo il giorno %1 alle %2
+
+con il messaggio :
+
+%3
+
+Si desidera confermare comunque anche questo ?</source>
+        <translation>There is already at least one other Memo on %1 at %2
+
+with the message:
+
+%3
+
+Do you want to confirm this one as well?</translation>
+    </message>
+</context>
+<context>
     <name>MemoEditor</name>
     <message>
         <source>Errore nell&apos;Inserimento del nuovo Memo!</source>
@@ -324,10 +1676,1137 @@ Questions get the default answer; messages go to standard error.
     </message>
 </context>
 <context>
+    <name>MemoKinds</name>
+    <message>
+        <source>Singolo</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Giornaliero</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Scaduto</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>Settimanale</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Quindicinale</source>
+        <translation>Fortnightly</translation>
+    </message>
+    <message>
+        <source>Mensile</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Bimestrale</source>
+        <translation>Every 2 months</translation>
+    </message>
+    <message>
+        <source>Trimestrale</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Quadrimestrale</source>
+        <translation>Every 4 months</translation>
+    </message>
+    <message>
+        <source>Semestrale</source>
+        <translation>Half-yearly</translation>
+    </message>
+    <message>
+        <source>Annuale</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Biennale</source>
+        <translation>Every 2 years</translation>
+    </message>
+    <message>
+        <source>Triennale</source>
+        <translation>Every 3 years</translation>
+    </message>
+    <message>
+        <source>Quadriennale</source>
+        <translation>Every 4 years</translation>
+    </message>
+    <message>
+        <source>Personalizzato</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>PostIT</source>
+        <translation>PostIT</translation>
+    </message>
+    <message>
+        <source>Tutti i Memo</source>
+        <translation>All Memos</translation>
+    </message>
+    <message>
+        <source>Festivo</source>
+        <translation>Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>MemoKindsPlural</name>
+    <message>
+        <source>Singoli</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Giornalieri</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Scaduti</source>
+        <translation>Expired</translation>
+    </message>
+    <message>
+        <source>Settimanali</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Quindicinali</source>
+        <translation>Fortnightly</translation>
+    </message>
+    <message>
+        <source>Mensili</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Bimestrali</source>
+        <translation>Every 2 months</translation>
+    </message>
+    <message>
+        <source>Trimestrali</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Quadrimestrali</source>
+        <translation>Every 4 months</translation>
+    </message>
+    <message>
+        <source>Semestrali</source>
+        <translation>Half-yearly</translation>
+    </message>
+    <message>
+        <source>Annuali</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>Biennali</source>
+        <translation>Every 2 years</translation>
+    </message>
+    <message>
+        <source>Triennali</source>
+        <translation>Every 3 years</translation>
+    </message>
+    <message>
+        <source>Quadriennali</source>
+        <translation>Every 4 years</translation>
+    </message>
+    <message>
+        <source>Personali</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>PostIT</source>
+        <translation>PostIT</translation>
+    </message>
+    <message>
+        <source>Tutti i Memo</source>
+        <translation>All Memos</translation>
+    </message>
+</context>
+<context>
+    <name>MemoReport</name>
+    <message>
+        <source>Scrivere il titolo del tabulato qui</source>
+        <translation>Write the title of the report here</translation>
+    </message>
+    <message>
+        <source>Ricorrenza</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Messaggio da Ricordare</source>
+        <translation>Message to Remember</translation>
+    </message>
+    <message>
+        <source>Suono associato</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Programma da Eseguire</source>
+        <translation>Program to Run</translation>
+    </message>
+    <message>
+        <source>Periodo : %1 - %2</source>
+        <translation>Period: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Il file :
+
+%1
+
+esiste già nella posizione indicata.
+
+Si desidera sovrascriverlo?</source>
+        <translation>The file:
+
+%1
+
+already exists in the chosen location.
+
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Errore nella creazione del Tabulato MEMO.</source>
+        <translation>Error creating the MEMO report.</translation>
+    </message>
+    <message>
+        <source>Errore nella scrittura del File Tabulato.</source>
+        <translation>Error writing the report file.</translation>
+    </message>
+    <message>
+        <source>Generazione Tabulato conclusa.
+
+Si desidera visualizzare il file generato?</source>
+        <translation>The report has been created.
+
+Do you want to view the file?</translation>
+    </message>
+    <message>
+        <source>Stampa Memo : %1</source>
+        <translation>Memo Printout: %1</translation>
+    </message>
+    <message>
+        <source>Errore nella scrittura del File HEADER di stampa giornaliera.</source>
+        <translation>Error writing the HEADER file of the daily printout.</translation>
+    </message>
+    <message>
+        <source>Errore nella scrittura del File FOOTER di stampa giornaliera.</source>
+        <translation>Error writing the FOOTER file of the daily printout.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTools</name>
+    <message>
+        <source>Il file Dati :
+
+%1
+
+Non è stato trovato. Se il file è collocato in un&apos;altro computer
+
+in rete, è necessario che questo sia acceso, e la cartella disponibile.
+
+Rendere disponibile tale risorsa e selezionare :
+
+&apos;Riprova&apos; - per ritentare il collegamento con lo stesso file.
+
+&apos;Ignora&apos;  - per utilizzare il file dati locale.
+
+&apos;Termina&apos; o &apos;Interrompi&apos;  - per uscire subito dal programma.</source>
+        <translation>The data file:
+
+%1
+
+was not found. If the file is on another computer
+
+in the network, that computer must be switched on and the folder available.
+
+Make that resource available and choose:
+
+&apos;Retry&apos; - to try the same file again.
+
+&apos;Ignore&apos;  - to use the local data file.
+
+&apos;Abort&apos;  - to quit the program at once.</translation>
+    </message>
+    <message>
+        <source>Selezionando questa opzione il programma utilizzerà il file dati
+
+locale, perdendo la configurazione di rete. Si desidera veramente utilizzare il
+
+file dati locale ?
+
+Selezionando &apos;NO&apos; sarà riproposta la selezione precedente.
+
+Selezionando &apos;SI&apos; il programma utilizzerà il file locale.</source>
+        <translation>With this option the program will use the local data file
+
+and lose its network configuration. Do you really want to use the
+
+local data file?
+
+Choosing &apos;No&apos; offers the previous choice again.
+
+Choosing &apos;Yes&apos; makes the program use the local file.</translation>
+    </message>
+    <message>
+        <source>Questa funzione tenterà di determinare se le impostazioni di
+
+condivisione sono corrette. Sarà utilizzato il percorso per il file Memo :
+
+%1
+
+Si desidera procedere con il test ?</source>
+        <translation>This function will try to find out whether the sharing
+
+settings are correct. It will use the path of the Memo file:
+
+%1
+
+Do you want to run the test?</translation>
+    </message>
+    <message>
+        <source>Complimenti!
+
+Il test di condivisione sulla directory :
+
+%1
+
+non ha riscontrato problemi.
+
+La Condivisione risulta corretta.</source>
+        <translation>Well done!
+
+The sharing test on the folder:
+
+%1
+
+found no problems.
+
+Sharing is set up correctly.</translation>
+    </message>
+    <message>
+        <source>SCRITTURA</source>
+        <translation>WRITING</translation>
+    </message>
+    <message>
+        <source>LETTURA</source>
+        <translation>READING</translation>
+    </message>
+    <message>
+        <source>CANCELLAZIONE</source>
+        <translation>DELETING</translation>
+    </message>
+    <message>
+        <source>Il test ha riscontrato i seguenti problemi :
+
+%1
+
+La cartella : 
+
+%2
+
+non è condivisa correttamente. Per ulteriori informazioni sulla
+
+condivisione dei files e cartelle, consultare la guida del desktop.</source>
+        <translation>The test found the following problems:
+
+%1
+
+The folder: 
+
+%2
+
+is not shared correctly. For more information about
+
+sharing files and folders, see your desktop&apos;s help.</translation>
+    </message>
+    <message>
+        <source>Il file selezionato è già presente su disco. Si desidera utilizzare i MEMO presenti in questo file?
+
+Selezionando &apos;SI&apos; i Memo attualmente in memoria saranno sostituiti da quelli presenti nel file indicato.
+
+Selezionando &apos;No&apos; i Memo presenti nel file specificato saranno Sostituiti da quelli attuali presenti in memoria.
+
+Si desidera caricare i Memo presenti nel file :
+
+%1 ?</source>
+        <translation>The selected file already exists on disk. Do you want to use the MEMOS in this file?
+
+Choosing &apos;Yes&apos; replaces the Memos now in memory with those in the chosen file.
+
+Choosing &apos;No&apos; replaces the Memos in the chosen file with those now in memory.
+
+Do you want to load the Memos in the file:
+
+%1 ?</translation>
+    </message>
+    <message>
+        <source>Il Database selezionato è condiviso con altri computer ?
+
+Rispondendo &apos;SI&apos; saranno attivate le opzioni di condivisione necessarie.</source>
+        <translation>Is the selected database shared with other computers?
+
+Answering &apos;Yes&apos; turns on the sharing options it needs.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionEffects</name>
+    <message>
+        <source>Per poter chiudere automaticamente la finestra del messaggio dopo un certo periodo
+
+occorre impostare anche un tempo maggiore di &apos;0&apos; prima della chiusura finestra.
+
+Si desidera impostare automaticamente un tempo di 10 secondi dopo il quale
+
+la finestra sarà chiusa automaticamente ?</source>
+        <translation>To close the message window automatically after a while
+
+a time greater than &apos;0&apos; before the window closes must be set too.
+
+Do you want to set a time of 10 seconds automatically, after which
+
+the window will close by itself?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionPages</name>
+    <message>
+        <source>Uscita senza Confe&amp;rmare</source>
+        <translation>E&amp;xit without Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza Griglia</source>
+        <translation>Show &amp;Grid</translation>
+    </message>
+    <message>
+        <source>&amp;Barre scorrimento Piatte</source>
+        <translation>&amp;Flat Scroll Bars</translation>
+    </message>
+    <message>
+        <source>Visualizza le Icone nei &amp;Menù</source>
+        <translation>Show Icons in &amp;Menus</translation>
+    </message>
+    <message>
+        <source>Abilita Funzionalità per &amp;Non Vedenti</source>
+        <translation>Enable Features for the &amp;Visually Impaired</translation>
+    </message>
+    <message>
+        <source>&amp;Effetti Sonori Attivi</source>
+        <translation>Sound &amp;Effects On</translation>
+    </message>
+    <message>
+        <source>Utili&amp;zza Suono Interno se Necessario</source>
+        <translation>Use Internal Sound &amp;When Needed</translation>
+    </message>
+    <message>
+        <source>Attiva Tutti i Memo all&apos;Avvi&amp;o</source>
+        <translation>&amp;Activate All Memos at Startup</translation>
+    </message>
+    <message>
+        <source>&amp;Monitorizza alla Partenza</source>
+        <translation>&amp;Monitor at Startup</translation>
+    </message>
+    <message>
+        <source>Visualizza Memo Scaduti alla &amp;Partenza</source>
+        <translation>Show Expired Memos at S&amp;tartup</translation>
+    </message>
+    <message>
+        <source>A&amp;vvia Automaticamente all&apos;Accesso</source>
+        <translation>Start Automatically at &amp;Login</translation>
+    </message>
+    <message>
+        <source>Finestre Memo al Centro dello &amp;Schermo</source>
+        <translation>Memo Windows in the Centre of the &amp;Screen</translation>
+    </message>
+    <message>
+        <source>Finestre Memo con Angoli A&amp;rrotondati</source>
+        <translation>Memo Windows with &amp;Rounded Corners</translation>
+    </message>
+    <message>
+        <source>Chiusura Finestre Memo Anima&amp;ta</source>
+        <translation>Anima&amp;ted Closing of Memo Windows</translation>
+    </message>
+    <message>
+        <source>Bordi &amp;Magnetici</source>
+        <translation>&amp;Magnetic Edges</translation>
+    </message>
+    <message>
+        <source>Visualizza il &amp;Logo alla Partenza</source>
+        <translation>Show the L&amp;ogo at Startup</translation>
+    </message>
+    <message>
+        <source>Visualizza il Giorno del Mese come Icona</source>
+        <translation>Show the Day of the Month as the Icon</translation>
+    </message>
+    <message>
+        <source>&amp;Nascondi dalla Barra Applicazioni</source>
+        <translation>&amp;Hide from the Taskbar</translation>
+    </message>
+    <message>
+        <source>C&amp;hiudi la Finestra Memo Automaticamente</source>
+        <translation>Close the Memo Window &amp;Automatically</translation>
+    </message>
+    <message>
+        <source>Attiva &amp;Gestione Database Condiviso in Rete</source>
+        <translation>Enable &amp;Shared Network Database</translation>
+    </message>
+    <message>
+        <source>Notifica Tutti i Messaggi di A&amp;vviso/Errore</source>
+        <translation>Report All &amp;Warning/Error Messages</translation>
+    </message>
+    <message>
+        <source>Non Verificare la &amp;Data del File Memo</source>
+        <translation>Do Not Check the Memo File&apos;s &amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Automatico dell&apos;Elenco Memo</source>
+        <translation>Automatic &amp;Backup of the Memo List</translation>
+    </message>
+    <message>
+        <source>Gestione Automatica dei Backup (funzionalità avanzate)</source>
+        <translation>Automatic Backup Management (advanced features)</translation>
+    </message>
+    <message>
+        <source>Ricorda di Verificare &amp;Disponibilità Aggiornamenti</source>
+        <translation>Remind Me to Check for &amp;Updates</translation>
+    </message>
+    <message>
+        <source>&amp;Interrompi lo Screen Saver all&apos;Arrivo di un Memo</source>
+        <translation>Stop the Screen Saver when a Memo A&amp;rrives</translation>
+    </message>
+    <message>
+        <source>&amp;Salva i Memo all&apos;Uscita</source>
+        <translation>Sa&amp;ve Memos on Exit</translation>
+    </message>
+    <message>
+        <source>Salva le Impostazioni all&apos;&amp;Uscita</source>
+        <translation>Save Settings o&amp;n Exit</translation>
+    </message>
+    <message>
+        <source>Mostra gli Impegni del &amp;Giorno all&apos;Avvio</source>
+        <translation>Show the Day&apos;s A&amp;ppointments at Startup</translation>
+    </message>
+    <message>
+        <source>&amp;Ombra discendente</source>
+        <translation>&amp;Drop Shadow</translation>
+    </message>
+    <message>
+        <source>Notifica le Fes&amp;tività</source>
+        <translation>Notify Hol&amp;idays</translation>
+    </message>
+    <message>
+        <source>Attiva le Notifiche &amp;Popup della IconTray</source>
+        <translation>Enable Tray Icon &amp;Popup Notifications</translation>
+    </message>
+    <message>
+        <source>Mostra anche una notifica del desktop</source>
+        <translation>Also show a desktop notification</translation>
+    </message>
+    <message>
+        <source>Controlla via &amp;Internet Novità e Avvisi Importanti</source>
+        <translation>Check the &amp;Internet for News and Important Notices</translation>
+    </message>
+    <message>
+        <source>Visualizza a Tutto Sc&amp;hermo</source>
+        <translation>Show F&amp;ull Screen</translation>
+    </message>
+    <message>
+        <source>Mostra Sempre il Pannello Calen&amp;dario</source>
+        <translation>Always Show the Calen&amp;dar Page</translation>
+    </message>
+    <message>
+        <source>&amp;Non visualizzare i PostIT Disabilitati</source>
+        <translation>Do &amp;Not Show Disabled PostITs</translation>
+    </message>
+    <message>
+        <source>Non includere &amp;Data ed Ora nel PostIT</source>
+        <translation>Do Not Include &amp;Date and Time in the PostIT</translation>
+    </message>
+    <message>
+        <source>Visualizza PostIT &amp;Compatti</source>
+        <translation>Show &amp;Compact PostITs</translation>
+    </message>
+    <message>
+        <source>Chiusura Finestre PostIT Ani&amp;mata</source>
+        <translation>Animated Closing of PostIT &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Stile &amp;Interfaccia</source>
+        <translation>Interface &amp;Style</translation>
+    </message>
+    <message>
+        <source>Tipo Finestre Memo</source>
+        <translation>Memo Window Type</translation>
+    </message>
+    <message>
+        <source>Freq. A&amp;ggiornamento (sec.)</source>
+        <translation>Refresh Fre&amp;quency (sec.)</translation>
+    </message>
+    <message>
+        <source>Ritardo all&apos;Avvio (sec.)</source>
+        <translation>Startup Delay (sec.)</translation>
+    </message>
+    <message>
+        <source>Ripeti il Suono ogni (sec.)</source>
+        <translation>Repeat the Sound Every (sec.)</translation>
+    </message>
+    <message>
+        <source>Numero di Ripetizioni del Suono</source>
+        <translation>Number of Sound Repetitions</translation>
+    </message>
+    <message>
+        <source>Controllo del File Memo ogni (sec.)</source>
+        <translation>Check the Memo File Every (sec.)</translation>
+    </message>
+    <message>
+        <source>Backup Automatico ogni (minuti)</source>
+        <translation>Automatic Backup Every (minutes)</translation>
+    </message>
+    <message>
+        <source>Titolo delle Finestre Memo</source>
+        <translation>Memo Window Title</translation>
+    </message>
+    <message>
+        <source>Trasparenza Finestre Memo</source>
+        <translation>Memo Window Transparency</translation>
+    </message>
+    <message>
+        <source>Trasparenza PostIT</source>
+        <translation>PostIT Transparency</translation>
+    </message>
+    <message>
+        <source>File Dati Memo</source>
+        <translation>Memo Data File</translation>
+    </message>
+    <message>
+        <source>File di BackUp</source>
+        <translation>Backup File</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Colore del Testo</source>
+        <translation>Text Colour</translation>
+    </message>
+    <message>
+        <source>Colore di Sfondo</source>
+        <translation>Background Colour</translation>
+    </message>
+    <message>
+        <source>Colore del Bordo</source>
+        <translation>Border Colour</translation>
+    </message>
+    <message>
+        <source>Sfondo Priorità Normale</source>
+        <translation>Normal Priority Background</translation>
+    </message>
+    <message>
+        <source>Sfondo Priorità Importante</source>
+        <translation>Important Priority Background</translation>
+    </message>
+    <message>
+        <source>Sfondo Priorità Speciale</source>
+        <translation>Special Priority Background</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Notifica prossimo appuntamento ogni</source>
+        <translation>Notify the next appointment every</translation>
+    </message>
+    <message>
+        <source>Anteprima Caratteri - 1234567890</source>
+        <translation>Font Preview - 1234567890</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <comment>initial of Corsivo (italic)</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <comment>initial of Grassetto (bold)</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Azzurro</source>
+        <translation>Azure</translation>
+    </message>
+    <message>
+        <source>Classico</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Oliva</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Argento</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Cielo</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Ossidiana</source>
+        <translation>Obsidian</translation>
+    </message>
+    <message>
+        <source>Perla</source>
+        <translation>Pearl</translation>
+    </message>
+    <message>
+        <source>Sabbia</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <source>Avorio</source>
+        <translation>Ivory</translation>
+    </message>
+    <message>
+        <source>Opzioni di Controllo</source>
+        <translation>Control Options</translation>
+    </message>
+    <message>
+        <source>Opzioni &amp;Suono</source>
+        <translation>&amp;Sound Options</translation>
+    </message>
+    <message>
+        <source>Internet e Aggiornamenti</source>
+        <translation>Internet and Updates</translation>
+    </message>
+    <message>
+        <source>Temporizzazioni</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>Notifiche Popup</source>
+        <translation>Popup Notifications</translation>
+    </message>
+    <message>
+        <source>minuti</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Generale</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Carattere degli Elenchi</source>
+        <translation>List Font</translation>
+    </message>
+    <message>
+        <source>Elenchi</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>&amp;Usa le Finestre di Dialogo del Desktop</source>
+        <translation>&amp;Use the Desktop&apos;s Dialog Windows</translation>
+    </message>
+    <message>
+        <source>Usa Finestre &amp;Personalizzate</source>
+        <translation>Use &amp;Custom Windows</translation>
+    </message>
+    <message>
+        <source>Aspetto predefinito Finestre Memo</source>
+        <translation>Default Look of Memo Windows</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Comportamento</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>Ricorrenza</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Aspetto predefinito PostIT</source>
+        <translation>Default Look of PostITs</translation>
+    </message>
+    <message>
+        <source>PostIT</source>
+        <translation>PostIT</translation>
+    </message>
+    <message>
+        <source>Database Condiviso</source>
+        <translation>Shared Database</translation>
+    </message>
+    <message>
+        <source>Indirizzo IP Locale, cliccare qui per aggiornare</source>
+        <translation>Local IP Address, click here to refresh</translation>
+    </message>
+    <message>
+        <source>Indirizzo IP Locale :</source>
+        <translation>Local IP Address:</translation>
+    </message>
+    <message>
+        <source>&amp;Test Condivisione di Rete</source>
+        <translation>&amp;Test Network Sharing</translation>
+    </message>
+    <message>
+        <source>Backup Automatici</source>
+        <translation>Automatic Backups</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Seleziona il File Dati Memo</source>
+        <translation>Select the Memo Data File</translation>
+    </message>
+    <message>
+        <source>Seleziona il File di BackUp</source>
+        <translation>Select the Backup File</translation>
+    </message>
+    <message>
+        <source>Rete e Files</source>
+        <translation>Network and Files</translation>
+    </message>
+</context>
+<context>
+    <name>PostItNote</name>
+    <message>
+        <source>Messaggio POST IT esempio!</source>
+        <translation>Sample POST IT message!</translation>
+    </message>
+    <message>
+        <source>Le finestre di tipo POSTIT verranno visualizzate in questo modo!</source>
+        <translation>POSTIT windows will look like this!</translation>
+    </message>
+</context>
+<context>
     <name>PostItNotes</name>
     <message>
         <source>Si desidera cancellare questo PostIT?</source>
         <translation>Do you want to delete this PostIT?</translation>
+    </message>
+</context>
+<context>
+    <name>Product</name>
+    <message>
+        <source>Segreteria personale per il desktop</source>
+        <translation>Personal secretary for the desktop</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedMode</name>
+    <message>
+        <source>L&apos;account &apos;%1&apos; è in modalità protetta, in tale modalità non è permesso effettuare questa operazione.</source>
+        <translation>The account &apos;%1&apos; is in protected mode, and in this mode this operation is not allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Non è possibile salvare il file delle impostazioni:
+
+%1
+
+Verificare che la cartella : %2
+
+sia accessibile in scrittura da questo user di Windows.</source>
+        <translation>The settings file cannot be saved:
+
+%1
+
+Check that the folder: %2
+
+is writable for this user.</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere il file
+
+%1</source>
+        <translation>The file cannot be read:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare il file
+
+%1</source>
+        <translation>The file cannot be saved:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare le impostazioni PLANNER nel file
+
+%1</source>
+        <translation>The PLANNER settings cannot be saved to the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Non è possibile caricare le impostazioni PLANNER dal file
+
+%1</source>
+        <translation>The PLANNER settings cannot be loaded from the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Non è possibile caricare il file
+
+%1</source>
+        <translation>The file cannot be loaded:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Questa funzione permette di ripristinare il software alle opzioni predefinite.
+
+Tutte le impostazioni personalizzate saranno reimpostate per garantire
+
+il corretto funzionamento del programma. Il database non subirà alcuna modifica.
+
+Si desidera ripristinare tutte le impostazioni (il programma sarà riavviato) ?</source>
+        <translation>This function restores the program to its default options.
+
+All custom settings will be reset to make sure
+
+the program works correctly. The database will not be changed.
+
+Do you want to restore all settings (the program will restart)?</translation>
+    </message>
+    <message>
+        <source>Si desidera reimpostare le barre strumenti al loro stato iniziale ?</source>
+        <translation>Do you want to reset the toolbars to their original layout?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedDatabase</name>
+    <message>
+        <source>Sconosciuto</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Scrittura</source>
+        <translation>Writing</translation>
+    </message>
+    <message>
+        <source>Attenzione il Database è attualmente OCCUPATO dal computer :
+
+ %1 - %2 - %3
+
+Operazione : %4
+
+Per procedere attendere che tale computer abbia terminato le operazioni.</source>
+        <translation>Warning: the database is currently IN USE by the computer:
+
+ %1 - %2 - %3
+
+Operation: %4
+
+To go on, wait until that computer has finished.</translation>
+    </message>
+    <message>
+        <source>Il database è attualmente occupato!
+
+E&apos; possibile rimovere la protezione sul file Memo utilizzando
+
+la funzione del menù Accessori -&gt; Rimuovi Blocco sul file Memo.
+
+NOTA BENE : SOLO SE SI E&apos; SICURI CHE IL DATABASE NON SIA
+REALMENTE OCCUPATO DA UN&apos;ALTRO COMPUTER!</source>
+        <translation>The database is currently in use!
+
+You can remove the protection on the Memo file with
+
+the menu command Tools -&gt; Remove Lock on the Memo File.
+
+IMPORTANT: ONLY IF YOU ARE SURE THAT THE DATABASE IS NOT
+REALLY IN USE BY ANOTHER COMPUTER!</translation>
+    </message>
+    <message>
+        <source>Questa funzione sincronizza l&apos;elenco Memo
+
+con quello realmente presente nel database su disco.
+
+Eventuali modifiche locali, effettuate da questa postazione senza salvare, andranno perse.
+
+Si desidera SINCRONIZZARE l&apos;elenco Memo dal database ?</source>
+        <translation>This function synchronises the Memo list
+
+with the one actually in the database on disk.
+
+Any local changes made on this workstation without saving will be lost.
+
+Do you want to SYNCHRONISE the Memo list from the database?</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+
+Non è stato possibile sincronizzare il database,è indispensabile riuscire a sincronizzare
+
+i dati con quelli presenti nel database centrale.
+
+Si desidera riprovare ?</source>
+        <translation>Warning!
+
+The database could not be synchronised. The data must be synchronised
+
+with the data in the central database.
+
+Do you want to try again?</translation>
+    </message>
+    <message>
+        <source>L&apos;elenco Memo è stato modificato da un&apos;altra postazione ed è stato aggiornato dal database.
+
+Ripetere l&apos;operazione sull&apos;elenco aggiornato.</source>
+        <translation>The Memo list was changed by another workstation and has been updated from the database.
+
+Please repeat the operation on the updated list.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare il file di blocco del database :
+
+%1
+
+%2
+
+La cartella del file Memo non è scrivibile da questa postazione: le modifiche non possono essere salvate.</source>
+        <translation>The database lock file cannot be created:
+
+%1
+
+%2
+
+The folder of the Memo file is not writable from this workstation: changes cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Non è stato rilevato nessun blocco sul file Memo.</source>
+        <translation>No lock was found on the Memo file.</translation>
+    </message>
+    <message>
+        <source>Questa funzione rimuove temporaneamente la protezione sulla scrittura del file MEMO
+
+e permette di ripristinare le normali operazioni nel caso in cui sia impossibile
+
+inserire o modificare i Memo a causa del messaggio di protezione. Se si è certi che nessun altro
+
+computer in rete stia utilizzando l&apos;elenco Memo procedere con la rimozione del blocco.
+
+Si desidera procedere con la rimozione del blocco ?</source>
+        <translation>This function temporarily removes the write protection on the MEMO file
+
+and restores normal operation when Memos cannot be
+
+added or changed because of the protection message. If you are sure that no other
+
+computer in the network is using the Memo list, go ahead and remove the lock.
+
+Do you want to remove the lock?</translation>
+    </message>
+    <message>
+        <source>Blocco sul file Memo rimosso correttamente.</source>
+        <translation>The lock on the Memo file has been removed.</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdown</name>
+    <message>
+        <source>Vorteka stà per chiudere Windows e spegnere il computer! E&apos; possibile interrompere questa operazione cliccando su &apos;Annulla&apos; prima dello scadere del tempo utile.</source>
+        <translation>Vorteka is about to end the session and switch off the computer! You can stop this by clicking &apos;Cancel&apos; before the time runs out.</translation>
+    </message>
+</context>
+<context>
+    <name>Starter</name>
+    <message>
+        <source>Non è possibile leggere il file
+
+%1</source>
+        <translation>The file cannot be read:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Non è possibile creare la cartella
+
+%1</source>
+        <translation>The folder cannot be created:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Vorteka è già in esecuzione!
+
+Vicino all&apos;orologio di sistema (normalmente in basso a destra) c&apos;è un&apos;icona
+
+a forma di orologio. Cliccare 2 volte con il pulsante sinistro del mouse
+
+per visualizzare l&apos;interfaccia del programma.</source>
+        <translation>Vorteka is already running!
+
+Next to the system clock (usually at the bottom right) there is an icon
+
+shaped like a clock. Double-click it with the left mouse button
+
+to open the program&apos;s window.</translation>
+    </message>
+    <message>
+        <source>Non è stato specificato un nome utente.</source>
+        <translation>No user name was given.</translation>
+    </message>
+    <message>
+        <source>La password specificata non è esatta.</source>
+        <translation>The password is not correct.</translation>
+    </message>
+    <message>
+        <source>L&apos;utente specificato non è presente nell&apos;elenco degli utenti.</source>
+        <translation>The user is not in the list of users.</translation>
+    </message>
+    <message>
+        <source>Il nome utente non può essere usato come nome di cartella.</source>
+        <translation>The user name cannot be used as a folder name.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare Vorteka:
+
+</source>
+        <translation>Vorteka could not be started:
+
+</translation>
     </message>
 </context>
 <context>
@@ -573,6 +3052,377 @@ Questions get the default answer; messages go to standard error.
     </message>
 </context>
 <context>
+    <name>TextFile</name>
+    <message>
+        <source>il file è troppo grande (%1 MB): non può essere un file di questo programma</source>
+        <translation>the file is too large (%1 MB): it cannot be a file of this program</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande: non può essere un file di questo programma</source>
+        <translation>the file is too large: it cannot be a file of this program</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>Bytes ricevuti :  %1  di  %2</source>
+        <translation>Bytes received:  %1  of  %2</translation>
+    </message>
+    <message>
+        <source>    [ %1% ]</source>
+        <translation>    [ %1% ]</translation>
+    </message>
+    <message>
+        <source>Sono passati più di %1 giorni dall&apos;ultima volta che si è effettuata la verifica
+
+via Internet per controllare se è disponibile un&apos;aggiornamento di questo programma.
+
+Si desidera effettuare la verifica ora ?  (occorre essere connessi ad internet).</source>
+        <translation>More than %1 days have passed since the last check
+
+over the Internet for an update of this program.
+
+Do you want to check now?  (An Internet connection is needed.)</translation>
+    </message>
+    <message>
+        <source>Il server non è raggiungibile.
+
+Verificare che la connessione ad Internet sia attiva e le impostazioni siano corrette.
+
+Se il problema permane sarà sempre possibile verificare manualmente la versione
+
+visitando il sito di riferimento : %1</source>
+        <translation>The server cannot be reached.
+
+Check that the Internet connection is working and the settings are correct.
+
+If the problem persists, you can always check the version yourself
+
+by visiting the website: %1</translation>
+    </message>
+    <message>
+        <source>Problemi di connessione con il server. Si prega di riprovare più tarti.</source>
+        <translation>Problems connecting to the server. Please try again later.</translation>
+    </message>
+    <message>
+        <source>E&apos; disponibile una versione più recente di questo programma.
+
+La versione disponibile è la : %1
+
+Ulteriori informazioni sulla nuova versione sono disponibili sul sito :
+
+%2
+
+Si desidera aprire il collegamento con la pagina del sito?</source>
+        <translation>A newer version of this program is available.
+
+The available version is: %1
+
+More information about the new version is on the website:
+
+%2
+
+Do you want to open the website page?</translation>
+    </message>
+    <message>
+        <source>Complimenti!
+
+La versione in uso è la più recente disponibile al momento.
+Verificare tra qualche giorno per eventuali novità.</source>
+        <translation>Well done!
+
+You are using the latest version available.
+Check again in a few days for news.</translation>
+    </message>
+    <message>
+        <source>Impossibile prelevare la nuova versione,riprovare in un&apos;altro momento.</source>
+        <translation>The new version could not be downloaded. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Procedura interrotta da utente.</source>
+        <translation>Cancelled by the user.</translation>
+    </message>
+    <message>
+        <source>La nuova versione è stata appena scaricata, si desidera lanciare l&apos;installazione adesso?</source>
+        <translation>The new version has just been downloaded. Do you want to start the installation now?</translation>
+    </message>
+    <message>
+        <source>Il file scaricato non porta una firma valida dell&apos;autore di Vorteka ed è stato eliminato.
+
+Per sicurezza non verrà aperto.</source>
+        <translation>The downloaded file does not carry a valid signature from Vorteka&apos;s author and has been deleted.
+
+For your safety it will not be opened.</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile accedere ad Internet, impossibile recuperare informazioni dal server.</source>
+        <translation>The Internet could not be reached, so no information could be fetched from the server.</translation>
+    </message>
+    <message>
+        <source>Nessuna nuova informazione presente sul server di Vorteka.</source>
+        <translation>There is no new information on the Vorteka server.</translation>
+    </message>
+    <message>
+        <source>Questa funzione permette di controllare attraverso Internet
+
+se sul Server di Vorteka ci sono avvisi o novità importanti.
+
+Sarà necessaria una connessione attiva con Internet per procedere.
+
+Si desidera procedere con la verifica ora ?</source>
+        <translation>This function checks over the Internet
+
+whether the Vorteka server has important notices or news.
+
+An active Internet connection is needed.
+
+Do you want to check now?</translation>
+    </message>
+    <message>
+        <source>Disattivando l&apos;opzione di controllo si perde la possibilità di essere avvisati
+
+su novità importanti e aggiornamenti. Sarà possibile comunque effettuare
+
+tale controllo anche manualmente, utilizzando la funzione del menù :
+
+&apos;?&apos; -&gt; &apos;Verifica Nuovi Messaggi dal Server Internet di Vorteka&apos;
+
+Il controllo avviene in pieno rispetto della PRIVACY, non viene inviata alcuna
+
+informazione, vengono ricevuti esclusivamente messaggi dal server di Vorteka.
+
+Per una maggiore sicurezza si raccomanda di NON ESCLUDERE questa funzionalità.
+
+Si desidera mantenere Attivo il controllo ?</source>
+        <translation>Turning off this check means you will not be told
+
+about important news and updates. You can still run
+
+the check yourself with the menu command:
+
+&apos;?&apos; -&gt; &apos;Check for New Messages from the Vorteka Internet Server&apos;
+
+The check fully respects your PRIVACY: no information
+
+is sent, messages are only received from the Vorteka server.
+
+For your safety we recommend that you do NOT TURN OFF this feature.
+
+Do you want to keep the check turned on?</translation>
+    </message>
+    <message>
+        <source>Il file ricevuto supera la dimensione attesa (più di %1 byte): il prelievo è stato interrotto e il file eliminato.</source>
+        <translation>The file received is larger than expected (more than %1 bytes): the download was stopped and the file deleted.</translation>
+    </message>
+    <message>
+        <source>Il server attualmente non è raggiungibile oppure è impegnato.
+
+Si consiglia di riprovare più tardi.</source>
+        <translation>The server cannot be reached at the moment or is busy.
+
+Please try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>VortekaOpt - mostra, nasconde o termina %1 in esecuzione
+
+Uso: vorteka-opt [opzioni]
+
+Senza opzioni apre la finestra di controllo.
+
+  /V        mostra l&apos;interfaccia di Vorteka
+  /C        termina Vorteka
+  /X        termina Vorteka e disabilita l&apos;avvio automatico all&apos;accesso
+  --help    mostra questo aiuto ed esce
+
+Più opzioni sono eseguite nel loro ordine; possono iniziare anche con &apos;-&apos; al posto di &apos;/&apos;.
+Il codice di uscita è 1 quando un comando non è riuscito.
+</source>
+        <translation>VortekaOpt - shows, hides or quits the running %1
+
+Usage: vorteka-opt [options]
+
+Without options it opens the control window.
+
+  /V        show the Vorteka window
+  /C        quit Vorteka
+  /X        quit Vorteka and turn off starting at login
+  --help    show this help and exit
+
+Several options run in their order; they may also begin with &apos;-&apos; instead of &apos;/&apos;.
+The exit code is 1 when a command failed.
+</translation>
+    </message>
+    <message>
+        <source>VortekaStart - avvia %1
+
+Uso: vorteka-start [opzioni di vorteka]
+
+Avvia Vorteka; con più utenti mostra prima la finestra di accesso. Se Vorteka è già
+in esecuzione, ne mostra l&apos;interfaccia.
+
+  --autostart  avvio all&apos;accesso al desktop: attende prima il ritardo di avvio
+               impostato nelle opzioni di Vorteka
+  --help       mostra questo aiuto ed esce
+
+Le altre opzioni, quando sono almeno due, passano a vorteka (vedere vorteka --help).
+</source>
+        <translation>VortekaStart - starts %1
+
+Usage: vorteka-start [vorteka options]
+
+Starts Vorteka; with several users it shows the login window first. If Vorteka is already
+running, it shows its window.
+
+  --autostart  start at desktop login: first waits for the start delay
+               set in the Vorteka options
+  --help       show this help and exit
+
+Other options, when there are at least two, are passed to vorteka (see vorteka --help).
+</translation>
+    </message>
+</context>
+<context>
+    <name>UserAdmin</name>
+    <message>
+        <source>L&apos;utente &apos;%1&apos; non esiste.</source>
+        <translation>The user &apos;%1&apos; does not exist.</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare il file
+
+%1</source>
+        <translation>The file cannot be saved:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Il nome &apos;%1&apos; non è valido: deve poter essere il nome di una cartella.</source>
+        <translation>The name &apos;%1&apos; is not valid: it must be usable as a folder name.</translation>
+    </message>
+    <message>
+        <source>L&apos;utente &apos;%1&apos; esiste già.</source>
+        <translation>The user &apos;%1&apos; already exists.</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile calcolare la password.</source>
+        <translation>The password could not be computed.</translation>
+    </message>
+    <message>
+        <source>Per cambiare la protezione di &apos;%1&apos; occorre indicare di nuovo la password.</source>
+        <translation>To change the protection of &apos;%1&apos;, the password must be given again.</translation>
+    </message>
+</context>
+<context>
+    <name>UserAdminCli</name>
+    <message>
+        <source>Uso: vorteka-cc [comando]
+
+Senza comando apre la finestra di gestione degli utenti.
+
+  list                     elenca gli utenti
+  add NOME [--protected]   aggiunge un utente (password da standard input)
+  rename NOME NUOVO        rinomina un utente
+  remove NOME              elimina un utente
+  passwd NOME              imposta la password (vuota: nessuna password)
+  protect NOME on|off      account protetto o normale (se l&apos;utente ha una
+                           password occorre indicarla di nuovo)
+
+La password si legge da standard input (una riga), mai dagli argomenti.
+</source>
+        <translation>Usage: vorteka-cc [command]
+
+Without a command it opens the user management window.
+
+  list                     list the users
+  add NAME [--protected]   add a user (password from standard input)
+  rename NAME NEW          rename a user
+  remove NAME              delete a user
+  passwd NAME              set the password (empty: no password)
+  protect NAME on|off      protected or normal account (if the user has a
+                           password, it must be given again)
+
+The password is read from standard input (one line), never from the arguments.
+</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere il file %1</source>
+        <translation>The file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>protetto</source>
+        <translation>protected</translation>
+    </message>
+    <message>
+        <source>normale</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nessuna password</source>
+        <translation>no password</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Password per %1: </source>
+        <translation>Password for %1: </translation>
+    </message>
+    <message>
+        <source>Nessuna password letta.</source>
+        <translation>No password read.</translation>
+    </message>
+    <message>
+        <source>Nuova password per %1: </source>
+        <translation>New password for %1: </translation>
+    </message>
+    <message>
+        <source>Password di %1: </source>
+        <translation>Password of %1: </translation>
+    </message>
+</context>
+<context>
+    <name>UserSession</name>
+    <message>
+        <source> - Modalità Protetta</source>
+        <translation> - Protected Mode</translation>
+    </message>
+    <message>
+        <source>Si desidera disconnettere l&apos;utente : %1 ?</source>
+        <translation>Do you want to log out the user: %1 ?</translation>
+    </message>
+    <message>
+        <source>Utente Standard</source>
+        <translation>Standard User</translation>
+    </message>
+</context>
+<context>
+    <name>UsersWindow</name>
+    <message>
+        <source>&amp;Aggiungi...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Rinomina...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Password...</source>
+        <translation>&amp;Password...</translation>
+    </message>
+    <message>
+        <source>Account &amp;Protetto</source>
+        <translation>Pr&amp;otected Account</translation>
+    </message>
+</context>
+<context>
     <name>VortekaCc</name>
     <message>
         <source>Ripetere la password: </source>
@@ -730,6 +3580,108 @@ Options may also start with &apos;-&apos; instead of &apos;/&apos;.
     <message>
         <source>Inizializzazione di Vorteka fallita!</source>
         <translation>Vorteka failed to initialise!</translation>
+    </message>
+</context>
+<context>
+    <name>Zodiac</name>
+    <message>
+        <source>Ariete</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Toro</source>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Gemelli</source>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Cancro</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Leone</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Vergine</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Bilancia</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpione</source>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Sagittario</source>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Capricorno</source>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Acquario</source>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Pesci</source>
+        <translation>Pisces</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::MemoListModel</name>
+    <message>
+        <source>Elimina TUTTI i Memo in Elenco</source>
+        <translation>Delete ALL Memos in the List</translation>
+    </message>
+    <message>
+        <source>Elimina Selettivamente i Memo &apos;%1&apos; dall&apos;elenco</source>
+        <translation>Delete the &apos;%1&apos; Memos from the list</translation>
+    </message>
+    <message>
+        <source>ATTIVO - %1 - %2</source>
+        <translation>ACTIVE - %1 - %2</translation>
+    </message>
+    <message>
+        <source>NON ATTIVO - %1 - %2</source>
+        <translation>NOT ACTIVE - %1 - %2</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Messaggio da Ricordare</source>
+        <translation>Message to Remember</translation>
+    </message>
+    <message>
+        <source>Suono associato</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>File da Eseguire</source>
+        <translation>Program to Run</translation>
+    </message>
+    <message>
+        <source>Memo di Oggi</source>
+        <translation>Today&apos;s Memos</translation>
     </message>
 </context>
 <context>
@@ -930,6 +3882,45 @@ Options may also start with &apos;-&apos; instead of &apos;/&apos;.
     </message>
 </context>
 <context>
+    <name>vorteka::gui::ControlWindow</name>
+    <message>
+        <source>Vorteka non è in esecuzione</source>
+        <translation>Vorteka is not running</translation>
+    </message>
+    <message>
+        <source>Esegui &amp;Vorteka</source>
+        <translation>Run &amp;Vorteka</translation>
+    </message>
+    <message>
+        <source>Lancia il programma Vorteka</source>
+        <translation>Starts the Vorteka program</translation>
+    </message>
+    <message>
+        <source>Non è possibile leggere il file
+
+%1
+
+.</source>
+        <translation>Cannot read the file
+
+%1
+
+.</translation>
+    </message>
+    <message>
+        <source>Non è possibile salvare il file
+
+%1
+
+.</source>
+        <translation>Cannot save the file
+
+%1
+
+.</translation>
+    </message>
+</context>
+<context>
     <name>vorteka::gui::DesktopOptionsPage</name>
     <message>
         <source>Datario</source>
@@ -1036,6 +4027,112 @@ Show it in the Vorteka Help window?</translation>
     </message>
 </context>
 <context>
+    <name>vorteka::gui::FavouritesPage</name>
+    <message>
+        <source>Suoni</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Suoni Preferiti</source>
+        <translation>Favourite Sounds</translation>
+    </message>
+    <message>
+        <source>Seleziona un File Audio WAV da disco</source>
+        <translation>Select a WAV Audio File from Disk</translation>
+    </message>
+    <message>
+        <source>Ascolta il File Audio</source>
+        <translation>Play the Audio File</translation>
+    </message>
+    <message>
+        <source>Aggiunge il File Audio all&apos;elenco</source>
+        <translation>Adds the Audio File to the list</translation>
+    </message>
+    <message>
+        <source>Elimina il File Audio dall&apos;elenco</source>
+        <translation>Removes the Audio File from the list</translation>
+    </message>
+    <message>
+        <source>Selezionare un File Audio</source>
+        <translation>Select an Audio File</translation>
+    </message>
+    <message>
+        <source>File Audio (*.wav)</source>
+        <translation>Audio Files (*.wav)</translation>
+    </message>
+    <message>
+        <source>Programmi Preferiti</source>
+        <translation>Favourite Programs</translation>
+    </message>
+    <message>
+        <source>Seleziona un Programma da disco</source>
+        <translation>Select a Program from Disk</translation>
+    </message>
+    <message>
+        <source>Esegue il Programma selezionato</source>
+        <translation>Runs the selected Program</translation>
+    </message>
+    <message>
+        <source>Aggiunge il Programma all&apos;elenco</source>
+        <translation>Adds the Program to the list</translation>
+    </message>
+    <message>
+        <source>Elimina il Programma dall&apos;elenco</source>
+        <translation>Removes the Program from the list</translation>
+    </message>
+    <message>
+        <source>Selezionare un Programma</source>
+        <translation>Select a Program</translation>
+    </message>
+    <message>
+        <source>Tutti i files (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::FileCommands</name>
+    <message>
+        <source>Selezionare il File di BackUp</source>
+        <translation>Select the Backup File</translation>
+    </message>
+    <message>
+        <source>Selezionare il File Dati Memo</source>
+        <translation>Select the Memo Data File</translation>
+    </message>
+    <message>
+        <source>Salva i Memo su File</source>
+        <translation>Save Memos to File</translation>
+    </message>
+    <message>
+        <source>Carica un File Memo da un Backup</source>
+        <translation>Load a Memo File from a Backup</translation>
+    </message>
+    <message>
+        <source>Carica un File Memo</source>
+        <translation>Load a Memo File</translation>
+    </message>
+    <message>
+        <source>Esporta i Memo in un File</source>
+        <translation>Export Memos to a File</translation>
+    </message>
+    <message>
+        <source>Importa i Memo da un File</source>
+        <translation>Import Memos from a File</translation>
+    </message>
+    <message>
+        <source>Esporta i Memo in un File iCalendar</source>
+        <translation>Export Memos to an iCalendar File</translation>
+    </message>
+    <message>
+        <source>Importa Eventi da un File iCalendar</source>
+        <translation>Import Events from an iCalendar File</translation>
+    </message>
+</context>
+<context>
     <name>vorteka::gui::HelpWindow</name>
     <message>
         <source> - Guida in Linea</source>
@@ -1048,6 +4145,544 @@ Show it in the Vorteka Help window?</translation>
     <message>
         <source>Avanti</source>
         <translation>Forward</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::MainWindow</name>
+    <message>
+        <source>Si desidera reimpostare le barre strumenti al loro stato iniziale ?</source>
+        <translation>Do you want to reset the toolbars to their initial state?</translation>
+    </message>
+    <message>
+        <source>Datario e Orologio</source>
+        <translation>Date Display and Clock</translation>
+    </message>
+    <message>
+        <source>Trasparenza Datario : %1</source>
+        <translation>Date Display Transparency: %1</translation>
+    </message>
+    <message>
+        <source>Trasparenza Orologio : %1</source>
+        <translation>Clock Transparency: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Salva Impostazioni</source>
+        <translation>&amp;Save Settings</translation>
+    </message>
+    <message>
+        <source>Salvataggio impostazioni e memo</source>
+        <translation>Save settings and Memos</translation>
+    </message>
+    <message>
+        <source>Salva i Memo su File ...</source>
+        <translation>Save Memos to File ...</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;elenco dei Memo in un altro file</source>
+        <translation>Saves the Memo list to another file</translation>
+    </message>
+    <message>
+        <source>Carica un File Memo da &amp;Disco ...</source>
+        <translation>Load a Memo File from &amp;Disk ...</translation>
+    </message>
+    <message>
+        <source>Sostituisce l&apos;elenco con i Memo di un file</source>
+        <translation>Replaces the list with a file&apos;s Memos</translation>
+    </message>
+    <message>
+        <source>Carica un File Memo da un &amp;Backup ...</source>
+        <translation>Load a Memo File from a &amp;Backup ...</translation>
+    </message>
+    <message>
+        <source>Sostituisce l&apos;elenco con i Memo di un file di BackUp</source>
+        <translation>Replaces the list with a backup file&apos;s Memos</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiungi Memo da un File ...</source>
+        <translation>&amp;Add Memos from a File ...</translation>
+    </message>
+    <message>
+        <source>Aggiunge all&apos;elenco i Memo di un file</source>
+        <translation>Adds a file&apos;s Memos to the list</translation>
+    </message>
+    <message>
+        <source>Esporta i &amp;Memo in un File</source>
+        <translation>Export &amp;Memos to a File</translation>
+    </message>
+    <message>
+        <source>Esporta i Memo in un file di scambio (.mex)</source>
+        <translation>Exports the Memos to an exchange file (.mex)</translation>
+    </message>
+    <message>
+        <source>Importa i Memo da un &amp;File</source>
+        <translation>Import Memos from a &amp;File</translation>
+    </message>
+    <message>
+        <source>Importa i Memo da un file di scambio (.mex)</source>
+        <translation>Imports Memos from an exchange file (.mex)</translation>
+    </message>
+    <message>
+        <source>Esporta i Memo in un File iCalendar ...</source>
+        <translation>Export Memos to an iCalendar File ...</translation>
+    </message>
+    <message>
+        <source>Esporta i Memo come eventi di calendario (.ics), per gli altri programmi di calendario</source>
+        <translation>Exports the Memos as calendar events (.ics), for other calendar programs</translation>
+    </message>
+    <message>
+        <source>Importa Eventi da un File iCalendar ...</source>
+        <translation>Import Events from an iCalendar File ...</translation>
+    </message>
+    <message>
+        <source>Aggiunge all&apos;elenco gli eventi e le attività di un file di calendario (.ics)</source>
+        <translation>Adds a calendar file&apos;s events and tasks (.ics) to the list</translation>
+    </message>
+    <message>
+        <source>&amp;Uscita dal Programma</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Uscita</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Monitoraggio MEMO</source>
+        <translation>&amp;Monitor MEMOS</translation>
+    </message>
+    <message>
+        <source>Attiva / Disattiva Monitoraggio</source>
+        <translation>Start / Stop Monitoring</translation>
+    </message>
+    <message>
+        <source>&amp;Abilita tutti i Memo</source>
+        <translation>&amp;Enable All Memos</translation>
+    </message>
+    <message>
+        <source>Abilita Memo</source>
+        <translation>Enable Memos</translation>
+    </message>
+    <message>
+        <source>&amp;Disabilita Tutti i Memo Scaduti</source>
+        <translation>&amp;Disable All Expired Memos</translation>
+    </message>
+    <message>
+        <source>Disattiva Memo Scaduti</source>
+        <translation>Disable Expired Memos</translation>
+    </message>
+    <message>
+        <source>&amp;Riordino Cronologico Memo</source>
+        <translation>Sort Memos &amp;Chronologically</translation>
+    </message>
+    <message>
+        <source>Riordina i Memo per data e ora</source>
+        <translation>Sorts the Memos by date and time</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina i Memo Scaduti</source>
+        <translation>Delete E&amp;xpired Memos</translation>
+    </message>
+    <message>
+        <source>Elimina Memo scaduti</source>
+        <translation>Delete expired Memos</translation>
+    </message>
+    <message>
+        <source>Crea &amp;Nuovo Memo</source>
+        <translation>Create &amp;New Memo</translation>
+    </message>
+    <message>
+        <source>Crea un nuovo Memo</source>
+        <translation>Creates a new Memo</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Modifica il Memo selezionato</source>
+        <translation>Edits the selected Memo</translation>
+    </message>
+    <message>
+        <source>&amp;Cancella</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Cancella il Memo selezionato</source>
+        <translation>Deletes the selected Memo</translation>
+    </message>
+    <message>
+        <source>&amp;Crea una Copia del Memo Selezionato</source>
+        <translation>Cop&amp;y the Selected Memo</translation>
+    </message>
+    <message>
+        <source>Crea una copia disattivata del Memo selezionato</source>
+        <translation>Creates a disabled copy of the selected Memo</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza un Esempio</source>
+        <translation>Show a &amp;Sample</translation>
+    </message>
+    <message>
+        <source>Mostra una finestra Memo di esempio</source>
+        <translation>Shows a sample Memo window</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra il Memo più Imminente</source>
+        <translation>Sh&amp;ow the Next Memo Due</translation>
+    </message>
+    <message>
+        <source>Memo più Imminente</source>
+        <translation>Next Memo Due</translation>
+    </message>
+    <message>
+        <source>Visualizza il Memo Se&amp;lezionato</source>
+        <translation>Show the Se&amp;lected Memo</translation>
+    </message>
+    <message>
+        <source>Visualizza Memo Selezionato</source>
+        <translation>Show Selected Memo</translation>
+    </message>
+    <message>
+        <source>Rin&amp;fresca i Memo sul Desktop</source>
+        <translation>Re&amp;fresh the Memos on the Desktop</translation>
+    </message>
+    <message>
+        <source>Ridisegna le finestre dei Memo aperte</source>
+        <translation>Redraws the open Memo windows</translation>
+    </message>
+    <message>
+        <source>Chiudi &amp;Tutte le Finestre dei Memo</source>
+        <translation>Close All Memo &amp;Windows</translation>
+    </message>
+    <message>
+        <source>Chiudi Tutti i Memo</source>
+        <translation>Close All Memos</translation>
+    </message>
+    <message>
+        <source>&amp;Sincronizza l&apos;elenco Memo con il Database</source>
+        <translation>&amp;Synchronise the Memo List with the Database</translation>
+    </message>
+    <message>
+        <source>Sincronizza con il Database</source>
+        <translation>Synchronise with the Database</translation>
+    </message>
+    <message>
+        <source>Crea &amp;BackUp Elenco Memo</source>
+        <translation>Create Memo List &amp;Backup</translation>
+    </message>
+    <message>
+        <source>Crea il BackUp dei Memo</source>
+        <translation>Creates the Memo backup</translation>
+    </message>
+    <message>
+        <source>&amp;Ripristina Elenco Memo dal BackUP</source>
+        <translation>&amp;Restore Memo List from Backup</translation>
+    </message>
+    <message>
+        <source>Ripristina i Memo dal BackUp</source>
+        <translation>Restores the Memos from the backup</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina Selettivamente TUTTI i Memo Visualizzati in Elenco</source>
+        <translation>Selectively D&amp;elete ALL Memos Shown in the List</translation>
+    </message>
+    <message>
+        <source>Elimina i Memo in Elenco</source>
+        <translation>Delete the Memos in the List</translation>
+    </message>
+    <message>
+        <source>Rimuovi il Blocco sul &amp;File Memo</source>
+        <translation>Remove the Lock on the Memo &amp;File</translation>
+    </message>
+    <message>
+        <source>Rimuove il file di blocco del database condiviso</source>
+        <translation>Removes the shared database&apos;s lock file</translation>
+    </message>
+    <message>
+        <source>Reimposta le Barre S&amp;trumenti</source>
+        <translation>Reset the &amp;Toolbars</translation>
+    </message>
+    <message>
+        <source>Ripristino Barre Strumenti</source>
+        <translation>Reset Toolbars</translation>
+    </message>
+    <message>
+        <source>Reimposta le Opzioni &amp;Predefinite</source>
+        <translation>Reset All Options to Defa&amp;ults</translation>
+    </message>
+    <message>
+        <source>Ripristina tutte le impostazioni predefinite</source>
+        <translation>Restores all the default settings</translation>
+    </message>
+    <message>
+        <source>Dis&amp;connetti</source>
+        <translation>Dis&amp;connect</translation>
+    </message>
+    <message>
+        <source>Disconnette l&apos;utente attuale</source>
+        <translation>Disconnects the current user</translation>
+    </message>
+    <message>
+        <source>Vorteka C&amp;ontrol Center</source>
+        <translation>Vorteka C&amp;ontrol Center</translation>
+    </message>
+    <message>
+        <source>Gestione degli utenti e degli accessi</source>
+        <translation>Manages users and access</translation>
+    </message>
+    <message>
+        <source>Visualizza l&apos;Interfa&amp;ccia</source>
+        <translation>&amp;Show the Main Window</translation>
+    </message>
+    <message>
+        <source>Mostra la finestra principale</source>
+        <translation>Shows the main window</translation>
+    </message>
+    <message>
+        <source>Contatta il supporto via &amp;Email</source>
+        <translation>Contact Support by &amp;Email</translation>
+    </message>
+    <message>
+        <source>Scrive un messaggio al supporto di Vorteka</source>
+        <translation>Writes a message to Vorteka support</translation>
+    </message>
+    <message>
+        <source>Attiva/Disattiva Filtro &amp;Categoria</source>
+        <translation>Toggle Cate&amp;gory Filter</translation>
+    </message>
+    <message>
+        <source>Visualizza solo i Memo della categoria scelta</source>
+        <translation>Shows only the Memos of the chosen category</translation>
+    </message>
+    <message>
+        <source>Abilita/Disabilita Filtro Memo Privati</source>
+        <translation>Toggle Private Memo Filter</translation>
+    </message>
+    <message>
+        <source>Visualizza solo i Memo privati di questa postazione</source>
+        <translation>Shows only this workstation&apos;s private Memos</translation>
+    </message>
+    <message>
+        <source>Crea Nuovo &amp;PostIT</source>
+        <translation>Create New &amp;PostIT</translation>
+    </message>
+    <message>
+        <source>Crea un nuovo PostIT</source>
+        <translation>Creates a new PostIT</translation>
+    </message>
+    <message>
+        <source>&amp;Gestione Festività</source>
+        <translation>Hol&amp;iday Management</translation>
+    </message>
+    <message>
+        <source>Gestione delle Festività</source>
+        <translation>Manages the holidays</translation>
+    </message>
+    <message>
+        <source>&amp;Impostazioni Visive Planner</source>
+        <translation>&amp;Planner Display Settings</translation>
+    </message>
+    <message>
+        <source>Imposta le Opzioni di Visualizzazione Planner</source>
+        <translation>Sets the Planner&apos;s display options</translation>
+    </message>
+    <message>
+        <source>Reimposta le Impostazioni Predefinite del Planner</source>
+        <translation>Reset the Planner&apos;s Default Settings</translation>
+    </message>
+    <message>
+        <source>Reimposta le Opzioni di Visualizzazione del Planner</source>
+        <translation>Resets the Planner&apos;s display options</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza gli Impegni di un Periodo</source>
+        <translation>&amp;View Appointments for a Period</translation>
+    </message>
+    <message>
+        <source>Visualizza gli Impegni di un Periodo</source>
+        <translation>Shows the appointments for a period</translation>
+    </message>
+    <message>
+        <source>Trova un &amp;Memo</source>
+        <translation>Find a &amp;Memo</translation>
+    </message>
+    <message>
+        <source>Trova un Memo nell&apos;elenco</source>
+        <translation>Finds a Memo in the list</translation>
+    </message>
+    <message>
+        <source>&amp;Gestisci Elenco Categorie</source>
+        <translation>Manage Cate&amp;gories</translation>
+    </message>
+    <message>
+        <source>Gestisci Elenco Categorie</source>
+        <translation>Manages the category list</translation>
+    </message>
+    <message>
+        <source>Mostra &amp;Legenda</source>
+        <translation>Show &amp;Legend</translation>
+    </message>
+    <message>
+        <source>Mostra la Legenda delle Icone</source>
+        <translation>Shows the legend of the icons</translation>
+    </message>
+    <message>
+        <source>Visualizza un PostIT di esempio</source>
+        <translation>Shows a sample PostIT</translation>
+    </message>
+    <message>
+        <source>Visualizza il &amp;Datario</source>
+        <translation>Show the &amp;Date Display</translation>
+    </message>
+    <message>
+        <source>Visualizza il Datario sul Desktop</source>
+        <translation>Shows the date display on the desktop</translation>
+    </message>
+    <message>
+        <source>Visualizza / Nasconde l&apos;Orologio analogico</source>
+        <translation>Show / Hide the Analogue Clock</translation>
+    </message>
+    <message>
+        <source>Visualizza l&apos;Orologio Analogico</source>
+        <translation>Shows the analogue clock</translation>
+    </message>
+    <message>
+        <source>&amp;Verifica Disponibilità Aggiornamenti</source>
+        <translation>&amp;Check for Updates</translation>
+    </message>
+    <message>
+        <source>Verifica via Internet la disponibilità di una nuova versione</source>
+        <translation>Checks the Internet for a new version</translation>
+    </message>
+    <message>
+        <source>Verifica Nuovi Messaggi dal Server Internet di Vorteka</source>
+        <translation>Check for New Messages from Vorteka&apos;s Internet Server</translation>
+    </message>
+    <message>
+        <source>Controlla avvisi e novità sul server di Vorteka</source>
+        <translation>Checks Vorteka&apos;s server for notices and news</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni sul Programma</source>
+        <translation>&amp;About the Program</translation>
+    </message>
+    <message>
+        <source>Informazioni sul programma</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Controllo</source>
+        <translation>&amp;Control</translation>
+    </message>
+    <message>
+        <source>&amp;Accessori</source>
+        <translation>&amp;Accessories</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Barra Strumenti Principale</source>
+        <translation>Main Toolbar</translation>
+    </message>
+    <message>
+        <source>Ora attuale</source>
+        <translation>Current time</translation>
+    </message>
+    <message>
+        <source>Filtri</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Categoria  </source>
+        <translation>Category  </translation>
+    </message>
+    <message>
+        <source>Memo Visualizzati / Totali : </source>
+        <translation>Memos Shown / Total: </translation>
+    </message>
+    <message>
+        <source>Barra Strumenti Memo</source>
+        <translation>Memo Toolbar</translation>
+    </message>
+    <message>
+        <source>Barra Strumenti Interfaccia</source>
+        <translation>Interface Toolbar</translation>
+    </message>
+    <message>
+        <source>Selezione stile Interfaccia</source>
+        <translation>Choose the interface style</translation>
+    </message>
+    <message>
+        <source>Sincronizzazione in corso ...</source>
+        <translation>Synchronising ...</translation>
+    </message>
+    <message>
+        <source>Elenco Memo</source>
+        <translation>Memo List</translation>
+    </message>
+    <message>
+        <source>Suoni e Files</source>
+        <translation>Sounds and Files</translation>
+    </message>
+    <message>
+        <source>Opzioni Principali</source>
+        <translation>Main Options</translation>
+    </message>
+    <message>
+        <source>Altre Opzioni</source>
+        <translation>Other Options</translation>
+    </message>
+    <message>
+        <source>Interfaccia</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Opzioni Memo e PostIT</source>
+        <translation>Memo and PostIT Options</translation>
+    </message>
+    <message>
+        <source>Opzioni Rete e Files</source>
+        <translation>Network and File Options</translation>
+    </message>
+    <message>
+        <source>Calendario</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Aggiorna PostIT</source>
+        <translation>Update PostITs</translation>
+    </message>
+    <message>
+        <source>Categorie</source>
+        <translation>Categories</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::MemoListPage</name>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Cance&amp;lla</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Crea &amp;Nuovo Memo</source>
+        <translation>Create &amp;New Memo</translation>
+    </message>
+    <message>
+        <source>Filtro di Visualizzazione</source>
+        <translation>Display Filter</translation>
+    </message>
+    <message>
+        <source>Visualizza tutti i Memo</source>
+        <translation>Show all Memos</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +4722,79 @@ Show it in the Vorteka Help window?</translation>
     <message>
         <source>La Guida in Linea non è installata.</source>
         <translation>The Online Help is not installed.</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::StarterLoginWindow</name>
+    <message>
+        <source>Vorteka - Selezione Utente</source>
+        <translation>Vorteka - User Selection</translation>
+    </message>
+    <message>
+        <source>Vorteka è stato predisposto per funzionare in Multiutenza. Per procedere occorre inserire un nominativo e la relativa password (se presente).</source>
+        <translation>Vorteka has been set up for several users. To continue, enter a user name and its password (if any).</translation>
+    </message>
+    <message>
+        <source>Se non si desidera utilizzare questa funzionalità selezionare il pulsante &apos;Avvia Normalmente&apos;, in questo caso Vorteka sarà avviato in modalità Singolo Utente.</source>
+        <translation>If you do not want to use this feature, choose the &apos;Start Normally&apos; button: Vorteka will then start in single-user mode.</translation>
+    </message>
+    <message>
+        <source>&amp;Nome Utente</source>
+        <translation>&amp;User Name</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>&amp;Conferma</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Conferma l&apos;accesso per l&apos;Utente Selezionato</source>
+        <translation>Confirms the login of the selected user</translation>
+    </message>
+    <message>
+        <source>&amp;Avvia Normalmente</source>
+        <translation>&amp;Start Normally</translation>
+    </message>
+    <message>
+        <source>Accede a Vorteka normalmente</source>
+        <translation>Starts Vorteka normally</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::TAboutBox</name>
+    <message>
+        <source>Informazioni sul Programma</source>
+        <translation>About the Program</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::TFormAssistenza</name>
+    <message>
+        <source>Leggere attentamente</source>
+        <translation>Please read carefully</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Prima di scrivere al supporto, &lt;b&gt;consultare la guida&lt;/b&gt; del programma: la maggior parte delle domande vi trova già una risposta.&lt;/p&gt;&lt;p&gt;Se il problema persiste, descriverlo &lt;b&gt;in modo chiaro e completo&lt;/b&gt;: che cosa si stava facendo, che cosa è successo e quale messaggio è comparso.&lt;/p&gt;&lt;p&gt;Indicare sempre &lt;b&gt;nome e cognome&lt;/b&gt;: le richieste anonime non ricevono risposta.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Before writing to support, &lt;b&gt;read the program&apos;s help&lt;/b&gt;: most questions already find an answer there.&lt;/p&gt;&lt;p&gt;If the problem persists, describe it &lt;b&gt;clearly and completely&lt;/b&gt;: what you were doing, what happened and which message appeared.&lt;/p&gt;&lt;p&gt;Always give your &lt;b&gt;first name and surname&lt;/b&gt;: anonymous requests receive no reply.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Scrivi Email</source>
+        <translation>&amp;Write Email</translation>
+    </message>
+    <message>
+        <source>&amp;Consulta la Guida in linea</source>
+        <translation>&amp;Read the Online Help</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +5094,13 @@ Selezionando OK la lista &apos;%1&apos; non verrà salvata.</source>
         <translation>Do you want to leave without saving the changes?
 
 If you choose OK the list &apos;%1&apos; will not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::TFormLogo</name>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +5664,65 @@ Please check the name and path of the file.</translation>
     <message>
         <source>Scarico nuova versione...</source>
         <translation>Downloading the new version...</translation>
+    </message>
+</context>
+<context>
+    <name>vorteka::gui::UsersWindow</name>
+    <message>
+        <source>%1 - Gestione Utenti</source>
+        <translation>%1 - User Management</translation>
+    </message>
+    <message>
+        <source>Nome Utente</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Protetto</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Impostata</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Password per &apos;%1&apos; (vuota: nessuna password):</source>
+        <translation>Password for &apos;%1&apos; (empty: no password):</translation>
+    </message>
+    <message>
+        <source>Ripetere la password:</source>
+        <translation>Repeat the password:</translation>
+    </message>
+    <message>
+        <source>Le due password non coincidono.</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo utente:</source>
+        <translation>Name of the new user:</translation>
+    </message>
+    <message>
+        <source>Nuovo nome per &apos;%1&apos;:</source>
+        <translation>New name for &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>Si desidera eliminare l&apos;utente &apos;%1&apos; ?</source>
+        <translation>Do you want to delete the user &apos;%1&apos;?</translation>
     </message>
 </context>
 </TS>
