@@ -154,7 +154,7 @@ To receive notifications as well, a desktop notification service is needed (for 
     </message>
     <message>
         <source>? -&gt; Verifica Disponibilità Aggiornamenti.</source>
-        <translation>? -&gt; Check for Updates.</translation>
+        <translation>Help -&gt; Check for Updates.</translation>
     </message>
     <message>
         <source> - Richiesta di Uscita</source>
@@ -3200,7 +3200,7 @@ about important news and updates. You can still run
 
 the check yourself with the menu command:
 
-&apos;?&apos; -&gt; &apos;Check for New Messages from the Vorteka Internet Server&apos;
+&apos;Help&apos; -&gt; &apos;Check for New Messages from Vorteka&apos;s Internet Server&apos;
 
 The check fully respects your PRIVACY: no information
 

@@ -56,7 +56,7 @@ void printVersion()
 void printHelp()
 {
     const QByteArray text =
-        (vorteka::product::titoloProgramma() + QStringLiteral(" - ") + vorteka::product::description() +
+        (vorteka::product::titoloProgramma() + QStringLiteral(" - ") + vorteka::product::shownDescription() +
          QStringLiteral("\n\n") +
          QCoreApplication::translate("VortekaMain",
                                      "Uso: vorteka [opzioni]\n\n"

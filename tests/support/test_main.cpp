@@ -47,8 +47,9 @@ int main(int argc, char **argv)
 {
     pointHomeIntoSandbox();
     // The interface's own texts are Italian: tests, and the programs they start, speak it
-    // whatever the machine's language, unless a test asks for another.
-    setenv("LANGUAGE", "it", 1);
+    // whatever the machine's language, unless a test asks for another. (Not LANGUAGE: system
+    // tools and error texts would follow it too.)
+    setenv("VORTEKA_LANGUAGE", "it", 1);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 #ifdef VORTEKA_GUI_TEST
     // Listing the tests (CTest's discovery) runs without the test's environment or a display.

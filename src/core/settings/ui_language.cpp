@@ -66,7 +66,12 @@ UiLanguage applyUiLanguage(UiLanguage choice)
         delete translator;
     }
     g_installed.clear();
-    g_active = resolveUiLanguage(choice, QLocale::system().uiLanguages());
+    QStringList desktop = QLocale::system().uiLanguages();
+    // A language named for this program alone comes before the desktop's (scripts, tests).
+    const QString own = qEnvironmentVariable("VORTEKA_LANGUAGE");
+    if (!own.isEmpty())
+        desktop.prepend(own);
+    g_active = resolveUiLanguage(choice, desktop);
     const QLocale locale = uiLocale(g_active);
     QLocale::setDefault(locale);
     if (g_active == UiLanguage::English)

@@ -8,7 +8,7 @@ namespace vorteka {
 
 // The interface's language as the "Lingua" option stores it (Options/Language).
 enum class UiLanguage {
-    Automatic = 0, // the desktop's: Italian for an Italian desktop, English for any other
+    Automatic = 0, // the desktop's (or VORTEKA_LANGUAGE's): Italian for Italian, English for any other
     Italian = 1,   // the source texts: no catalogue is loaded
     English = 2,
 };

@@ -47,7 +47,7 @@ TAboutBox::TAboutBox(std::function<void()> playSound, QWidget *parent)
         l->adjustSize();
     };
     text(tr("Versione %1").arg(product::version()), "Version", 146, 104, 12);
-    text(product::description(), "Comments", 28, 150, 10);
+    text(product::shownDescription(), "Comments", 28, 150, 10);
     text(product::legalText(), "Copyright", 28, PlaqueSize.height() - 34, 9);
     auto *icon = new QLabel(this);
     icon->setPixmap(programIcon(56));

@@ -81,7 +81,7 @@ TFormLogo::TFormLogo(QWidget *parent)
     };
     text(tr("Versione %1").arg(product::version()), 146, 104, 12)
         ->setObjectName(QStringLiteral("labVersione"));
-    text(product::description(), 28, 150, 10)->setObjectName(QStringLiteral("labDescrizione"));
+    text(product::shownDescription(), 28, 150, 10)->setObjectName(QStringLiteral("labDescrizione"));
     text(product::legalText(), 28, PlaqueSize.height() - 34, 9)
         ->setObjectName(QStringLiteral("labCopyright"));
     m_icon->setObjectName(QStringLiteral("imgIcona"));

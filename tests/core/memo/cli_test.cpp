@@ -177,6 +177,37 @@ TEST(Cli, ExitStatusAndOneLineErrors)
     EXPECT_TRUE(help.out.contains("agenda [--days N] [--json]"));
 }
 
+// People read the desktop's language; scripts keep their command names whatever it is.
+TEST(Cli, HelpSpeaksTheDesktopsLanguage)
+{
+    const struct
+    {
+        const char *lang;
+        const char *language;
+        const char *usage;
+    } cases[] = {
+        {"en_US.UTF-8", "", "Usage: vorteka-cli"},   {"it_IT.UTF-8", "", "Uso: vorteka-cli"},
+        {"de_DE.UTF-8", "", "Usage: vorteka-cli"},   {"en_US.UTF-8", "it", "Uso: vorteka-cli"},
+        {"it_IT.UTF-8", "en", "Usage: vorteka-cli"},
+    };
+    for (const auto &c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        env.remove(QStringLiteral("VORTEKA_LANGUAGE"));
+        env.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.language));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(kBinary, {QStringLiteral("--help")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(c.usage))
+            << c.lang << " / " << c.language << ": " << out.left(80).constData();
+        EXPECT_TRUE(out.contains("agenda [--days N] [--json]")) << c.lang;
+    }
+}
+
 TEST(Cli, ReadCommandsWriteNothing)
 {
     baseFolder();

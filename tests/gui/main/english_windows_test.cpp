@@ -29,6 +29,12 @@
 namespace vorteka::test {
 namespace {
 
+using gui::AlertWindowPresenter;
+using gui::CalendarPage;
+using gui::EditorContext;
+using gui::TFormMemo;
+using gui::TFormModifica;
+
 const QSize SmallScreen(1366, 768);
 
 // Words only Italian uses, as whole words of a visible text. A text the code never passes through
@@ -110,20 +116,20 @@ QStringList italianLeftIn(QWidget *top)
 }
 
 // Lays the window out as on a small screen, checks it fits, and keeps a picture when asked.
-void checkOnSmallScreen(QWidget *window, const QString &language, const QString &name)
+void checkOnSmallScreen(QWidget *shown, const QString &language, const QString &name)
 {
-    window->ensurePolished();
-    const QSize needed = window->minimumSizeHint().expandedTo(window->minimumSize());
+    shown->ensurePolished();
+    const QSize needed = shown->minimumSizeHint().expandedTo(shown->minimumSize());
     EXPECT_LE(needed.width(), SmallScreen.width()) << name.toStdString() << " in " << language.toStdString();
     EXPECT_LE(needed.height(), SmallScreen.height())
         << name.toStdString() << " in " << language.toStdString();
-    window->resize(window->sizeHint().expandedTo(needed).boundedTo(SmallScreen));
+    shown->resize(shown->sizeHint().expandedTo(needed).boundedTo(SmallScreen));
     const QString folder = qEnvironmentVariable("VORTEKA_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder + QLatin1Char('/') + language);
-    window->grab().save(folder + QLatin1Char('/') + language + QLatin1Char('/') + name +
-                        QStringLiteral(".png"));
+    shown->grab().save(folder + QLatin1Char('/') + language + QLatin1Char('/') + name +
+                       QStringLiteral(".png"));
 }
 
 class QuietAlertHost : public AlertHost
@@ -145,11 +151,17 @@ class WindowsInEachLanguage
     , public ::testing::WithParamInterface<UiLanguage>
 {
 protected:
-    void SetUp() override { applyUiLanguage(GetParam()); }
+    void SetUp() override
+    {
+        applyUiLanguage(GetParam());
+        // As the program starts: its date forms from the language's locale.
+        setCurrentFormats(LocaleFormats::system());
+    }
     void TearDown() override
     {
         MainWindowTest::TearDown();
         applyUiLanguage(UiLanguage::Italian);
+        setCurrentFormats(LocaleFormats::system());
     }
     QString language() const
     {
@@ -157,10 +169,11 @@ protected:
     }
 
     // The English windows hold no Italian word; the Italian ones are left as they are.
-    void checkWords(QWidget *window)
+    void checkWords(QWidget *shown)
     {
-        if (GetParam() == UiLanguage::English)
-            EXPECT_EQ(italianLeftIn(window), QStringList()) << window->objectName().toStdString();
+        if (GetParam() == UiLanguage::English) {
+            EXPECT_EQ(italianLeftIn(shown).join(u'\n').toStdString(), "");
+        }
     }
 };
 
@@ -210,9 +223,9 @@ TEST_P(WindowsInEachLanguage, MainWindowEditorAlertAndCalendarSpeakItAndFitASmal
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowsInEachLanguage,
                          ::testing::Values(UiLanguage::Italian, UiLanguage::English),
-                         [](const ::testing::TestParamInfo<UiLanguage> &info) {
-                             return info.param == UiLanguage::English ? std::string("English")
-                                                                      : std::string("Italian");
+                         [](const ::testing::TestParamInfo<UiLanguage> &param) {
+                             return param.param == UiLanguage::English ? std::string("English")
+                                                                       : std::string("Italian");
                          });
 
 } // namespace
