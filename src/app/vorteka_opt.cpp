@@ -42,6 +42,8 @@ int main(int argc, char *argv[])
     using namespace vorteka;
     // The usage goes to the terminal that asked for it, without a display.
     if (asksForHelp(argumentList(argc, argv))) {
+        QCoreApplication core(argc, argv); // no display: only the language for the text
+        applyUiLanguage(UiLanguage::Automatic);
         std::fputs(controlUtilityUsage().toUtf8().constData(), stdout);
         return 0;
     }
@@ -49,6 +51,7 @@ int main(int argc, char *argv[])
     const QList<UtilCommand> commands = parseUtilSwitches(argumentList(argc, argv));
     if (!commands.isEmpty()) {
         QCoreApplication app(argc, argv);
+        applyUiLanguage(UiLanguage::Automatic);
         gui::SystemUtilServices services;
         CountingConsolePrompter prompter;
         ControlUtility(services, prompter).run(commands);

@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         rawArguments << QString::fromLocal8Bit(argv[i]);
     if (vorteka::asksForHelp(rawArguments)) {
+        QCoreApplication core(argc, argv); // no display: only the language for the text
+        vorteka::applyUiLanguage(vorteka::UiLanguage::Automatic);
         std::fputs(vorteka::starterUsage().toUtf8().constData(), stdout);
         return 0;
     }
