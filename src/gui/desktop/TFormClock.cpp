@@ -101,7 +101,6 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
         const int minute = m_clock.now().time().minute();
         // The window's shape costs a full drawing and a new mask on the X server: redo it only
         // when it can change, that is when the hands are all there is ("Solo lancette").
-        const QTime now = m_clock.now().time();
         if (minute != m_lastMinute) {
             m_lastMinute = minute;
             updateHint();
@@ -112,9 +111,8 @@ TFormClock::TFormClock(SettingsModel &settings, const Clock &clock, QWidget *par
             update();
         } else {
             // Only where the hands were and are now: a whole face each second costs far more.
-            update(movingHands(m_handsPainted) + movingHands(now));
+            update(movingHands(m_handsPainted) + movingHands(m_clock.now().time()));
         }
-        m_handsPainted = now;
     });
     buildMenu();
     cmbClockFaceChange();

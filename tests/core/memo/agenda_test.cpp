@@ -1,3 +1,4 @@
+#include "marking_translator.h"
 #include "memo/agenda.h"
 #include "memo/recurrence.h"
 #include "memo_test_helpers.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,27 +115,9 @@ TEST_F(AgendaTest, ZeroDaysListsTodayAndEveryEarlierSingleMemo)
                     .contains("\r\nVorteka - Elenco impegni del giorno mercoledì 18 marzo 2026\r\n"));
 }
 
-// Stands in for a catalogue of another language: the agenda's texts and the kind names come back
-// marked, so a marked word in a file shows that a translation reached it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
-    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        const QByteArray name(context);
-        if (name == "Agenda" || name == "MemoKinds")
-            return QStringLiteral("EN ") + QString::fromUtf8(source);
-        return {};
-    }
-};
-
 TEST_F(AgendaTest, TheWindowIsTranslatedWhileGiornalieroTxtAndJsonKeepTheirItalianWords)
 {
-    const MarkingTranslator translator;
+    const vorteka::test::MarkingTranslator translator{"Agenda", "MemoKinds"};
     const Agenda agenda = computeAgenda(list, 7, now, kHere, italian());
     ASSERT_EQ(agenda.lines.size(), 6);
     EXPECT_EQ(agenda.lines.at(1).data, "EN Oggi");

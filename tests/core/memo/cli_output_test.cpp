@@ -1,5 +1,6 @@
 #include "cli/cli_output.h"
 
+#include "marking_translator.h"
 #include "memo_test_helpers.h"
 
 #include <gtest/gtest.h>
@@ -7,35 +8,14 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopeGuard>
-#include <QTranslator>
 
 using namespace vorteka;
-
-namespace {
-
-// Stands for a catalogue of another language: every text of the tool's output comes back marked.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "CliOutput") != 0)
-            return QString();
-        return QStringLiteral("EN ") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 // Scripts compare the JSON's text, so it stays Italian; a person at the terminal reads the
 // interface's language.
 TEST(CliOutput, TheJsonTextStaysItalianWhileTheTerminalFollowsTheLanguage)
 {
-    MarkingTranslator translator;
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const vorteka::test::MarkingTranslator translator{"CliOutput"};
 
     const Moment now = test::at(2026, 3, 5, 8, 0);
     const MemoRecord memo = test::memoAt(MemoKind::Singolo, test::at(2026, 3, 5, 10, 30));
