@@ -4661,6 +4661,10 @@ Show it in the Vorteka Help window?</translation>
         <source>Categorie</source>
         <translation>Categories</translation>
     </message>
+    <message>
+        <source>Caricamento dei Memo in corso ...</source>
+        <translation>Loading the Memo ...</translation>
+    </message>
 </context>
 <context>
     <name>vorteka::gui::MemoListPage</name>

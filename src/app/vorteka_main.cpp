@@ -110,9 +110,11 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     setup.computerName = info.computerName().toUpper();
     setup.stationAddress = info.localIPv4Address();
 
+    ControllerOptions controllerOptions;
+    controllerOptions.backgroundLoad = true;
     AppController controller(
-        ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver, autostart},
-        setup);
+        ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver, autostart}, setup,
+        controllerOptions);
 
     gui::MainWindow window(controller, prompter, clock);
     // Notes belong to the main window so they go before the controller they report to.

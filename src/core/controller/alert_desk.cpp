@@ -50,8 +50,12 @@ AlertOptions AppController::alertOptions() const
 void AppController::ShowMemo(const QString &text, const QString &sound, const QString &program, bool runOnly,
                              int kind, MemoRecord *memo, bool live)
 {
-    if (m_settings.valueForControl(ctl::cbScreenSaverStop).toBool())
+    // Once for a whole batch: each wake-up is a round trip to the desktop, and a catch-up of a
+    // long list shows thousands of Memo at once.
+    if (!m_screenSaverWoken && m_settings.valueForControl(ctl::cbScreenSaverStop).toBool()) {
         m_s.screenSaver.FermaScreenSaver();
+        m_screenSaverWoken = m_unshownDepth > 0;
+    }
     QString testo = text;
     QString suono = sound;
     QString programma = program;
@@ -176,8 +180,10 @@ AppController::UnshownBatch::UnshownBatch(AppController &c)
 
 AppController::UnshownBatch::~UnshownBatch()
 {
-    if (--m_c.m_unshownDepth == 0)
+    if (--m_c.m_unshownDepth == 0) {
+        m_c.m_screenSaverWoken = false;
         m_c.flushUnshown();
+    }
 }
 
 std::vector<AlertSession *> AppController::alertSessions() const

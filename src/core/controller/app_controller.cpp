@@ -23,7 +23,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <thread>
+#include <utility>
 
 namespace vorteka {
 
@@ -40,6 +43,18 @@ QString withSlash(QString folder)
 }
 
 } // namespace
+
+// The data file read by a worker thread at start-up, with the file's state before the read: the
+// list is taken over on the main thread only if the file is still the one read.
+struct AppController::StartupRead
+{
+    QString path;
+    DataFileReadOptions options;
+    SharedDatabase::FileStamp before;
+    std::optional<DataFileContents> contents;
+    std::atomic<bool> done{false};
+    std::thread worker;
+};
 
 AppController::AppController(const ControllerServices &services, const ControllerSetup &setup,
                              const ControllerOptions &options, QObject *parent)
@@ -95,6 +110,9 @@ AppController::AppController(const ControllerServices &services, const Controlle
 
 AppController::~AppController()
 {
+    // A start-up read still running writes into what is destroyed below.
+    if (m_startupRead && m_startupRead->worker.joinable())
+        m_startupRead->worker.join();
     // Windows still open belong to records that die with the list: unlink them first.
     for (const auto &session : m_alerts) {
         if (MemoRecord *memo = session->memo())
@@ -170,39 +188,118 @@ void AppController::TimerStarterTimer()
 {
     // Run at once by a caller that does not wait: the timer must not run it a second time.
     m_starterTimer->stop();
-    if (settleDataFile()) {
-        const QString path = m_dataState.dataFilePath;
-        const QString local = m_settings.text(QStringLiteral("DataFile"));
-        const QString net = m_settings.text(QStringLiteral("DataFileNET"));
-        const bool exists = QFileInfo::exists(path);
-        if (exists) {
-            if (PercorsoDiRete(path) && sameFilePath(path, net))
-                m_settings.setValueForControl(ctl::cbNotifica, true);
-        } else {
-            m_settings.setValueForControl(ctl::cbNotifica, false);
-            m_settings.setValueForControl(ctl::cbNotificaErrori, false);
-            m_dataState.dataFilePath = local;
-        }
-        m_paths.dataFile = m_dataState.dataFilePath;
-        m_paths.backup = m_settings.text(QStringLiteral("BackupFile"));
-        m_paths.lockFile = lockPathFor(m_dataState.dataFilePath);
+    if (!settleDataFile()) {
+        finishStartup(false);
+        return;
+    }
+    const QString path = m_dataState.dataFilePath;
+    const QString local = m_settings.text(QStringLiteral("DataFile"));
+    const QString net = m_settings.text(QStringLiteral("DataFileNET"));
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
+        if (PercorsoDiRete(path) && sameFilePath(path, net))
+            m_settings.setValueForControl(ctl::cbNotifica, true);
+    } else {
+        m_settings.setValueForControl(ctl::cbNotifica, false);
+        m_settings.setValueForControl(ctl::cbNotificaErrori, false);
+        m_dataState.dataFilePath = local;
+    }
+    m_paths.dataFile = m_dataState.dataFilePath;
+    m_paths.backup = m_settings.text(QStringLiteral("BackupFile"));
+    m_paths.lockFile = lockPathFor(m_dataState.dataFilePath);
 
-        m_listLoaded = true;
-        if (QFileInfo::exists(m_dataState.dataFilePath)) {
-            DataFileEnv env = dataEnv();
-            if (!NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env)) {
-                // A data file that cannot even be read must never be written over with the list of
-                // this run: the user is told, and the list is kept in a recovery file beside it.
-                QString reason;
-                if (!readTextFile(m_dataState.dataFilePath, nullptr, &reason)) {
-                    m_dataState.recoveryPath = recoveryPathFor(m_dataState.dataFilePath, m_s.clock.now());
-                    m_s.prompter.error(datafile_text::openFailed(m_dataState.dataFilePath, reason,
-                                                                 m_dataState.recoveryPath));
-                }
-            }
-        } else {
-            m_primoAvvio = true;
+    if (m_options.backgroundLoad && exists) {
+        // A long list is parsed while the window, the tray and the command channel go on
+        // answering; the rest of start-up follows once it is read.
+        auto read = std::make_unique<StartupRead>();
+        read->path = m_dataState.dataFilePath;
+        read->options = dataEnv().readOptions();
+        StartupRead *job = read.get();
+        job->worker = std::thread([this, job] {
+            job->before = SharedDatabase::stampOf(job->path);
+            job->contents = readDataFile(job->path, job->options);
+            job->done = true;
+            // Dropped with the controller if it is gone by then; its destructor waits for us.
+            QMetaObject::invokeMethod(
+                this, [this] { continueStartup(); }, Qt::QueuedConnection);
+        });
+        m_startupRead = std::move(read);
+        m_startupRestPending = true;
+        emit listLoadingChanged();
+        return;
+    }
+    loadStartupList(nullptr);
+    finishStartup(true);
+}
+
+bool AppController::listReadDone() const
+{
+    return m_startupRead && m_startupRead->done;
+}
+
+void AppController::ensureListLoaded()
+{
+    if (!m_startupRead)
+        return;
+    const std::unique_ptr<StartupRead> read = std::move(m_startupRead);
+    read->worker.join();
+    loadStartupList(read.get());
+    emit listLoadingChanged();
+}
+
+void AppController::continueStartup()
+{
+    if (!m_avvioInCorso || m_closed) {
+        // Leaving before the list was read: nothing is taken over, so nothing can be saved.
+        if (m_startupRead)
+            m_startupRead->worker.join();
+        m_startupRead.reset();
+        return;
+    }
+    if (!std::exchange(m_startupRestPending, false))
+        return;
+    ensureListLoaded(); // unless a Memo handed over took the list over already
+    finishStartup(true);
+}
+
+void AppController::loadStartupList(StartupRead *read)
+{
+    m_listLoaded = true;
+    if (!QFileInfo::exists(m_dataState.dataFilePath)) {
+        m_primoAvvio = true;
+        return;
+    }
+    // Memo added while the file was being read (the editor, a Memo handed over) stay beside it.
+    const bool addedMeanwhile = !m_list.isEmpty();
+    DataFileEnv env = dataEnv();
+    bool loaded = false;
+    if (read && read->contents && read->before.valid() &&
+        SharedDatabase::stampOf(m_dataState.dataFilePath) == read->before) {
+        loaded = NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, false, false, env,
+                                         std::move(*read->contents));
+    } else {
+        // Written meanwhile (or never read): read what is there now.
+        loaded = NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, false, false, env);
+    }
+    if (!loaded) {
+        // A data file that cannot even be read must never be written over with the list of
+        // this run: the user is told, and the list is kept in a recovery file beside it.
+        QString reason;
+        if (!readTextFile(m_dataState.dataFilePath, nullptr, &reason)) {
+            m_dataState.recoveryPath = recoveryPathFor(m_dataState.dataFilePath, m_s.clock.now());
+            m_s.prompter.error(
+                datafile_text::openFailed(m_dataState.dataFilePath, reason, m_dataState.recoveryPath));
         }
+    }
+    if (addedMeanwhile)
+        ++m_dataState.ModificheDB;
+}
+
+void AppController::finishStartup(bool settled)
+{
+    // Start monitoring at once: its own search is the start-up's search, not a second one.
+    const bool monitorNow = m_settings.valueForControl(ctl::cbMonitorizzaSubito).toBool() && !m_monitoring;
+    if (settled) {
         // The first start that keeps a list of trusted commands: what the user's own data file
         // holds was set by this user. A shared file may hold anyone's: nothing is taken from it.
         m_approved.setPath(m_session.userFolder + QLatin1String(kApprovedCommandsFile));
@@ -225,7 +322,8 @@ void AppController::TimerStarterTimer()
         } catch (const std::exception &) {
             // Start-up goes on whatever happened here.
         }
-        CercaProssimoMemo(true);
+        if (!monitorNow)
+            CercaProssimoMemo(true);
         if (m_shared->sharingOn())
             m_shared->AttivaMonitorDB(true);
         m_refreshIntervalMs = m_settings.valueForControl(ctl::csSecondi).toInt() * 1000;
@@ -235,9 +333,10 @@ void AppController::TimerStarterTimer()
     if (m_richiestaUscita && m_uscitaForzata)
         requestClose();
 
-    if (m_settings.valueForControl(ctl::cbMonitorizzaSubito).toBool() && !m_monitoring)
+    if (monitorNow)
         ActMonitoraggioExecute();
-    emit calendarRefreshRequested();
+    else if (!settled)
+        emit calendarRefreshRequested(); // every search above asked for it already
     const Moment now = m_s.clock.now();
     NotificaFestivita(m_settings.valueForControl(ctl::cbNotificaFestivi).toBool(), now.date());
     if (m_settings.valueForControl(ctl::cbImpegniOggi).toBool())

@@ -70,6 +70,9 @@ struct ControllerOptions
     // Program names beside the main program.
     QString starterName = QStringLiteral("vorteka-start");
     QString controlCenterName = QStringLiteral("vorteka-cc");
+    // Start-up reads the data file on a worker thread, the window answering meanwhile; off, it is
+    // read at once inside TimerStarterTimer (what tests drive step by step).
+    bool backgroundLoad = false;
 };
 
 // What the tray icon shows.
@@ -134,6 +137,16 @@ public:
     // TimerStarterTimer: the second stage of start-up (run by the start-up timer, or at once by
     // a caller that does not wait for it). startupFinished() follows.
     void TimerStarterTimer();
+    // The list read at start-up is taken over now if it is still being read (waiting for the
+    // read): what changes the list before start-up ends calls it, so nothing is added to a list
+    // that the file's Memo would then join out of order, or saved before they are in it.
+    void ensureListLoaded();
+    // Start-up's data file is still being read.
+    bool listLoading() const { return m_startupRead != nullptr; }
+    // The worker has read the file; the list waits to be taken over on this thread.
+    bool listReadDone() const;
+    // Start-up has taken over the data file's list: from now on it may be saved.
+    bool listLoaded() const { return m_listLoaded; }
     // FormShow: `firstTime` runs the once-only work (the saved kind filter, the update reminder).
     void FormShow(bool firstTime);
     // "&Uscita dal Programma". False when protected mode disables it.
@@ -324,6 +337,8 @@ signals:
     void statusChanged();
     // The second stage of start-up is done (the list is loaded, the monitor runs).
     void startupFinished();
+    // Start-up began or ended reading the data file on its worker thread (listLoading()).
+    void listLoadingChanged();
     // The main window closes (normal exit path, FormCloseQuery decides).
     void closeMainWindowRequested();
     void restoreRequested();
@@ -375,6 +390,10 @@ private:
     bool saveIfPending();
     void PrimoAvvio();
     bool settleDataFile();
+    struct StartupRead;
+    void continueStartup();
+    void loadStartupList(StartupRead *read);
+    void finishStartup(bool settled);
     void applyAutostart();
     void requestClose();
     template<typename Operation>
@@ -428,6 +447,8 @@ private:
     FiringLedger m_ledger;
     std::unique_ptr<Timer> m_refreshTimer;
     std::unique_ptr<Timer> m_starterTimer;
+    std::unique_ptr<StartupRead> m_startupRead; // the data file being read at start-up
+    bool m_startupRestPending = false;          // what follows the read has yet to run
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;
@@ -440,6 +461,7 @@ private:
     std::deque<std::unique_ptr<AlertSession>> m_waitingAlerts; // live alerts beyond the window limit
     QStringList m_unshown;                                     // Memo beyond it, for the summary
     int m_unshownDepth = 0;
+    bool m_screenSaverWoken = false; // by a Memo of the batch running now
     bool m_countdownRunning = false;
 
     // Trust: what this user lets Memo run, and the questions about the rest.

@@ -17,6 +17,12 @@ int MemoChannel::operator()(const QByteArray &payload) const
     const std::optional<MemoAddRequest> request = decodeMemoAdd(payload);
     if (!request || controller.protection().refuse(ProtectedOperation::NuovoMemo))
         return 2;
+    // Added to the list the data file is still being read into, the Memo would be saved over by
+    // nothing or in the wrong order: the read is finished first. Before start-up reaches the
+    // file at all, the Memo is refused, so the caller knows it was not added.
+    controller.ensureListLoaded();
+    if (!controller.listLoaded())
+        return 2;
     // One more hold when a command of ours holds the lock already (the editor open): the save
     // below gives back only this one. A list just reloaded from disk is fine: the new Memo is
     // added to it.

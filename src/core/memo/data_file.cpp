@@ -100,12 +100,11 @@ void makeSafetyCopy(const QString &path, const QString &copyPath, DataFileEnv &e
 
 void appendAll(MemoList &from, MemoList &to)
 {
-    for (int i = 0; i < from.size(); ++i)
-        to.append(std::move(*from.at(i)));
-    from.clear();
+    to.takeAll(from);
 }
 
-bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert);
+bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert,
+          DataFileContents *preread = nullptr);
 
 // Versions 14 and older (NewCaricaListaAllarmi13, and below it NewCaricaListaAllarmi for version 12
 // and CaricaListaAllarmi for files without header).
@@ -144,14 +143,19 @@ bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFi
     return true;
 }
 
-bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert)
+bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env, bool convert,
+          DataFileContents *preread)
 {
     if (env.state.SalvataggioInCorso || !QFileInfo::exists(path))
         return false;
     std::optional<DataFileContents> contents;
     {
         const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
-        contents = readDataFile(path, env.readOptions());
+        // A conversion rewrites the file: an older layout is read again under the writers' lock.
+        if (preread && (preread->layout == DataFileLayout::V19 || preread->layout == DataFileLayout::Empty))
+            contents = std::move(*preread);
+        else
+            contents = readDataFile(path, env.readOptions());
         if (!contents)
             return false;
         if (clear)
@@ -385,6 +389,12 @@ QString recoveryPathFor(const QString &dataFile, const Moment &now)
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env)
 {
     return load(path, list, clear, ask, env, true);
+}
+
+bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
+                             DataFileContents &&preread)
+{
+    return load(path, list, clear, ask, env, true, &preread);
 }
 
 namespace datafile_text {

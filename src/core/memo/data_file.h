@@ -122,6 +122,11 @@ QString recoveryPathFor(const QString &dataFile, const Moment &now);
 // far as it goes and a copy of it is kept beside it, so nothing is lost when it is saved over.
 // True when Memo were loaded (false: missing file, a running save, refused question).
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env);
+// The same with the file already read by readDataFile with env.readOptions() (on another thread,
+// while the window went on answering). The caller makes sure the file has not changed since. A
+// file in an older layout is read again here, as its conversion rewrites it.
+bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
+                             DataFileContents &&preread);
 
 // Texts of the loader and writer, shared with the tests.
 namespace datafile_text {

@@ -312,6 +312,10 @@ void ListCommands::ActPrivatoExecute(bool checked)
 
 void ListCommands::ActCategoriaExecute(bool checked, const QString &category)
 {
+    // The same filter again (the window restoring it at start-up): a long list is not filtered and
+    // its calendar not worked out a second time for nothing.
+    if (m_s.view.categoryFilter() == checked && m_s.view.category() == category)
+        return;
     m_s.view.setCategoryFilter(checked, category);
     AggiornaElencoFiltrato();
     m_s.host.refreshCalendar();

@@ -1,5 +1,7 @@
 #include "memo/memo_list.h"
 
+#include <iterator>
+
 #include "util/locale_formats.h"
 
 #include <algorithm>
@@ -44,6 +46,19 @@ MemoRecord *MemoList::append(MemoRecord record)
 {
     m_rows.push_back(std::make_unique<MemoRecord>(std::move(record)));
     return m_rows.back().get();
+}
+
+void MemoList::takeAll(MemoList &from)
+{
+    if (&from == this)
+        return;
+    if (m_rows.empty()) {
+        m_rows.swap(from.m_rows);
+    } else {
+        m_rows.reserve(m_rows.size() + from.m_rows.size());
+        std::move(from.m_rows.begin(), from.m_rows.end(), std::back_inserter(m_rows));
+    }
+    from.clear();
 }
 
 void MemoList::removeAt(int index)

@@ -31,6 +31,9 @@ public:
     MemoRecord *NuovaRigaMemo(const Moment &now, const LocaleFormats &formats);
     // Appends a finished record (loaders, imports, copies); returns the stored row.
     MemoRecord *append(MemoRecord record);
+    // Moves every record of `from` to the end of this list, each staying where it lives in
+    // memory; `from` ends empty.
+    void takeAll(MemoList &from);
     void removeAt(int index);
     // Removes a record of this list; false when it is not one.
     bool remove(const MemoRecord *memo);

@@ -159,6 +159,17 @@ public:
     static QString staleListText();
     static QString lockNotCreatedText(const QString &lockPath, const QString &reason);
 
+    // What tells one state of a file from another: a write, or a rename over it.
+    struct FileStamp
+    {
+        qint64 mtimeNs = -1;
+        quint64 inode = 0;
+        qint64 size = -1;
+        bool valid() const { return mtimeNs >= 0; }
+        bool operator==(const FileStamp &) const = default;
+    };
+    static FileStamp stampOf(const QString &path);
+
 private:
     class SaveLock : public WriteLock
     {
@@ -174,14 +185,6 @@ private:
     };
     bool acquireForSave();
 
-    struct FileStamp
-    {
-        qint64 mtimeNs = -1;
-        quint64 inode = 0;
-        qint64 size = -1;
-        bool valid() const { return mtimeNs >= 0; }
-    };
-    static FileStamp stampOf(const QString &path);
     void noteStamp(const FileStamp &stamp);
     bool changedSince(const FileStamp &current) const;
     bool takeLock();

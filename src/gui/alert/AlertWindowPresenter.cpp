@@ -106,6 +106,9 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         label->setWordWrap(true);
         auto *list = new QListWidget(dialog);
         list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
+        // Every entry is one line: the view need not lay out thousands of texts to size its rows
+        // (a catch-up of a long list took seconds of the start-up here).
+        list->setUniformItemSizes(true);
         auto *close = new QPushButton(tr("&Chiudi"), dialog);
         QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::close);
         layout->addWidget(label);

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTableView>
@@ -241,6 +242,16 @@ void MainWindow::start()
     m_files->updateControls();
     m_started = true;
     m_trayIcon->setVisible(true);
+}
+
+void MainWindow::followListLoading()
+{
+    const bool loading = m_c.listLoading();
+    setEnabled(!loading);
+    if (loading)
+        statusBar()->showMessage(tr("Caricamento dei Memo in corso ..."));
+    else
+        statusBar()->clearMessage();
 }
 
 void MainWindow::afterStartup()

@@ -134,6 +134,9 @@ private:
     void connectController();
     void connectSession();
     void afterStartup();
+    // While start-up reads the data file the window paints and moves, but takes no command: the
+    // list it would change is not there yet.
+    void followListLoading();
     void updateTray();
     void updateStatus();
     void updateAzzeraMemo();

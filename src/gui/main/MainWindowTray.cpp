@@ -21,6 +21,7 @@ void MainWindow::connectTray()
     connect(&m_c, &AppController::balloonRequested, this, &MainWindow::showBalloon);
     connect(m_blinkTimer, &QTimer::timeout, m_trayIcon, &TrayIcon::nextBlinkFrame);
     connect(&m_c, &AppController::startupFinished, this, &MainWindow::afterStartup);
+    connect(&m_c, &AppController::listLoadingChanged, this, &MainWindow::followListLoading);
     connect(&m_c, &AppController::sharedStateChanged, this, &MainWindow::syncTick);
 }
 

@@ -199,6 +199,7 @@ protected:
     // The controller's own timers run only when a test moves them on (with the clock).
     test::FakeTimers timers{&clock};
     std::unique_ptr<AppController> ctrl;
+    ControllerOptions controllerOptions;
     bool shippedHolidays = false; // start() leaves the holiday file to the controller
 
     // Creates the controller. `emptyDataFile` writes an empty data file first (no first run);
@@ -221,7 +222,7 @@ protected:
         setup.stationAddress = QStringLiteral("192.168.1.10");
         ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
                                                                   power, screenSaver, autostart, timers},
-                                               setup);
+                                               setup, controllerOptions);
         ctrl->FormCreate();
         if (configure)
             configure(*ctrl);

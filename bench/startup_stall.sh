@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# How long the main program's event loop stalls while it starts on a large list: starts vorteka
+# in the private desktop on a data file of N Memo (default 100,000, the peers' mix) and, from the
+# moment its command socket appears, sends it a harmless request (a command code nobody knows,
+# answered 0) every 20 ms for SECONDS seconds. Prints when the socket appeared, the longest
+# answer time and every answer slower than 50 ms: a stall of the window, the tray and the
+# commands of vorteka-opt alike.
+# Usage: bench/startup_stall.sh [BUILD_DIR] [MEMO] [SECONDS] [stale|saved]
+#        (default build-test, 100000, 15, stale)
+# "stale": the recurring Memo are still at a first date in the past, so start-up catches up and
+# lists every one of them (a list imported, or a computer off for a long time); "saved": they are
+# at their next date, as the program saves them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-test}
+count=${2:-100000}
+seconds=${3:-15}
+dates=${4:-stale}
+if [ -z "${VORTEKA_STALL_INNER:-}" ]; then
+  exec env VORTEKA_STALL_INNER=1 "$root/scripts/desktop-session.sh" "$0" "$build" "$count" "$seconds" "$dates"
+fi
+
+home=$(mktemp -d "${TMPDIR:-/tmp}/vorteka-stall-XXXXXX")
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+mkdir -p "$home/Documents/Vorteka"
+python3 - "$home/Documents/Vorteka/Memo.dat" "$count" "$dates" <<'PY'
+import datetime, random, sys
+path, n, dates = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+today = datetime.date.today()
+epoch = datetime.date(1899, 12, 30)
+rnd = random.Random(n)
+code = {'single': 0, 'daily': 1, 'weekly': 3, 'monthly': 5, 'yearly': 10}
+lines = ['VORTEKA_LV_19', str(n), '###']
+for i in range(n):
+    r = i % 10
+    kind = 'single' if r < 4 else 'weekly' if r < 6 else 'monthly' if r < 8 else 'yearly' if r < 9 else 'daily'
+    if kind == 'single':
+        day = today + datetime.timedelta(days=rnd.randrange(0, 365))
+    elif dates == 'saved':
+        day = today + datetime.timedelta(days=rnd.randrange(1, 28))
+    else:
+        day = today - datetime.timedelta(days=rnd.randrange(1, 400))
+        day = day.replace(day=min(day.day, 28))
+    number = (day - epoch).days + (rnd.randrange(6, 22) * 60 + rnd.randrange(0, 60)) / 1440.0
+    lines += ['1', str(code[kind]), '%.15g' % number, 'Promemoria %d %s' % (i, kind), '', '', '0', '0',
+              '0', '', '', '16777215', '0', 'Memo', '###']
+with open(path, 'w', newline='') as f:
+    f.write('\r\n'.join(lines) + '\r\n')
+PY
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+  XDG_DOCUMENTS_DIR=$home/Documents
+"$build/src/app/vorteka" >/dev/null 2>&1 &
+pid=$!
+python3 - "$XDG_RUNTIME_DIR/vorteka" "$seconds" <<'PY'
+import glob, socket, struct, sys, time
+folder, seconds = sys.argv[1], float(sys.argv[2])
+start = time.monotonic()
+frame = b'VKQV' + struct.pack('<I', 0x7ffe)
+path = None
+while time.monotonic() - start < seconds and path is None:
+    found = glob.glob(folder + '/cmd-*')
+    path = found[0] if found else None
+    time.sleep(0.005)
+if path is None:
+    sys.exit('no command socket within %g s' % seconds)
+print('command socket after %.2f s' % (time.monotonic() - start))
+worst, slow, asked = 0.0, [], 0
+while time.monotonic() - start < seconds:
+    t0 = time.monotonic()
+    try:
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        s.settimeout(30)
+        s.connect(path)
+        s.sendall(frame)
+        answer = b''
+        while len(answer) < 8:
+            part = s.recv(8 - len(answer))
+            if not part:
+                break
+            answer += part
+        s.close()
+    except OSError as e:
+        print('request failed: %s' % e)
+        break
+    rtt = time.monotonic() - t0
+    asked += 1
+    worst = max(worst, rtt)
+    if rtt > 0.05:
+        slow.append((t0 - start, rtt))
+    time.sleep(0.02)
+for at, rtt in slow:
+    print('  at %6.2f s: answered in %4.0f ms' % (at, rtt * 1000))
+print('%d requests, longest answer %.0f ms, %d over 50 ms' % (asked, worst * 1000, len(slow)))
+PY

@@ -1,0 +1,168 @@
+// Start-up reading the data file on a worker thread: the list is taken over once, on the main
+// thread, from the file as it is then; what arrives meanwhile is neither lost nor saved early.
+#include "controller/memo_channel.h"
+#include "controller_fixture.h"
+#include "memo/memo_add_request.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <chrono>
+#include <thread>
+
+using namespace vorteka;
+using namespace vorteka::test;
+
+namespace {
+
+class controller_startup_read : public ControllerTest
+{
+protected:
+    controller_startup_read()
+    {
+        controllerOptions.backgroundLoad = true;
+        clock.set(at(2026, 3, 2, 10, 4, 17, 613));
+    }
+
+    QString dataFile() const { return base() + QStringLiteral("Memo.dat"); }
+
+    // A data file of one single Memo per message, a day apart from 3 March.
+    void writeList(const QStringList &messages)
+    {
+        MemoList list;
+        int day = 3;
+        for (const QString &message : messages) {
+            MemoRecord memo = newMemoRecord(at(2026, 3, day++, 9, 30), italian());
+            memo.kind = MemoKind::Singolo;
+            memo.enabled = true;
+            memo.field(MemoField::Messaggio) = message;
+            list.append(std::move(memo));
+        }
+        writeFile(dataFile(), encodeDataFile(list));
+    }
+
+    void startReading()
+    {
+        start({}, false, [this](AppController &c) {
+            QObject::connect(&c, &AppController::startupFinished, [this] { ++finished; });
+        });
+    }
+
+    // Lets the worker finish without taking its list over.
+    void waitForTheRead()
+    {
+        const QDeadlineTimer deadline(20000);
+        while (!ctrl->listReadDone() && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        ASSERT_TRUE(ctrl->listReadDone());
+    }
+
+    void runStartupToItsEnd()
+    {
+        const QDeadlineTimer deadline(20000);
+        while (finished == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(finished, 1);
+        QCoreApplication::processEvents();
+    }
+
+    static QStringList messages(const MemoList &list)
+    {
+        QStringList out;
+        for (const MemoRecord &memo : list)
+            out << memo.field(MemoField::Messaggio);
+        return out;
+    }
+
+    QStringList savedMessages() const
+    {
+        std::optional<DataFileContents> contents = readDataFile(dataFile(), DataFileReadOptions(), nullptr);
+        return contents ? messages(contents->memos) : QStringList{QStringLiteral("<unreadable>")};
+    }
+
+    MemoAddRequest request(const QString &message) const
+    {
+        MemoAddRequest r;
+        r.date = QDate(2026, 3, 2);
+        r.time = QTime(11, 20);
+        r.message = message;
+        return r;
+    }
+
+    int finished = 0;
+};
+
+TEST_F(controller_startup_read, TheListIsTakenOverOnceAndNothingIsSavedBefore)
+{
+    writeList({QStringLiteral("primo"), QStringLiteral("secondo")});
+    const QByteArray before = readFile(dataFile());
+    startReading();
+    EXPECT_TRUE(ctrl->listLoading());
+    EXPECT_FALSE(ctrl->listLoaded());
+    EXPECT_EQ(finished, 0);
+
+    // A Memo the user adds while the file is read (the editor) stays, after the file's own.
+    add(MemoKind::Singolo, at(2026, 3, 2, 18, 0), QStringLiteral("dal programma"));
+    EXPECT_FALSE(ctrl->saveDataFile());
+    EXPECT_EQ(readFile(dataFile()), before);
+
+    runStartupToItsEnd();
+    EXPECT_FALSE(ctrl->listLoading());
+    EXPECT_TRUE(ctrl->listLoaded());
+    EXPECT_EQ(messages(ctrl->list()), (QStringList{QStringLiteral("dal programma"), QStringLiteral("primo"),
+                                                   QStringLiteral("secondo")}));
+    EXPECT_GT(ctrl->dataState().ModificheDB, 0);
+    ASSERT_TRUE(ctrl->saveDataFile());
+    EXPECT_EQ(savedMessages().size(), 3);
+}
+
+TEST_F(controller_startup_read, AMemoHandedOverDuringTheReadJoinsTheFileList)
+{
+    writeList({QStringLiteral("primo"), QStringLiteral("secondo")});
+    startReading();
+    ASSERT_TRUE(ctrl->listLoading());
+
+    MemoChannel channel(*ctrl, clock);
+    EXPECT_EQ(channel(encodeMemoAdd(request(QStringLiteral("dal terminale")))), 1);
+    EXPECT_FALSE(ctrl->listLoading());
+    const QStringList expected{QStringLiteral("dal terminale"), QStringLiteral("primo"),
+                               QStringLiteral("secondo")};
+    EXPECT_EQ(messages(ctrl->list()), expected);
+    EXPECT_EQ(savedMessages(), expected);
+
+    // The rest of start-up still runs, once, without reading the file into the list again.
+    runStartupToItsEnd();
+    EXPECT_EQ(messages(ctrl->list()), expected);
+}
+
+TEST_F(controller_startup_read, AFileWrittenAfterTheReadIsReadAgain)
+{
+    writeList({QStringLiteral("vecchio")});
+    startReading();
+    waitForTheRead();
+    // Another program saves the file before the list read from it is taken over.
+    writeList({QStringLiteral("nuovo"), QStringLiteral("altro")});
+    runStartupToItsEnd();
+    EXPECT_EQ(messages(ctrl->list()), (QStringList{QStringLiteral("nuovo"), QStringLiteral("altro")}));
+}
+
+TEST_F(controller_startup_read, LeavingDuringTheReadWritesNothing)
+{
+    writeList({QStringLiteral("primo")});
+    const QByteArray before = readFile(dataFile());
+    startReading();
+    EXPECT_EQ(ctrl->handleCommand(ControlCommand::Chiudi), 1);
+    EXPECT_TRUE(ctrl->FormCloseQuery());
+    ctrl->FormClose();
+    const QDeadlineTimer deadline(20000);
+    while (ctrl->listLoading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(ctrl->listLoading());
+    EXPECT_EQ(finished, 0);
+    EXPECT_FALSE(ctrl->listLoaded());
+    ctrl.reset(); // waits for a read still running
+    EXPECT_EQ(readFile(dataFile()), before);
+}
+
+} // namespace
