@@ -260,7 +260,7 @@ void TFormMemoOggi::showLines()
     }
     // The view asks for more rows as it scrolls; one already at the end asked before these came.
     const QScrollBar *bar = m_lvElenco->verticalScrollBar();
-    if (bar->value() >= bar->maximum() && m_model->canFetchMore({}))
+    if (m_lvElenco->isVisible() && bar->value() >= bar->maximum() && m_model->canFetchMore({}))
         m_model->fetchMore({});
     if (!agenda.lines.isEmpty()) {
         const QDate reached = momentFromDateNumber(agenda.lines.constLast().occurrence).date();

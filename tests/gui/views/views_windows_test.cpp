@@ -1,4 +1,5 @@
 #include "fake_clock.h"
+#include "gui/views/AgendaModel.h"
 #include "gui/views/TFormFind.h"
 #include "gui/views/TFormLegenda.h"
 #include "gui/views/TFormLista.h"
@@ -23,6 +24,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -195,6 +197,35 @@ TEST(AgendaWindow, LongAgendaFillsTheViewAsItScrolls)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->agenda().lines.size(), lines) << "a complete agenda stays as it is";
     delete window;
+}
+
+// A view scrolled to its end while the agenda is made gets the lines that come after; one left at
+// the top keeps its first screenful until it scrolls.
+TEST(AgendaWindow, ViewAtItsEndGetsTheLinesStillToCome)
+{
+    for (const bool atEnd : {true, false}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "at the top");
+        MemoList list;
+        addDailyMemo(list);
+        FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(14, 2, 3, 271)));
+        SettingsModel settings;
+        TFormMemoOggi *window = yearWindow(list, settings, clock, QString());
+        window->resize(500, 300);
+        window->show();
+        window->findChild<QTimer *>(QStringLiteral("Timerstart"))->stop(); // no second refresh
+        window->btnAggiornaClick();
+        QAbstractItemModel *model = window->list()->model();
+        ASSERT_TRUE(window->computing());
+        ASSERT_EQ(model->rowCount(), AgendaModel::FetchRows);
+        if (atEnd)
+            window->list()->scrollToBottom();
+        runUntilComplete(*window);
+        if (atEnd)
+            EXPECT_GT(model->rowCount(), AgendaModel::FetchRows);
+        else
+            EXPECT_EQ(model->rowCount(), AgendaModel::FetchRows);
+        delete window;
+    }
 }
 
 // The list changes while the agenda is being made: the window starts over and ends with the
