@@ -2,7 +2,8 @@
 // bench/peers.sh gives the other calendar programs, at 1,000, 10,000 and 100,000 Memo. The lines
 // grow with the list; the memory does not: the largest block handed out stays near its size.
 // The agenda window's year is made the way the window makes it: the first screenful at once, then
-// slices of about 15 ms; what matters there is the longest time the window waits at once.
+// slices of about 15 ms; what matters there is the longest time the window waits at once. Freeing
+// a year's lines at once (free_at_once_ms) is what the window avoids by letting them go in slices.
 #include "bench_lists.h"
 #include "memo/agenda.h"
 
@@ -76,7 +77,7 @@ void BM_AgendaWindowYear(benchmark::State &state)
         agenda = Agenda();
         freeNs = slice.nsecsElapsed();
     }
-    state.counters["free_ms"] = static_cast<double>(freeNs) / 1e6;
+    state.counters["free_at_once_ms"] = static_cast<double>(freeNs) / 1e6;
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["first_screen_ms"] = static_cast<double>(firstScreenNs) / 1e6;
     state.counters["longest_wait_ms"] = static_cast<double>(longestNs) / 1e6;
