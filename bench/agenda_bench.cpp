@@ -1,10 +1,17 @@
 // The text agenda of a year as "vorteka-cli agenda --days 366" writes it, over the mix that
 // bench/peers.sh gives the other calendar programs, at 1,000, 10,000 and 100,000 Memo. The lines
 // grow with the list; the memory does not: the largest block handed out stays near its size.
+// The agenda window's year is made the way the window makes it: the first screenful at once, then
+// slices of about 15 ms; what matters there is the longest time the window waits at once. Freeing
+// a year's lines at once (free_at_once_ms) is what the window avoids by letting them go in slices.
 #include "bench_lists.h"
 #include "memo/agenda.h"
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 namespace {
 
@@ -31,6 +38,52 @@ void BM_AgendaYearText(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_AgendaYearText)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_AgendaWindowYear(benchmark::State &state)
+{
+    const MemoList list = peerMixList(static_cast<int>(state.range(0)));
+    qint64 firstScreenNs = 0;
+    qint64 longestNs = 0;
+    qint64 freeNs = 0;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        QElapsedTimer slice;
+        timer.start();
+        slice.start();
+        AgendaBuilder builder(list, 366, kNow, QString(), italianFormats());
+        longestNs = 0;
+        bool complete = false;
+        // The model's first screenful, then the rest.
+        while (!complete && builder.agenda().lines.size() < 500) {
+            complete = builder.addLines(500 - builder.agenda().lines.size(), 15);
+            longestNs = qMax(longestNs, slice.nsecsElapsed());
+            slice.restart();
+        }
+        firstScreenNs = timer.nsecsElapsed();
+        while (!complete) {
+            slice.restart();
+            complete = builder.addLines(std::numeric_limits<qsizetype>::max(), 15);
+            longestNs = qMax(longestNs, slice.nsecsElapsed());
+        }
+        lines = builder.agenda().lines.size();
+        benchmark::DoNotOptimize(lines);
+        Agenda agenda = builder.take();
+        slice.restart();
+        agenda = Agenda();
+        freeNs = slice.nsecsElapsed();
+    }
+    state.counters["free_at_once_ms"] = static_cast<double>(freeNs) / 1e6;
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["first_screen_ms"] = static_cast<double>(firstScreenNs) / 1e6;
+    state.counters["longest_wait_ms"] = static_cast<double>(longestNs) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AgendaWindowYear)
     ->RangeMultiplier(10)
     ->Range(kSmallList, kLargeList)
     ->Unit(benchmark::kMillisecond)

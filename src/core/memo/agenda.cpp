@@ -6,6 +6,7 @@
 #include "util/locale_formats.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace vorteka {
 
@@ -101,14 +103,35 @@ QStringList agendaColumnTitles()
 }
 
 AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione)
-    : m_today(now.date())
+    : AgendaWalk(list, days, now, marcaPostazione, Deferred{})
+{
+    prepare(std::numeric_limits<qsizetype>::max());
+}
+
+AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione,
+                       Deferred)
+    : m_marcaPostazione(marcaPostazione)
+    , m_today(now.date())
     , m_end(m_today.addDays(days))
     , m_endDay(dayNumberOf(m_end))
     , m_days(days)
 {
+    // The records themselves, not their positions: a sort between batches changes no pointer.
+    m_pending.reserve(static_cast<std::size_t>(list.size()));
+    for (const MemoRecord &memo : list)
+        m_pending.push_back(&memo);
+}
+
+bool AgendaWalk::prepare(qsizetype memos)
+{
+    if (m_pending.empty())
+        return true;
     const qint64 today = dayNumberOf(m_today);
-    for (const MemoRecord &memo : list) {
-        if (leftOut(memo, marcaPostazione))
+    const std::size_t stop = m_taken + static_cast<std::size_t>(std::min<qsizetype>(
+                                           memos, static_cast<qsizetype>(m_pending.size() - m_taken)));
+    for (; m_taken < stop; ++m_taken) {
+        const MemoRecord &memo = *m_pending[m_taken];
+        if (leftOut(memo, m_marcaPostazione))
             continue;
         double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
         const RecurrencePeriod period = periodOf(memo);
@@ -120,7 +143,25 @@ AgendaWalk::AgendaWalk(const MemoList &list, int days, const Moment &now, const 
         m_heap.push_back(Next{occurrence, m_slots++});
         m_streams.push_back(Stream{&memo, recurring ? period : RecurrencePeriod()});
     }
+    if (m_taken < m_pending.size())
+        return false;
+    m_pending = {};
+    m_taken = 0;
     std::make_heap(m_heap.begin(), m_heap.end(), later<Next>);
+    // Each stream's count to the end: exact for fixed steps, a little over for months (28 days
+    // each at most).
+    const qint64 endMs = (m_endDay + 1) * kMsPerDay;
+    for (const Next &entry : m_heap) {
+        const RecurrencePeriod &period = m_streams[static_cast<std::size_t>(entry.slot)].period;
+        const qint64 span = std::max<qint64>(0, endMs - 1 - msFromDateNumber(entry.occurrence));
+        qint64 count = 1;
+        if (period.type == RecurrencePeriod::Type::Fixed && period.ms > 0)
+            count += span / period.ms;
+        else if (period.type == RecurrencePeriod::Type::Months && period.months > 0)
+            count += span / (28 * kMsPerDay) / period.months + 1;
+        m_sizeHint += count;
+    }
+    return true;
 }
 
 // The earliest stream's entry gives way to `next`: the hole goes down to a leaf along the earlier
@@ -148,6 +189,8 @@ void AgendaWalk::replaceTop(Next next)
 
 bool AgendaWalk::next(AgendaOccurrence &out)
 {
+    if (!isPrepared())
+        prepare(std::numeric_limits<qsizetype>::max());
     if (m_heap.empty())
         return false;
     const Next top = m_heap.front();
@@ -302,29 +345,129 @@ void AgendaLineTexts::appendTextLine(const AgendaOccurrence &o, QByteArray &out)
     put(tail.constData(), tail.size());
 }
 
+struct AgendaBuilder::State
+{
+    State(const MemoList &memoList, int days, const Moment &moment, const QString &marcaPostazione,
+          const LocaleFormats &lineFormats, QChar lineMarker)
+        : list(memoList)
+        , removals(memoList.removals())
+        , size(memoList.size())
+        , formats(lineFormats)
+        , now(moment)
+        , marker(lineMarker)
+        , walk(memoList, days, moment, marcaPostazione, AgendaWalk::Deferred{})
+    {
+        agenda.days = days;
+        agenda.today = walk.today();
+        agenda.end = walk.end();
+    }
+
+    // One batch of work: Memo taken into the walk, or up to `lines` lines; false once complete.
+    bool step(qsizetype lines)
+    {
+        if (!walk.isPrepared()) {
+            constexpr qsizetype kMemoBatch = 1024;
+            walk.prepare(kMemoBatch);
+            return true;
+        }
+        if (!texts) {
+            texts.emplace(walk, now, formats, marker);
+            // Room for the lines at once: growing a list of millions of lines copies them.
+            constexpr qint64 kMostReserved = 1 << 23;
+            agenda.lines.reserve(static_cast<qsizetype>(std::min(walk.sizeHint(), kMostReserved)));
+        }
+        AgendaOccurrence occurrence;
+        for (qsizetype i = 0; i < lines; ++i) {
+            if (!walk.next(occurrence)) {
+                close();
+                return false;
+            }
+            agenda.lines.append(texts->line(occurrence));
+        }
+        return true;
+    }
+
+    void close()
+    {
+        complete = true;
+        const QString todayText = formatShortDate(agenda.today, formats);
+        agenda.caption =
+            agenda.days > 0
+                ? QCoreApplication::translate("Agenda", "Vorteka : Scadenze dal Giorno %1 al giorno %2")
+                      .arg(todayText, formatShortDate(agenda.end, formats))
+                : QCoreApplication::translate("Agenda", "Vorteka : Scadenze del Giorno %1").arg(todayText);
+        agenda.status =
+            agenda.lines.isEmpty()
+                ? QCoreApplication::translate("Agenda", "Nessun Impegno visualizzato")
+                : QCoreApplication::translate("Agenda", "%1 Impegni visualizzati").arg(agenda.lines.size());
+    }
+
+    bool canStep() const { return !complete && list.removals() == removals && list.size() == size; }
+
+    const MemoList &list;
+    const quint64 removals;
+    const int size;
+    const LocaleFormats formats; // the texts hold on to it
+    const Moment now;
+    const QChar marker;
+    AgendaWalk walk;
+    std::optional<AgendaLineTexts> texts; // once the walk knows its Memo
+    Agenda agenda;
+    bool complete = false;
+};
+
+AgendaBuilder::AgendaBuilder(const MemoList &list, int days, const Moment &now,
+                             const QString &marcaPostazione, const LocaleFormats &formats, QChar marker)
+    : m_state(std::make_unique<State>(list, days, now, marcaPostazione, formats, marker))
+{}
+
+AgendaBuilder::~AgendaBuilder() = default;
+
+bool AgendaBuilder::addLines(qsizetype lines, qint64 budgetMs)
+{
+    // The clock is read once per batch: a line takes about a microsecond.
+    constexpr qsizetype kLineBatch = 128;
+    QElapsedTimer timer;
+    if (budgetMs >= 0)
+        timer.start();
+    const qsizetype target = lines < std::numeric_limits<qsizetype>::max() - m_state->agenda.lines.size()
+                                 ? m_state->agenda.lines.size() + lines
+                                 : std::numeric_limits<qsizetype>::max();
+    while (m_state->canStep() && m_state->agenda.lines.size() < target) {
+        if (!m_state->step(std::min(kLineBatch, target - m_state->agenda.lines.size())))
+            break;
+        if (budgetMs >= 0 && timer.elapsed() >= budgetMs)
+            break;
+    }
+    return m_state->complete;
+}
+
+bool AgendaBuilder::isComplete() const
+{
+    return m_state->complete;
+}
+
+bool AgendaBuilder::stale() const
+{
+    return !m_state->complete && !m_state->canStep();
+}
+
+const Agenda &AgendaBuilder::agenda() const
+{
+    return m_state->agenda;
+}
+
+Agenda AgendaBuilder::take()
+{
+    return std::move(m_state->agenda);
+}
+
 Agenda computeAgenda(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione,
                      const LocaleFormats &formats, QChar marker)
 {
-    AgendaWalk walk(list, days, now, marcaPostazione);
-    AgendaLineTexts texts(walk, now, formats, marker);
-    Agenda agenda;
-    agenda.days = days;
-    agenda.today = walk.today();
-    agenda.end = walk.end();
-    AgendaOccurrence occurrence;
-    while (walk.next(occurrence))
-        agenda.lines.append(texts.line(occurrence));
-
-    const QString todayText = formatShortDate(agenda.today, formats);
-    agenda.caption =
-        days > 0 ? QCoreApplication::translate("Agenda", "Vorteka : Scadenze dal Giorno %1 al giorno %2")
-                       .arg(todayText, formatShortDate(agenda.end, formats))
-                 : QCoreApplication::translate("Agenda", "Vorteka : Scadenze del Giorno %1").arg(todayText);
-    agenda.status =
-        agenda.lines.isEmpty()
-            ? QCoreApplication::translate("Agenda", "Nessun Impegno visualizzato")
-            : QCoreApplication::translate("Agenda", "%1 Impegni visualizzati").arg(agenda.lines.size());
-    return agenda;
+    AgendaBuilder builder(list, days, now, marcaPostazione, formats, marker);
+    builder.finish();
+    return builder.take();
 }
 
 QString agendaText(const Agenda &agenda, const LocaleFormats &formats)

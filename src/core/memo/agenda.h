@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace vorteka {
@@ -29,6 +31,13 @@ struct AgendaLine
     QString messaggio;     // the message on one line
     const MemoRecord *memo = nullptr;
 };
+
+} // namespace vorteka
+
+// Its members move by copying their bytes: a long agenda grows by reallocating, not copying lines.
+Q_DECLARE_TYPEINFO(vorteka::AgendaLine, Q_RELOCATABLE_TYPE);
+
+namespace vorteka {
 
 // The agenda of a period: every occurrence of the enabled Memo from today to today + days.
 struct Agenda
@@ -65,10 +74,21 @@ class AgendaWalk
 {
 public:
     AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione);
+    // Takes in no Memo yet: prepare() does, a batch at a time, for a caller that must not wait on
+    // a long list at once. The Memo taking part are those of the list now, in its order now.
+    struct Deferred
+    {
+    };
+    AgendaWalk(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione, Deferred);
 
-    // The next occurrence; false once every occurrence was given.
+    // Takes up to `memos` more Memo in; true once every Memo is in and the walk can start.
+    bool prepare(qsizetype memos);
+    bool isPrepared() const { return m_pending.empty(); }
+    // The next occurrence; false once every occurrence was given. Prepares what is left first.
     bool next(AgendaOccurrence &out);
     int slotCount() const { return m_slots; }
+    // Once prepared: about how many occurrences the walk gives (rarely fewer), to reserve room.
+    qint64 sizeHint() const { return m_sizeHint; }
     QDate today() const { return m_today; }
     QDate end() const { return m_end; }
     int days() const { return m_days; }
@@ -89,9 +109,13 @@ private:
 
     std::vector<Next> m_heap;
     std::vector<Stream> m_streams;
+    std::vector<const MemoRecord *> m_pending; // not taken in yet
+    std::size_t m_taken = 0;                   // of m_pending
+    QString m_marcaPostazione;
     QDate m_today;
     QDate m_end;
     qint64 m_endDay = 0;
+    qint64 m_sizeHint = 0;
     int m_days = 0;
     int m_slots = 0;
 };
@@ -114,6 +138,37 @@ public:
 private:
     struct Cache;
     Cache *m_cache;
+};
+
+// The agenda window's refresh made a little at a time, so that a long agenda never holds the
+// window up: each call adds lines, and the caption and status are set once the last line is in.
+// The walk keeps pointers into the list, so the builder stops for good once a record may have
+// gone (a removal, or a different number of Memo): stale() tells the owner to start a new one.
+class AgendaBuilder
+{
+public:
+    AgendaBuilder(const MemoList &list, int days, const Moment &now, const QString &marcaPostazione,
+                  const LocaleFormats &formats, QChar marker = QChar(DefaultReturnChar));
+    ~AgendaBuilder();
+    AgendaBuilder(const AgendaBuilder &) = delete;
+    AgendaBuilder &operator=(const AgendaBuilder &) = delete;
+
+    // Adds up to `lines` lines, stopping sooner once about `budgetMs` milliseconds have gone by (a
+    // negative budget has no limit); true once the agenda is complete. Taking a long list's Memo
+    // into the walk is spread over the calls too: they may add no line until it is done.
+    bool addLines(qsizetype lines, qint64 budgetMs = -1);
+    // Completes the agenda.
+    void finish() { addLines(std::numeric_limits<qsizetype>::max()); }
+    bool isComplete() const;
+    // The list lost or gained a Memo since the builder started: it adds nothing more.
+    bool stale() const;
+    // The lines so far; the caption and status once complete.
+    const Agenda &agenda() const;
+    Agenda take();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 // The agenda window's refresh: every line of the walk, with the window's caption and status.

@@ -21,6 +21,16 @@ void AgendaModel::setAgenda(const Agenda *agenda)
     endResetModel();
 }
 
+void AgendaModel::linesAdded()
+{
+    const int first = std::min(available(), FetchRows);
+    if (first <= m_shown)
+        return;
+    beginInsertRows({}, m_shown, first - 1);
+    m_shown = first;
+    endInsertRows();
+}
+
 int AgendaModel::available() const
 {
     return m_agenda ? static_cast<int>(m_agenda->lines.size()) : 0;

@@ -7,10 +7,12 @@
 #include "settings/settings_model.h"
 #include "settings/settings_registry.h"
 #include "util/atomic_file.h"
+#include "util/date_number.h"
 #include "util/locale_formats.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +21,15 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 namespace vorteka::gui {
 
@@ -36,6 +42,35 @@ QColor windowsColour(const QVariant &value, const QColor &fallback)
     bool ok = false;
     const int v = value.toInt(&ok);
     return ok ? QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF) : fallback;
+}
+
+const Agenda &noAgenda()
+{
+    static const Agenda empty;
+    return empty;
+}
+
+// Lets go of an old agenda's lines a slice at a time on the event loop: a year of a long list
+// holds millions of strings, and freeing them at once would hold the program up for a quarter of
+// a second. What is left when the program ends goes with the application object.
+void releaseLater(QList<AgendaLine> lines)
+{
+    constexpr qsizetype kAtOnce = 20000;
+    if (lines.size() <= kAtOnce || !lines.isDetached() || !QCoreApplication::instance())
+        return;
+    auto *owner = new QObject(QCoreApplication::instance());
+    auto *timer = new QTimer(owner);
+    auto held = std::make_shared<QList<AgendaLine>>(std::move(lines));
+    QObject::connect(timer, &QTimer::timeout, owner, [owner, held] {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        // From the end: the list's room stays as it is, so nothing is moved.
+        while (!held->isEmpty() && elapsed.elapsed() < TFormMemoOggi::SliceMs)
+            held->resize(std::max<qsizetype>(0, held->size() - 4096));
+        if (held->isEmpty())
+            owner->deleteLater();
+    });
+    timer->start(0);
 }
 
 } // namespace
@@ -116,6 +151,13 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
     m_timerStart->setSingleShot(true);
     m_timerStart->setInterval(500);
     connect(m_timerStart, &QTimer::timeout, this, &TFormMemoOggi::btnAggiornaClick);
+    // The agenda's lines are made here on the event loop, a slice at a time, rather than on a
+    // worker thread: the walk reads the live list, which only this thread changes, so a slice can
+    // check before it starts that no Memo went away, and no copy of a long list is needed.
+    m_timerSlice = new QTimer(this);
+    m_timerSlice->setObjectName(QStringLiteral("TimerAgenda"));
+    m_timerSlice->setInterval(0);
+    connect(m_timerSlice, &QTimer::timeout, this, &TFormMemoOggi::addSlice);
     connect(m_btnAggiorna, &QPushButton::clicked, this, &TFormMemoOggi::btnAggiornaClick);
     connect(m_btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     connect(ok2, &QPushButton::clicked, this, &QDialog::close);
@@ -135,6 +177,7 @@ TFormMemoOggi::TFormMemoOggi(Setup setup, QWidget *parent)
 TFormMemoOggi::~TFormMemoOggi()
 {
     finish();
+    dropAgenda();
 }
 
 void TFormMemoOggi::showEvent(QShowEvent *event)
@@ -145,42 +188,122 @@ void TFormMemoOggi::showEvent(QShowEvent *event)
     m_timerStart->start();
 }
 
+bool TFormMemoOggi::computing() const
+{
+    return m_builder && !m_builder->isComplete();
+}
+
+const Agenda &TFormMemoOggi::agenda() const
+{
+    return m_builder ? m_builder->agenda() : noAgenda();
+}
+
 void TFormMemoOggi::btnAggiornaClick()
 {
-    m_btnAggiorna->setEnabled(false);
+    startAgenda();
+}
+
+void TFormMemoOggi::startAgenda()
+{
+    dropAgenda();
     m_btnStampa->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Only this window is busy: the rest of the program stays usable meanwhile.
+    setCursor(Qt::BusyCursor);
     const QString busy = tr("Elaborazione in corso ...");
     setWindowTitle(busy);
     m_status->showMessage(busy);
-    m_progress->setRange(0, qMax(1, static_cast<int>(m_s.list.size())));
-    m_progress->setValue(0);
-    m_model->setAgenda(nullptr);
 
     const LocaleFormats formats = m_s.formats ? m_s.formats() : currentFormats();
     const QChar marker(static_cast<char16_t>(m_s.settings.returnCharByte()));
-    m_agenda =
-        computeAgenda(m_s.list, m_csGiorni->value(), m_s.clock.now(), m_s.marcaPostazione, formats, marker);
-    // The view asks for more rows as it scrolls; the columns fit the first screenful.
-    m_model->setAgenda(&m_agenda);
-    for (int c = 0; c < m_model->columnCount() - 1; ++c)
-        m_lvElenco->resizeColumnToContents(c);
-    m_progress->setValue(m_progress->maximum());
+    const int days = m_csGiorni->value();
+    m_builder = std::make_unique<AgendaBuilder>(m_s.list, days, m_s.clock.now(), m_s.marcaPostazione, formats,
+                                                marker);
+    m_progress->setRange(0, days + 1);
+    m_progress->setValue(0);
+    m_columnsFitted = false;
+    m_model->setAgenda(&m_builder->agenda());
+    // The first screenful now, the rest on the event loop.
+    addSlice();
+    if (computing())
+        m_timerSlice->start();
+}
 
-    m_status->showMessage(m_agenda.status);
-    setWindowTitle(m_agenda.caption);
-    m_btnStampa->setEnabled(!m_agenda.lines.isEmpty());
-    QApplication::restoreOverrideCursor();
-    m_btnAggiorna->setEnabled(true);
+void TFormMemoOggi::addSlice()
+{
+    if (!m_builder || m_builder->isComplete()) {
+        m_timerSlice->stop();
+        return;
+    }
+    // A Memo went away or came in since the walk started: its pointers may be stale.
+    if (m_builder->stale()) {
+        startAgenda();
+        return;
+    }
+    const qsizetype have = m_builder->agenda().lines.size();
+    const qsizetype wanted =
+        have < AgendaModel::FetchRows ? AgendaModel::FetchRows - have : std::numeric_limits<qsizetype>::max();
+    const bool complete = m_builder->addLines(wanted, SliceMs);
+    showLines();
+    if (complete)
+        completeAgenda();
+}
+
+void TFormMemoOggi::showLines()
+{
+    const Agenda &agenda = m_builder->agenda();
+    m_model->linesAdded();
+    // The columns fit the first screenful.
+    if (!m_columnsFitted && (agenda.lines.size() >= AgendaModel::FetchRows || m_builder->isComplete())) {
+        m_columnsFitted = true;
+        for (int c = 0; c < m_model->columnCount() - 1; ++c)
+            m_lvElenco->resizeColumnToContents(c);
+    }
+    // The view asks for more rows as it scrolls; one already at the end asked before these came.
+    const QScrollBar *bar = m_lvElenco->verticalScrollBar();
+    if (m_lvElenco->isVisible() && bar->value() >= bar->maximum() && m_model->canFetchMore({}))
+        m_model->fetchMore({});
+    if (!agenda.lines.isEmpty()) {
+        const QDate reached = momentFromDateNumber(agenda.lines.constLast().occurrence).date();
+        m_progress->setValue(static_cast<int>(
+            std::clamp<qint64>(agenda.today.daysTo(reached), m_progress->value(), m_progress->maximum())));
+    }
+}
+
+void TFormMemoOggi::completeAgenda()
+{
+    m_timerSlice->stop();
+    const Agenda &agenda = m_builder->agenda();
+    m_progress->setValue(m_progress->maximum());
+    m_status->showMessage(agenda.status);
+    setWindowTitle(agenda.caption);
+    m_btnStampa->setEnabled(!agenda.lines.isEmpty());
+    unsetCursor();
+}
+
+void TFormMemoOggi::dropAgenda()
+{
+    m_timerSlice->stop();
+    m_model->setAgenda(nullptr);
+    if (m_builder)
+        releaseLater(m_builder->take().lines);
+    m_builder.reset();
+    unsetCursor();
 }
 
 bool TFormMemoOggi::btnStampaClick()
 {
+    if (computing()) {
+        if (m_builder->stale())
+            startAgenda();
+        m_builder->finish();
+        showLines();
+        completeAgenda();
+    }
     const LocaleFormats formats = m_s.formats ? m_s.formats() : currentFormats();
-    const QString text = agendaText(m_agenda, formats);
+    const QString text = agendaText(agenda(), formats);
     // Failures are not reported: the button just comes back.
     const bool written = writeFileAtomically(m_s.textFile, text.toUtf8());
-    m_btnStampa->setEnabled(!m_agenda.lines.isEmpty());
+    m_btnStampa->setEnabled(!agenda().lines.isEmpty());
     if (written && m_s.openFile)
         m_s.openFile(m_s.textFile);
     return written;
@@ -192,6 +315,9 @@ void TFormMemoOggi::finish()
         return;
     m_finished = true;
     m_timerStart->stop();
+    // An agenda still being made stops here; a complete one stays as it is.
+    if (computing())
+        dropAgenda();
     m_s.settings.setValue(Section, QStringLiteral("Days"), m_csGiorni->value());
     m_s.settings.setValue(Section, QStringLiteral("Left"), x());
     m_s.settings.setValue(Section, QStringLiteral("Top"), y());

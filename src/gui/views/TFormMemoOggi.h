@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -45,11 +46,19 @@ public:
     explicit TFormMemoOggi(Setup setup, QWidget *parent = nullptr);
     ~TFormMemoOggi() override;
 
-    // btnAggiornaClick.
+    // Slices of work on the event loop: the window answers between them.
+    static constexpr int SliceMs = 15;
+
+    // btnAggiornaClick: starts the agenda over. Its first screenful is there on return; the rest
+    // comes in slices of about SliceMs while the event loop runs.
     void btnAggiornaClick();
-    // btnStampaClick: writes the text file and opens it (false when it could not be written).
+    // btnStampaClick: writes the text file of the whole agenda, completing it first, and opens it
+    // (false when it could not be written).
     bool btnStampaClick();
-    const Agenda &agenda() const { return m_agenda; }
+    // Whether lines are still being added.
+    bool computing() const;
+    // The lines so far; the caption and status once complete.
+    const Agenda &agenda() const;
     QTreeView *list() const { return m_lvElenco; }
 
 protected:
@@ -59,10 +68,16 @@ protected:
 
 private:
     void finish();
+    void startAgenda();
+    void addSlice();
+    void showLines();
+    void completeAgenda();
+    void dropAgenda();
 
     Setup m_s;
-    Agenda m_agenda;
+    std::unique_ptr<AgendaBuilder> m_builder;
     bool m_finished = false;
+    bool m_columnsFitted = false;
     QSpinBox *m_csGiorni = nullptr;
     QPushButton *m_btnAggiorna = nullptr;
     QPushButton *m_btnStampa = nullptr;
@@ -71,6 +86,7 @@ private:
     QProgressBar *m_progress = nullptr;
     QStatusBar *m_status = nullptr;
     QTimer *m_timerStart = nullptr;
+    QTimer *m_timerSlice = nullptr;
 };
 
 } // namespace vorteka::gui

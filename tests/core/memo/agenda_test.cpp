@@ -340,3 +340,95 @@ TEST(AgendaStream, MatchesTheRoutineThatGatheredAndSortedEveryLine)
         EXPECT_EQ(json, QJsonDocument(array).toJson(QJsonDocument::Indented));
     }
 }
+
+// The window's agenda is made a few lines at a time; however the calls cut it, it ends as the
+// whole agenda does, and its caption and status wait for the last line.
+TEST(AgendaStream, BuiltInSlicesEqualsTheWholeAgenda)
+{
+    const MemoList list = variedList();
+    const Moment now = at(2026, 1, 30, 13, 47, 12, 345);
+    for (const int days : {0, 31, 366}) {
+        const Agenda whole = computeAgenda(list, days, now, kHere, italian());
+        ASSERT_FALSE(whole.lines.isEmpty());
+        for (const qsizetype slice : {1, 7, 133}) {
+            SCOPED_TRACE(std::to_string(days) + " days, slices of " + std::to_string(slice));
+            AgendaBuilder builder(list, days, now, kHere, italian());
+            int calls = 0;
+            while (!builder.addLines(slice)) {
+                ASSERT_LT(++calls, 100000);
+                EXPECT_TRUE(builder.agenda().status.isEmpty());
+                EXPECT_LE(builder.agenda().lines.size(), whole.lines.size());
+            }
+            EXPECT_FALSE(builder.stale());
+            const Agenda &agenda = builder.agenda();
+            EXPECT_EQ(agendaText(agenda, italian()), agendaText(whole, italian()));
+            ASSERT_EQ(agenda.lines.size(), whole.lines.size());
+            for (qsizetype i = 0; i < agenda.lines.size(); ++i) {
+                EXPECT_EQ(agenda.lines.at(i).memo, whole.lines.at(i).memo) << i;
+                EXPECT_EQ(agenda.lines.at(i).data, whole.lines.at(i).data) << i;
+            }
+            EXPECT_EQ(agenda.caption, whole.caption);
+            EXPECT_EQ(agenda.status, whole.status);
+        }
+    }
+}
+
+// A walk that takes its Memo in batches keeps the records it started with: sorting the list
+// between batches neither repeats nor skips one.
+TEST(AgendaStream, DeferredWalkKeepsItsMemoAcrossASort)
+{
+    MemoList list = variedList();
+    const Moment now = at(2026, 1, 30, 13, 47, 12, 345);
+    AgendaWalk whole(list, 60, now, kHere);
+    AgendaWalk deferred(list, 60, now, kHere, AgendaWalk::Deferred{});
+    EXPECT_FALSE(deferred.prepare(3));
+    list.RiordinaMemo();
+    while (!deferred.prepare(5)) {
+    }
+    EXPECT_EQ(deferred.slotCount(), whole.slotCount());
+    AgendaOccurrence a;
+    AgendaOccurrence b;
+    int count = 0;
+    while (whole.next(a)) {
+        ASSERT_TRUE(deferred.next(b)) << count;
+        EXPECT_EQ(b.memo, a.memo) << count;
+        EXPECT_EQ(b.occurrence, a.occurrence) << count;
+        ++count;
+    }
+    EXPECT_FALSE(deferred.next(b));
+    EXPECT_GT(count, 60);
+    EXPECT_GE(deferred.sizeHint(), count);
+}
+
+// A Memo removed, added or the whole list reloaded while the agenda is being made: the builder
+// stops before reading a record that may be gone, and says so.
+TEST(AgendaStream, BuilderStopsOnceTheListChanges)
+{
+    const Moment now = at(2026, 1, 30, 13, 47, 12, 345);
+    const struct
+    {
+        const char *name;
+        std::function<void(MemoList &)> change;
+    } cases[] = {
+        {"removed", [](MemoList &list) { list.removeAt(list.size() - 1); }},
+        {"added",
+         [](MemoList &list) { list.append(memoAt(MemoKind::Giornaliero, at(2026, 1, 1, 8, 0), "n")); }},
+        {"reloaded", [](MemoList &list) { list = variedList(); }},
+        {"cleared", [](MemoList &list) { list.clear(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoList list = variedList();
+        AgendaBuilder builder(list, 366, now, kHere, italian());
+        EXPECT_FALSE(builder.addLines(5));
+        const qsizetype made = builder.agenda().lines.size();
+        EXPECT_EQ(made, 5);
+        c.change(list);
+        EXPECT_TRUE(builder.stale());
+        EXPECT_FALSE(builder.addLines(1000));
+        builder.finish();
+        EXPECT_EQ(builder.agenda().lines.size(), made);
+        EXPECT_FALSE(builder.isComplete());
+        EXPECT_TRUE(builder.agenda().status.isEmpty());
+    }
+}

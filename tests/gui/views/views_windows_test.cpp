@@ -1,4 +1,5 @@
 #include "fake_clock.h"
+#include "gui/views/AgendaModel.h"
 #include "gui/views/TFormFind.h"
 #include "gui/views/TFormLegenda.h"
 #include "gui/views/TFormLista.h"
@@ -18,13 +19,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vorteka;
 using namespace vorteka::gui;
@@ -43,6 +49,64 @@ MemoRecord memoAt(int kind, const Moment &moment, const QString &message)
     memo.enabled = true;
     memo.field(MemoField::Messaggio) = message;
     return memo;
+}
+
+// Runs the event loop until the window's agenda is complete (a few thousand lines take a slice
+// or two; the bound only stops a window that never completes from hanging the test).
+void runUntilComplete(const TFormMemoOggi &window)
+{
+    for (int i = 0; i < 10000 && window.computing(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(window.computing()) << "the agenda never completed";
+}
+
+// Eight daily Memo over a year: thousands of lines, more than the window makes at once.
+void addDailyMemo(MemoList &list, int count = 8)
+{
+    for (int i = 0; i < count; ++i)
+        list.append(memoAt(MemoKind::Giornaliero, makeMoment(QDate(2026, 3, 1), QTime(7 + i, 5)),
+                           QStringLiteral("Ogni giorno %1").arg(i)));
+}
+
+// The agenda window over `list` for a year, its first screenful made.
+TFormMemoOggi *yearWindow(MemoList &list, SettingsModel &settings, const Clock &clock,
+                          const QString &textFile)
+{
+    auto *window = new TFormMemoOggi({list,
+                                      settings,
+                                      clock,
+                                      [] { return italian(); },
+                                      QStringLiteral("10.0.0.1"),
+                                      textFile,
+                                      QString(),
+                                      {}});
+    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(366);
+    window->btnAggiornaClick();
+    return window;
+}
+
+// The rows of a model, every one fetched, as the lines they show.
+QStringList rowsOf(QAbstractItemModel *model)
+{
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList linesOf(const Agenda &agenda)
+{
+    QStringList rows;
+    for (const AgendaLine &l : agenda.lines)
+        rows << QStringList{l.data, l.orario, l.giorno, l.gg, l.categoria, l.messaggio}.join(
+            QLatin1Char('|'));
+    return rows;
 }
 
 } // namespace
@@ -92,29 +156,34 @@ TEST(AgendaWindow, WeeklyMemoOverFourteenDaysAndItsTextFile)
     delete window;
 }
 
-// A long agenda reaches the view a screenful at a time, and every line arrives in order; a Memo
-// deleted after the agenda was made leaves the lines shown intact.
+// A long agenda shows its first screenful at once and is completed on the event loop; it reaches
+// the view a screenful at a time, and every line arrives in order; a Memo deleted after the agenda
+// was made leaves the lines shown intact.
 TEST(AgendaWindow, LongAgendaFillsTheViewAsItScrolls)
 {
     MemoList list;
     FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(6, 0, 0, 417)));
-    for (int i = 0; i < 8; ++i)
-        list.append(memoAt(MemoKind::Giornaliero, makeMoment(QDate(2026, 3, 1), QTime(7 + i, 5)),
-                           QStringLiteral("Ogni giorno %1").arg(i)));
+    addDailyMemo(list);
     SettingsModel settings;
-    auto *window = new TFormMemoOggi({list,
-                                      settings,
-                                      clock,
-                                      [] { return italian(); },
-                                      QStringLiteral("10.0.0.1"),
-                                      test::freshDir() + QStringLiteral("/Giornaliero.txt"),
-                                      QString(),
-                                      {}});
-    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(366);
-    window->btnAggiornaClick();
+    TFormMemoOggi *window =
+        yearWindow(list, settings, clock, test::freshDir() + QStringLiteral("/Giornaliero.txt"));
+    QAbstractItemModel *model = window->list()->model();
+    const auto *stampa = window->findChild<QPushButton *>(QStringLiteral("btnStampa"));
+    // The first screenful is there while the rest is still to come.
+    ASSERT_TRUE(window->computing());
+    EXPECT_GT(model->rowCount(), 0);
+    EXPECT_LT(window->agenda().lines.size(), 8 * 367);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Elaborazione in corso ..."));
+    EXPECT_FALSE(stampa->isEnabled());
+
+    runUntilComplete(*window);
     const int lines = static_cast<int>(window->agenda().lines.size());
     ASSERT_EQ(lines, 8 * 367);
-    QAbstractItemModel *model = window->list()->model();
+    EXPECT_EQ(window->agenda().status, QStringLiteral("2936 Impegni visualizzati"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Vorteka : Scadenze dal Giorno 18/03/2026 al giorno 19/03/2027"));
+    EXPECT_EQ(window->findChild<QStatusBar *>()->currentMessage(), window->agenda().status);
+    EXPECT_TRUE(stampa->isEnabled());
     EXPECT_LT(model->rowCount(), lines) << "not every line at once";
     EXPECT_GT(model->rowCount(), 0);
     list.clear();
@@ -125,6 +194,118 @@ TEST(AgendaWindow, LongAgendaFillsTheViewAsItScrolls)
         ASSERT_EQ(model->index(r, 0).data(Qt::UserRole).toDouble(), window->agenda().lines.at(r).occurrence)
             << r;
     EXPECT_EQ(model->index(lines - 1, 5).data().toString(), QStringLiteral("Ogni giorno 7"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->agenda().lines.size(), lines) << "a complete agenda stays as it is";
+    delete window;
+}
+
+// A view scrolled to its end while the agenda is made gets the lines that come after; one left at
+// the top keeps its first screenful until it scrolls.
+TEST(AgendaWindow, ViewAtItsEndGetsTheLinesStillToCome)
+{
+    for (const bool atEnd : {true, false}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "at the top");
+        MemoList list;
+        addDailyMemo(list);
+        FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(14, 2, 3, 271)));
+        SettingsModel settings;
+        TFormMemoOggi *window = yearWindow(list, settings, clock, QString());
+        window->resize(500, 300);
+        window->show();
+        window->findChild<QTimer *>(QStringLiteral("Timerstart"))->stop(); // no second refresh
+        window->btnAggiornaClick();
+        QAbstractItemModel *model = window->list()->model();
+        ASSERT_TRUE(window->computing());
+        ASSERT_EQ(model->rowCount(), AgendaModel::FetchRows);
+        if (atEnd)
+            window->list()->scrollToBottom();
+        runUntilComplete(*window);
+        if (atEnd)
+            EXPECT_GT(model->rowCount(), AgendaModel::FetchRows);
+        else
+            EXPECT_EQ(model->rowCount(), AgendaModel::FetchRows);
+        delete window;
+    }
+}
+
+// The list changes while the agenda is being made: the window starts over and ends with the
+// agenda of the list as it is now, in order, its rows as the whole agenda's lines.
+TEST(AgendaWindow, ListChangedMidwayStartsTheAgendaOver)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(MemoList &)> change;
+    } cases[] = {
+        {"a Memo deleted", [](MemoList &list) { list.removeAt(2); }},
+        {"a Memo added",
+         [](MemoList &list) {
+             list.append(memoAt(MemoKind::Settimanale, makeMoment(QDate(2026, 3, 19), QTime(6, 30)),
+                                QStringLiteral("Nuovo")));
+         }},
+        {"the list reloaded",
+         [](MemoList &list) {
+             MemoList fresh;
+             addDailyMemo(fresh, 3);
+             list = std::move(fresh);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoList list;
+        addDailyMemo(list);
+        FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(9, 30, 12, 83)));
+        SettingsModel settings;
+        TFormMemoOggi *window = yearWindow(list, settings, clock, QString());
+        ASSERT_TRUE(window->computing());
+        c.change(list);
+        runUntilComplete(*window);
+
+        const Agenda expected = computeAgenda(list, 366, clock.now(), QStringLiteral("10.0.0.1"), italian());
+        EXPECT_EQ(linesOf(window->agenda()), linesOf(expected));
+        EXPECT_EQ(rowsOf(window->list()->model()), linesOf(expected));
+        EXPECT_EQ(window->agenda().status, expected.status);
+        EXPECT_EQ(window->windowTitle(), expected.caption);
+        delete window;
+    }
+}
+
+// "Salva come Testo" pressed before the agenda is complete writes the whole of it; Aggiorna starts
+// over with the new day count; closing the window stops the work for good.
+TEST(AgendaWindow, TextFileRefreshAndCloseWhileTheAgendaIsMade)
+{
+    MemoList list;
+    addDailyMemo(list);
+    FakeClock clock(makeMoment(QDate(2026, 3, 18), QTime(22, 15, 40, 951)));
+    SettingsModel settings;
+    const QString textFile = test::freshDir() + QStringLiteral("/Giornaliero.txt");
+    TFormMemoOggi *window = yearWindow(list, settings, clock, textFile);
+    ASSERT_TRUE(window->computing());
+    ASSERT_TRUE(window->btnStampaClick());
+    EXPECT_FALSE(window->computing());
+    const Agenda year = computeAgenda(list, 366, clock.now(), QStringLiteral("10.0.0.1"), italian());
+    EXPECT_EQ(QString::fromUtf8(test::readFile(textFile)), agendaText(year, italian()));
+    EXPECT_EQ(window->windowTitle(), year.caption);
+
+    // Aggiorna in the middle of a year's agenda, with fewer days.
+    window->btnAggiornaClick();
+    ASSERT_TRUE(window->computing());
+    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(30);
+    window->btnAggiornaClick();
+    runUntilComplete(*window);
+    const Agenda month = computeAgenda(list, 30, clock.now(), QStringLiteral("10.0.0.1"), italian());
+    EXPECT_EQ(linesOf(window->agenda()), linesOf(month));
+
+    window->findChild<QSpinBox *>(QStringLiteral("csGiorni"))->setValue(366);
+    window->btnAggiornaClick();
+    ASSERT_TRUE(window->computing());
+    window->close();
+    EXPECT_FALSE(window->computing());
+    list.clear(); // the stopped walk must not come back to the records
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(window->computing());
+    EXPECT_EQ(window->list()->model()->rowCount(), 0);
     delete window;
 }
 
