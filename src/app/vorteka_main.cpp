@@ -232,6 +232,12 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The program stays up all day and its desktop clock paints every second. Through X's shared
+    // memory each of those paints waits for the server's completion event, which wakes two of
+    // our threads; sent over the socket the few pixels cost one wake-up. Whoever sets the
+    // variable keeps their choice.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     vorteka::gui::prepareDesktopApplication(languageChoiceFor(app.arguments().mid(1)));
     QCoreApplication::setApplicationName(vorteka::product::name());

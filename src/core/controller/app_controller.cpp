@@ -322,6 +322,26 @@ void AppController::finishStartup(bool settled)
         } catch (const std::exception &) {
             // Start-up goes on whatever happened here.
         }
+        if (m_options.backgroundLoad) {
+            // The search of a long list is a step of its own: the window answers in between.
+            QMetaObject::invokeMethod(
+                this,
+                [this, monitorNow] {
+                    if (!m_closed)
+                        finishStartupSearch(true, monitorNow);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+    finishStartupSearch(settled, monitorNow);
+}
+
+void AppController::finishStartupSearch(bool settled, bool monitorWanted)
+{
+    // Not when the user switched it on meanwhile: the command would switch it off again.
+    const bool monitorNow = monitorWanted && !m_monitoring;
+    if (settled) {
         if (!monitorNow)
             CercaProssimoMemo(true);
         if (m_shared->sharingOn())

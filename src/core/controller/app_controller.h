@@ -394,6 +394,7 @@ private:
     void continueStartup();
     void loadStartupList(StartupRead *read);
     void finishStartup(bool settled);
+    void finishStartupSearch(bool settled, bool monitorNow);
     void applyAutostart();
     void requestClose();
     template<typename Operation>
