@@ -89,6 +89,7 @@ protected:
     QuietPresenter presenter;
     std::unique_ptr<AppController> ctrl;
     std::unique_ptr<gui::MainWindow> window;
+    ControllerOptions controllerOptions;
 
     void start(const QStringList &args = {})
     {
@@ -100,8 +101,15 @@ protected:
         setup.programPath = setup.programFolder + QStringLiteral("/vorteka");
         setup.computerName = QStringLiteral("STATION1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
-        ctrl = std::make_unique<AppController>(services(clock, prompter, presenter), setup);
+        ctrl =
+            std::make_unique<AppController>(services(clock, prompter, presenter), setup, controllerOptions);
         ctrl->FormCreate();
+        if (controllerOptions.backgroundLoad) {
+            // As the program does: the window first, then the start-up that reads the list.
+            window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
+            ctrl->TimerStarterTimer();
+            return;
+        }
         ctrl->TimerStarterTimer();
         window = std::make_unique<gui::MainWindow>(*ctrl, prompter, clock);
     }

@@ -8,6 +8,7 @@
 #include "util/product.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,25 @@
 
 namespace vorteka::test {
 namespace {
+
+TEST_F(MainWindowTest, TakesNoCommandWhileStartUpReadsTheList)
+{
+    controllerOptions.backgroundLoad = true;
+    start();
+    ASSERT_TRUE(ctrl->listLoading());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Caricamento dei Memo in corso ..."));
+
+    bool finished = false;
+    QObject::connect(ctrl.get(), &AppController::startupFinished, [&finished] { finished = true; });
+    const QDeadlineTimer deadline(20000);
+    while (!finished && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(ctrl->listLoading());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
 
 TEST_F(MainWindowTest, ProtectedModeDisablesChangesShowsThePadlockAndDropsCheckBoxes)
 {
