@@ -177,6 +177,19 @@ int refuseRunningProgramFile(const QString &path)
                               .arg(path));
 }
 
+// With the file held: a program that started while we waited for it may have read it already, and
+// its next save would drop what we write. It is asked again without holding the file (its start-up
+// waits for the file too), then the file is taken again. Nothing: go on, the file held.
+std::optional<int> recheckRunningProgram(FileWriteLock &writer, const QString &path)
+{
+    if (!platform::InstanceLock::isHeldElsewhere(product::name()))
+        return std::nullopt;
+    writer.unlock();
+    if (runningProgramUses(path))
+        return refuseRunningProgramFile(path);
+    return lockForWrite(writer, path);
+}
+
 // The bytes of a data file; nothing (the user told why) when it cannot be read.
 std::optional<QByteArray> readBytes(const QString &path, int *exitCode)
 {
@@ -340,7 +353,8 @@ int runAdd(Context &c, const Options &o)
     // A running program adds it itself: its list in memory is the newest, and a file written
     // here would be overwritten by its next save. With --data or --dir the file is named: the
     // program takes the Memo only when that is its own data file (compared on disk, there).
-    {
+    bool otherFile = false;
+    const auto handOver = [&]() -> std::optional<int> {
         MemoAddRequest sent = *request;
         if (!o.dataFile.isEmpty() || !o.userDir.isEmpty())
             sent.dataFile = canonicalDataFilePath(c.dataFile);
@@ -358,7 +372,11 @@ int runAdd(Context &c, const Options &o)
             return fail(ExitFile,
                         QCoreApplication::translate(
                             "VortekaCli", "il programma è in esecuzione ma non risponde: Memo non aggiunto"));
-    }
+        otherFile = answer == kMemoOtherFile;
+        return std::nullopt;
+    };
+    if (const std::optional<int> code = handOver())
+        return *code;
     QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
 
     // Sharing on: the write lock of the data file, or the busy text of its holder.
@@ -401,6 +419,16 @@ int runAdd(Context &c, const Options &o)
     FileWriteLock writer(c.dataFile);
     if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
         return *busy;
+    // The program may have started while we waited for the file, and read it already: its next
+    // save would drop what we write now. It is asked again, holding the file, so that it either
+    // takes the Memo or reads the file only once we are done with it.
+    if (!otherFile && platform::InstanceLock::isHeldElsewhere(product::name())) {
+        writer.unlock();
+        if (const std::optional<int> code = handOver())
+            return *code;
+        if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
+            return *busy;
+    }
 
     DataFileEnv env = c.env();
     MemoList list;
@@ -475,6 +503,10 @@ int run(const Options &o)
         FileWriteLock writer(out);
         if (const std::optional<int> busy = lockForWrite(writer, out))
             return *busy;
+        if (QFileInfo::exists(out)) {
+            if (const std::optional<int> refused = recheckRunningProgram(writer, out))
+                return *refused;
+        }
         if (sameFilePath(in, out)) {
             // Read again under the lock: a write made meanwhile is not dropped.
             contents = readOnly(c, in, &code);
@@ -501,6 +533,8 @@ int run(const Options &o)
         FileWriteLock writer(c.dataFile);
         if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
             return *busy;
+        if (const std::optional<int> refused = recheckRunningProgram(writer, c.dataFile))
+            return *refused;
         DataFileEnv env = c.env();
         MemoList list;
         if (QFileInfo::exists(c.dataFile)) {

@@ -9,6 +9,7 @@
 #include "shared/network_path.h"
 #include "util/date_format.h"
 #include "util/date_number.h"
+#include "util/file_lock.h"
 #include "util/product.h"
 #include "util/prompt.h"
 #include "util/text_file.h"
@@ -273,6 +274,13 @@ void AppController::loadStartupList(StartupRead *read)
     const bool addedMeanwhile = !m_list.isEmpty();
     DataFileEnv env = dataEnv();
     bool loaded = false;
+    // A writer that began before this program ran (vorteka-cli add, which found nobody to hand its
+    // Memo to) holds the file until its write is whole: the file is read, or what was read is
+    // compared with it, once that write is done. Writers that come later find this program.
+    {
+        FileWriteLock writer(m_dataState.dataFilePath);
+        writer.lock(env.writerWaitMs);
+    }
     if (read && read->contents && read->before.valid() &&
         SharedDatabase::stampOf(m_dataState.dataFilePath) == read->before) {
         loaded = NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, false, false, env,

@@ -3,10 +3,12 @@
 #include "controller/memo_channel.h"
 #include "controller_fixture.h"
 #include "memo/memo_add_request.h"
+#include "util/file_lock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 
 #include <chrono>
 #include <thread>
@@ -145,6 +147,39 @@ TEST_F(controller_startup_read, AFileWrittenAfterTheReadIsReadAgain)
     writeList({QStringLiteral("nuovo"), QStringLiteral("altro")});
     runStartupToItsEnd();
     EXPECT_EQ(messages(ctrl->list()), (QStringList{QStringLiteral("nuovo"), QStringLiteral("altro")}));
+}
+
+// vorteka-cli add found no program to hand its Memo to and is writing the file as this program
+// starts: the list is taken over only once that write is whole, and it holds the new Memo.
+TEST_F(controller_startup_read, AWriteInProgressAtTheTakeOverIsWaitedFor)
+{
+    writeList({QStringLiteral("vecchio"), QStringLiteral("dal terminale")});
+    const QString written = dataFile() + QStringLiteral(".nuovo");
+    ASSERT_TRUE(QFile::rename(dataFile(), written));
+    writeList({QStringLiteral("vecchio")});
+    startReading();
+    waitForTheRead();
+
+    // Another process holds the writers' lock, then renames its new file over the old one.
+    QProcess other;
+    other.start(QStringLiteral("flock"),
+                {QStringLiteral("-x"), base() + QStringLiteral(".Memo.dat.lock"), QStringLiteral("-c"),
+                 QStringLiteral("sleep 0.4; mv '%1' '%2'").arg(written, dataFile())});
+    ASSERT_TRUE(other.waitForStarted(10000)) << "flock (util-linux) is needed";
+    const QDeadlineTimer deadline(20000);
+    for (;;) {
+        FileWriteLock probe(dataFile());
+        if (probe.lock(0) == FileWriteLock::Result::Busy || deadline.hasExpired())
+            break;
+        probe.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    runStartupToItsEnd();
+    if (other.state() != QProcess::NotRunning)
+        other.waitForFinished(20000);
+    EXPECT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(messages(ctrl->list()),
+              (QStringList{QStringLiteral("vecchio"), QStringLiteral("dal terminale")}));
 }
 
 TEST_F(controller_startup_read, LeavingDuringTheReadWritesNothing)

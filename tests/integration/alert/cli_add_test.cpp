@@ -6,10 +6,12 @@
 #include "memo/memo_list.h"
 #include "memo/memo_record.h"
 #include "platform/command_channel.h"
+#include "platform/instance_lock.h"
 #include "shared/lock_file.h"
 #include "util/date_number.h"
 #include "util/file_lock.h"
 #include "util/locale_formats.h"
+#include "util/product.h"
 
 #include "TestEnv.h"
 
@@ -324,6 +326,39 @@ TEST_F(CliAdd, AnotherWriterMakesTheToolGiveUpWithStatusThree)
     writer.unlock();
     EXPECT_EQ(runCli(addArgs(dataFile, QStringLiteral("x"))).code, 0);
     EXPECT_EQ(messagesIn(dataFile), QStringList{QStringLiteral("x")});
+}
+
+// The program starts while the tool waits for the file: the tool must not write a file that the
+// program may have read already. It asks the program again, and with nobody answering yet it says
+// so and writes nothing.
+TEST_F(CliAdd, AProgramStartedWhileTheToolWaitedIsNotWrittenBehind)
+{
+    writeFile(dataFile, encodeDataFile(MemoList()));
+    const QByteArray before = readFile(dataFile);
+    FileWriteLock writer(dataFile);
+    ASSERT_EQ(writer.lock(0), FileWriteLock::Result::Locked);
+    qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "60000");
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("it_IT.UTF-8"));
+    cli.setProcessEnvironment(env);
+    cli.start(kCli, addArgs(dataFile, QStringLiteral("x")));
+    qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
+    ASSERT_TRUE(cli.waitForStarted(10000));
+    // Long enough for the tool to find nobody running and wait for the file.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(cli.state(), QProcess::Running) << cli.readAllStandardError().toStdString();
+
+    platform::InstanceLock program(product::name());
+    ASSERT_TRUE(program.tryAcquire());
+    writer.unlock();
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("non risponde")));
+    EXPECT_EQ(readFile(dataFile), before);
 }
 
 // An older layout is converted as the program's load converts it: the same safety copies and
