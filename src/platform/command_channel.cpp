@@ -235,6 +235,10 @@ void CommandServer::serve(QLocalSocket *socket)
         if (!guard)
             return;
         socket->write(encodeAnswerFrame(result));
+        // Handed to the system now: a server closed right after this (the program leaving) would
+        // drop an answer still buffered, and a sender that took it for "nobody answered" would add
+        // a Memo the program had already saved.
+        socket->flush();
         socket->disconnectFromServer(); // after the answer has been written
     };
     connect(socket, &QLocalSocket::readyRead, this, process);

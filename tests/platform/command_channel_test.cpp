@@ -167,6 +167,16 @@ TEST(CommandChannel, PeerOfAnotherUserIsRefused)
     EXPECT_EQ(receiver.rejections.first(), QStringLiteral("peer of another user"));
 }
 
+// A program leaving right after it served a request (it took a Memo, then quit) still gets its
+// answer out: a sender left without it would take the request for not done.
+TEST(CommandChannel, AnswerGoesOutWhenTheProgramLeavesAtOnce)
+{
+    const QString folder = freshDir(QStringLiteral("channel"));
+    vorteka::test::HelperProcess program({QStringLiteral("serve-once"), folder, QStringLiteral("1")});
+    ASSERT_TRUE(program.ready());
+    EXPECT_EQ(broadcastCommand(ControlCommand::Mostra, folder), 1);
+}
+
 TEST(CommandChannel, ProgramInAnotherProcessAnswers)
 {
     const QString folder = freshDir(QStringLiteral("channel"));

@@ -115,6 +115,22 @@ int main(int argc, char **argv)
         say("ready");
         return app.exec();
     }
+    if (mode == QLatin1String("serve-once")) {
+        // Answers one command and leaves at once, without going back to the event loop.
+        const int answer = args.at(2).toInt();
+        bool served = false;
+        auto *server = new vorteka::platform::CommandServer([answer, &served](quint32) {
+            served = true;
+            return answer;
+        });
+        if (!server->listen(args.at(1)))
+            return 3;
+        say("ready");
+        while (!served)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        delete server;
+        return 0;
+    }
     if (mode == QLatin1String("lock")) {
         vorteka::platform::InstanceLock lock(args.at(2), args.at(1));
         if (!lock.tryAcquire())
