@@ -92,7 +92,16 @@ protected:
         QDir(baseFolder()).removeRecursively();
         dataFile = freshDir(QStringLiteral("cli-add")) + QStringLiteral("/Memo.dat");
     }
+    // An empty data file that another writer holds; its bytes.
+    QByteArray emptyFileHeldByAWriter()
+    {
+        writeFile(dataFile, encodeDataFile(MemoList()));
+        writer = std::make_unique<FileWriteLock>(dataFile);
+        EXPECT_EQ(writer->lock(0), FileWriteLock::Result::Locked);
+        return readFile(dataFile);
+    }
     QString dataFile;
+    std::unique_ptr<FileWriteLock> writer;
 };
 
 TEST_F(CliAdd, WritesTheMemoWhenNoProgramRuns)
@@ -311,10 +320,7 @@ TEST_F(CliAdd, ConcurrentAddsAllReachTheFile)
 // and a clear text, writing nothing.
 TEST_F(CliAdd, AnotherWriterMakesTheToolGiveUpWithStatusThree)
 {
-    writeFile(dataFile, encodeDataFile(MemoList()));
-    const QByteArray before = readFile(dataFile);
-    FileWriteLock writer(dataFile);
-    ASSERT_EQ(writer.lock(0), FileWriteLock::Result::Locked);
+    const QByteArray before = emptyFileHeldByAWriter();
     qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "250");
     const CliRun busy = runCli(addArgs(dataFile, QStringLiteral("x")));
     qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
@@ -323,7 +329,7 @@ TEST_F(CliAdd, AnotherWriterMakesTheToolGiveUpWithStatusThree)
         << busy.err.toStdString();
     EXPECT_EQ(readFile(dataFile), before);
 
-    writer.unlock();
+    writer->unlock();
     EXPECT_EQ(runCli(addArgs(dataFile, QStringLiteral("x"))).code, 0);
     EXPECT_EQ(messagesIn(dataFile), QStringList{QStringLiteral("x")});
 }
@@ -333,10 +339,7 @@ TEST_F(CliAdd, AnotherWriterMakesTheToolGiveUpWithStatusThree)
 // so and writes nothing.
 TEST_F(CliAdd, AProgramStartedWhileTheToolWaitedIsNotWrittenBehind)
 {
-    writeFile(dataFile, encodeDataFile(MemoList()));
-    const QByteArray before = readFile(dataFile);
-    FileWriteLock writer(dataFile);
-    ASSERT_EQ(writer.lock(0), FileWriteLock::Result::Locked);
+    const QByteArray before = emptyFileHeldByAWriter();
     qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "60000");
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -354,7 +357,7 @@ TEST_F(CliAdd, AProgramStartedWhileTheToolWaitedIsNotWrittenBehind)
 
     platform::InstanceLock program(product::name());
     ASSERT_TRUE(program.tryAcquire());
-    writer.unlock();
+    writer->unlock();
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(QStringLiteral("non risponde")));
