@@ -217,8 +217,13 @@ void AppController::TimerStarterTimer()
         read->options = dataEnv().readOptions();
         StartupRead *job = read.get();
         job->worker = std::thread([this, job] {
-            job->before = SharedDatabase::stampOf(job->path);
-            job->contents = readDataFile(job->path, job->options);
+            try {
+                job->before = SharedDatabase::stampOf(job->path);
+                job->contents = readDataFile(job->path, job->options);
+            } catch (const std::exception &) {
+                // Out of memory, say: the main thread reads the file again and reports it.
+                job->contents.reset();
+            }
             job->done = true;
             // Dropped with the controller if it is gone by then; its destructor waits for us.
             QMetaObject::invokeMethod(
