@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -179,15 +180,27 @@ int refuseRunningProgramFile(const QString &path)
 
 // With the file held: a program that started while we waited for it may have read it already, and
 // its next save would drop what we write. It is asked again without holding the file (its start-up
-// waits for the file too), then the file is taken again. Nothing: go on, the file held.
-std::optional<int> recheckRunningProgram(FileWriteLock &writer, const QString &path)
+// waits for the file too) with `ask`, whose answer ends the command; else the file is taken
+// again. Nothing: go on, the file held.
+std::optional<int> askAgainIfAProgramStarted(FileWriteLock &writer, const QString &path,
+                                             const std::function<std::optional<int>()> &ask)
 {
     if (!platform::InstanceLock::isHeldElsewhere(product::name()))
         return std::nullopt;
     writer.unlock();
-    if (runningProgramUses(path))
-        return refuseRunningProgramFile(path);
+    if (const std::optional<int> answer = ask())
+        return answer;
     return lockForWrite(writer, path);
+}
+
+// The same for commands that only refuse the running program's own data file.
+std::optional<int> recheckRunningProgram(FileWriteLock &writer, const QString &path)
+{
+    return askAgainIfAProgramStarted(writer, path, [&path]() -> std::optional<int> {
+        if (runningProgramUses(path))
+            return refuseRunningProgramFile(path);
+        return std::nullopt;
+    });
 }
 
 // The bytes of a data file; nothing (the user told why) when it cannot be read.
@@ -419,15 +432,10 @@ int runAdd(Context &c, const Options &o)
     FileWriteLock writer(c.dataFile);
     if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
         return *busy;
-    // The program may have started while we waited for the file, and read it already: its next
-    // save would drop what we write now. It is asked again, holding the file, so that it either
-    // takes the Memo or reads the file only once we are done with it.
-    if (!otherFile && platform::InstanceLock::isHeldElsewhere(product::name())) {
-        writer.unlock();
-        if (const std::optional<int> code = handOver())
+    // A program that started meanwhile takes the Memo (its own file), or is reported.
+    if (!otherFile) {
+        if (const std::optional<int> code = askAgainIfAProgramStarted(writer, c.dataFile, handOver))
             return *code;
-        if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
-            return *busy;
     }
 
     DataFileEnv env = c.env();
