@@ -243,7 +243,9 @@ void CommandServer::serve(QLocalSocket *socket)
     };
     connect(socket, &QLocalSocket::readyRead, this, process);
     idle->start(m_idleTimeoutMs);
-    if (socket->bytesAvailable() > 0)
+    // A request already sent is answered now rather than on a later turn of a busy event loop
+    // (a long list's start-up): the wait does not block, it only looks.
+    if (socket->bytesAvailable() > 0 || socket->waitForReadyRead(0))
         process();
 }
 

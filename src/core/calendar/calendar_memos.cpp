@@ -69,24 +69,39 @@ std::array<bool, 32> boldDaysOfMonth(const MemoList &list, int year, int month, 
 
 QList<int> memosOnDay(const MemoList &list, const QDate &day, const CalendarFilter &filter, const Moment &now)
 {
-    // (time of day in ms, list position): the key is read once per line, not per comparison.
-    std::vector<std::pair<qint64, int>> found;
+    return memosOnDays(list, day, 1, filter, now).value(0);
+}
+
+QList<QList<int>> memosOnDays(const MemoList &list, const QDate &first, int count,
+                              const CalendarFilter &filter, const Moment &now)
+{
+    count = std::max(count, 0);
+    const qint64 firstDay = dayNumberOf(first);
+    // Per day: (time of day in ms, list position); the key is read once per Memo, not per comparison.
+    std::vector<std::vector<std::pair<qint64, int>>> found(static_cast<std::size_t>(count));
     for (int i = 0; i < list.size(); ++i) {
         const MemoRecord &memo = *list.at(i);
-        if (memo.kind == MemoKind::PostIT || !filter.accepts(memo))
+        if (memo.kind == MemoKind::PostIT || memo.kind == MemoKind::Sconosciuto || !filter.accepts(memo))
             continue;
-        if (MemoNelGiorno(memo, day, now)) {
-            const qint64 ms = msFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
-            found.emplace_back(ms - dayOfMs(ms) * kDayMs, i);
-        }
+        const double moment = LeggiDataMemo(memo.field(MemoField::Data), now);
+        const qint64 ms = msFromDateNumber(moment);
+        const qint64 timeOfDayMs = ms - dayOfMs(ms) * kDayMs;
+        for (int d = 0; d < count; ++d)
+            if (MemoNelGiorno(memo, moment, firstDay + d))
+                found[static_cast<std::size_t>(d)].emplace_back(timeOfDayMs, i);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<int> rows;
-    rows.reserve(static_cast<qsizetype>(found.size()));
-    for (const auto &f : found)
-        rows << f.second;
-    return rows;
+    QList<QList<int>> days;
+    days.reserve(count);
+    for (auto &day : found) {
+        std::stable_sort(day.begin(), day.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<int> rows;
+        rows.reserve(static_cast<qsizetype>(day.size()));
+        for (const auto &f : day)
+            rows << f.second;
+        days << rows;
+    }
+    return days;
 }
 
 QDate mondayOf(const QDate &date)

@@ -34,6 +34,10 @@ std::array<bool, 32> boldDaysOfMonth(const MemoList &list, int year, int month, 
 // earliest first; Memo at the same time keep the list order.
 QList<int> memosOnDay(const MemoList &list, const QDate &day, const CalendarFilter &filter,
                       const Moment &now);
+// memosOnDay for each of `count` days from `first`, in one pass over the list: the planner's week
+// reads each record once instead of seven times, which is what a long list costs.
+QList<QList<int>> memosOnDays(const MemoList &list, const QDate &first, int count,
+                              const CalendarFilter &filter, const Moment &now);
 
 // The week view starts on the Monday of the date's week.
 QDate mondayOf(const QDate &date);

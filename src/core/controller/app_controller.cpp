@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -337,13 +338,10 @@ void AppController::finishStartup(bool settled)
         }
         if (m_options.backgroundLoad) {
             // The search of a long list is a step of its own: the window answers in between.
-            QMetaObject::invokeMethod(
-                this,
-                [this, monitorNow] {
-                    if (!m_closed)
-                        finishStartupSearch(true, monitorNow);
-                },
-                Qt::QueuedConnection);
+            afterEventLoopTurn([this, monitorNow] {
+                if (!m_closed)
+                    finishStartupSearch(true, monitorNow);
+            });
             return;
         }
     }
@@ -354,6 +352,8 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
 {
     // Not when the user switched it on meanwhile: the command would switch it off again.
     const bool monitorNow = monitorWanted && !m_monitoring;
+    // A long list's calendar costs as much as its search: the window answers in between.
+    m_calendarHeld = settled && m_options.backgroundLoad;
     if (settled) {
         if (!monitorNow)
             CercaProssimoMemo(true);
@@ -370,6 +370,12 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
         ActMonitoraggioExecute();
     else if (!settled)
         emit calendarRefreshRequested(); // every search above asked for it already
+    if (std::exchange(m_calendarHeld, false) && std::exchange(m_calendarOwed, false)) {
+        afterEventLoopTurn([this] {
+            if (!m_closed)
+                emit calendarRefreshInStepsRequested();
+        });
+    }
     const Moment now = m_s.clock.now();
     NotificaFestivita(m_settings.valueForControl(ctl::cbNotificaFestivi).toBool(), now.date());
     if (m_settings.valueForControl(ctl::cbImpegniOggi).toBool())
@@ -382,6 +388,29 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
     cbNotificaPopupClick(m_settings.valueForControl(ctl::cbNotificaPopup).toBool());
     updateAutoSaveTimer();
     emit startupFinished();
+}
+
+void AppController::afterEventLoopTurn(std::function<void()> step)
+{
+    // Not a queued call: Qt delivers what is posted while it delivers posted events in the same
+    // turn, so a chain of them would hold the sockets and the input until its end. A timer runs
+    // on a later turn, once what waits now was served.
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [timer, step = std::move(step)] {
+        timer->deleteLater();
+        step();
+    });
+    timer->start(0);
+}
+
+void AppController::requestCalendarRefresh()
+{
+    if (m_calendarHeld) {
+        m_calendarOwed = true;
+        return;
+    }
+    emit calendarRefreshRequested();
 }
 
 void AppController::PrimoAvvio()

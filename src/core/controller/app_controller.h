@@ -345,6 +345,9 @@ signals:
     void minimiseRequested();
     void calendarTodayRequested(const QDate &today);
     void calendarRefreshRequested();
+    // The same after start-up's search of a long list: the bold days and the day view may come on
+    // turns of their own.
+    void calendarRefreshInStepsRequested();
     void scrollToMemoRequested(vorteka::MemoRecord *memo);
     void agendaRequested();
     void updateCheckRequested();
@@ -395,6 +398,10 @@ private:
     void loadStartupList(StartupRead *read);
     void finishStartup(bool settled);
     void finishStartupSearch(bool settled, bool monitorNow);
+    // The calendar's bold days and day view follow the list, now or once m_calendarHeld ends.
+    void requestCalendarRefresh();
+    // Runs `step` on a later turn of the event loop, after the commands and input waiting now.
+    void afterEventLoopTurn(std::function<void()> step);
     void applyAutostart();
     void requestClose();
     template<typename Operation>
@@ -450,6 +457,9 @@ private:
     std::unique_ptr<Timer> m_starterTimer;
     std::unique_ptr<StartupRead> m_startupRead; // the data file being read at start-up
     bool m_startupRestPending = false;          // what follows the read has yet to run
+    // While set, a search asks for the calendar once it is over, as a step of its own.
+    bool m_calendarHeld = false;
+    bool m_calendarOwed = false;
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;

@@ -322,7 +322,7 @@ int AppController::CercaProssimoMemo(bool riordina)
     }
     emit statusChanged();
     emit trayChanged();
-    emit calendarRefreshRequested();
+    requestCalendarRefresh();
     // The tick runs again once start-up has given it an interval, monitoring or not.
     setRefreshActive(true);
     return m_prossimo;

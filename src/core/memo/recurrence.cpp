@@ -237,11 +237,16 @@ bool MemoNelGiorno(const MemoRecord &memo, const QDate &day, const Moment &now)
 {
     if (memo.kind == MemoKind::PostIT || memo.kind == MemoKind::Sconosciuto)
         return false;
-    double d = LeggiDataMemo(memo.field(MemoField::Data), now);
-    const qint64 dayNumber = dayNumberOf(day);
+    return MemoNelGiorno(memo, LeggiDataMemo(memo.field(MemoField::Data), now), dayNumberOf(day));
+}
+
+bool MemoNelGiorno(const MemoRecord &memo, double moment, qint64 dayNumber)
+{
+    if (memo.kind == MemoKind::PostIT || memo.kind == MemoKind::Sconosciuto)
+        return false;
     if (memo.kind != MemoKind::Singolo && memo.kind != MemoKind::Scaduto)
-        d = firstOccurrenceFrom(memo, d, dayNumber * kMsPerDay);
-    return dayOfMs(msFromDateNumber(d)) == dayNumber;
+        moment = firstOccurrenceFrom(memo, moment, dayNumber * kMsPerDay);
+    return dayOfMs(msFromDateNumber(moment)) == dayNumber;
 }
 
 bool MemoNelMese(const MemoRecord &memo, const QDate &day, double &start)

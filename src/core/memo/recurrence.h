@@ -52,6 +52,9 @@ int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &f
 
 // MemoNelGiorno: whether the Memo has an occurrence on `day` (never computed backwards).
 bool MemoNelGiorno(const MemoRecord &memo, const QDate &day, const Moment &now);
+// The same from the Memo's moment already read (LeggiDataMemo) and the day's number (dayNumberOf):
+// a caller asking about several days reads the moment once.
+bool MemoNelGiorno(const MemoRecord &memo, double moment, qint64 dayNumber);
 // MemoNelMese: whether the Memo has an occurrence in the month of `day`, stepping from `start`,
 // which is left advanced so that the next month's test starts from it.
 bool MemoNelMese(const MemoRecord &memo, const QDate &day, double &start);

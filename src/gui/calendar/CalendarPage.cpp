@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -166,6 +167,19 @@ void CalendarPage::memoListChanged()
     CalendarioClick();
 }
 
+void CalendarPage::memoListChangedInSteps()
+{
+    QVCalendarChange();
+    // A timer rather than a queued call: it runs after the input and commands waiting now.
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
+        CalendarioClick();
+    });
+    timer->start(0);
+}
+
 void CalendarPage::QVCalendarChange()
 {
     const auto bold = boldDaysOfMonth(m_memos, m_calendar->Year(), m_calendar->Month(), filter(), now());
@@ -262,9 +276,10 @@ void CalendarPage::fillPlanner(const QDate &date)
     const int titleType = m_settings.valueForControl(ctl::cmbTitoloMemo).toInt();
     const Moment moment = now();
     const CalendarFilter f = filter();
+    const QList<QList<int>> columns = memosOnDays(m_memos, m_first, positions, f, moment);
     for (int pos = 0; pos < positions; ++pos) {
         const QDate day = columnDate(m_first, pos);
-        for (int index : memosOnDay(m_memos, day, f, moment)) {
+        for (int index : columns.at(pos)) {
             const MemoRecord &memo = *m_memos.at(index);
             PlannerItem item;
             item.listIndex = index;

@@ -95,6 +95,9 @@ public:
     void QVCalendarChange();
     // After any change of the Memo list: the bold days again, then the day view.
     void memoListChanged();
+    // The same with the day view on a later turn of the event loop, so that each half of a long
+    // list's refresh leaves the window answering in between.
+    void memoListChangedInSteps();
     void AggiornaVistaGiorno(bool forcePlanner, const QDate &date);
     void CaricaGrigliaGiorno(const QDate &date);
     void AggiornaInfoGiorno(const QDate &date);

@@ -78,6 +78,8 @@ void connectCalendarPage(CalendarPage &page, AppController &controller, NewMemoP
     CalendarPage *target = &page;
     QObject::connect(&controller, &AppController::calendarRefreshRequested, target,
                      [target] { target->memoListChanged(); });
+    QObject::connect(&controller, &AppController::calendarRefreshInStepsRequested, target,
+                     [target] { target->memoListChangedInSteps(); });
     QObject::connect(&controller, &AppController::calendarTodayRequested, target,
                      [target] { target->ActOggiExecute(); });
 }

@@ -130,6 +130,9 @@ TEST(DayList, MemoOfTheDaySortedByTimeOfDay)
     add(list, {15, QDate(2026, 3, 1), QTime(10, 0)}); // no period: its own day only, no stall
     EXPECT_EQ(memosOnDay(list, QDate(2026, 3, 10), {}, kNow), QList<int>({1, 3, 0}));
     EXPECT_EQ(memosOnDay(list, QDate(2026, 3, 1), {}, kNow), QList<int>({1, 5}));
+    // The planner's week, read in one pass: each day keeps its own Memo and order.
+    EXPECT_EQ(memosOnDays(list, QDate(2026, 3, 8), 7, {}, kNow),
+              QList<QList<int>>({{1}, {1}, {1, 3, 0}, {1, 4}, {1}, {1}, {1}}));
 }
 
 TEST(WeekView, DatesFromMondayAndSlotMapping)

@@ -48,6 +48,9 @@ protected:
     {
         start({}, false, [this](AppController &c) {
             QObject::connect(&c, &AppController::startupFinished, [this] { ++finished; });
+            QObject::connect(&c, &AppController::calendarRefreshRequested, [this] { ++calendarAsked; });
+            QObject::connect(&c, &AppController::calendarRefreshInStepsRequested,
+                             [this] { ++calendarAsked; });
         });
     }
 
@@ -93,6 +96,7 @@ protected:
     }
 
     int finished = 0;
+    int calendarAsked = 0;
 };
 
 TEST_F(controller_startup_read, TheListIsTakenOverOnceAndNothingIsSavedBefore)
@@ -109,11 +113,18 @@ TEST_F(controller_startup_read, TheListIsTakenOverOnceAndNothingIsSavedBefore)
     EXPECT_FALSE(ctrl->saveDataFile());
     EXPECT_EQ(readFile(dataFile()), before);
 
+    calendarAsked = 0;
     runStartupToItsEnd();
     EXPECT_FALSE(ctrl->listLoading());
     EXPECT_TRUE(ctrl->listLoaded());
     EXPECT_EQ(messages(ctrl->list()), (QStringList{QStringLiteral("dal programma"), QStringLiteral("primo"),
                                                    QStringLiteral("secondo")}));
+    // The calendar of the list read comes on a turn of its own, once.
+    const QDeadlineTimer deadline(5000);
+    while (calendarAsked == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calendarAsked, 1);
     EXPECT_GT(ctrl->dataState().ModificheDB, 0);
     ASSERT_TRUE(ctrl->saveDataFile());
     EXPECT_EQ(savedMessages().size(), 3);
