@@ -34,7 +34,7 @@ struct AgendaLine
 
 } // namespace vorteka
 
-// Its members move by copying their bytes: a long agenda grows by reallocating, not copying lines.
+// Its members move by copying their bytes: a list of lines grows by reallocating, not copying them.
 Q_DECLARE_TYPEINFO(vorteka::AgendaLine, Q_RELOCATABLE_TYPE);
 
 namespace vorteka {
