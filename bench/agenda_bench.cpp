@@ -2,21 +2,31 @@
 // bench/peers.sh gives the other calendar programs, at 1,000, 10,000 and 100,000 Memo. The lines
 // grow with the list; the memory does not: the largest block handed out stays near its size.
 // The agenda window's year is made the way the window makes it: the first screenful at once, then
-// slices of about 15 ms; what matters there is the longest time the window waits at once. Freeing
-// a year's lines at once (free_at_once_ms) is what the window avoids by letting them go in slices.
+// slices of about 15 ms; what matters there is the longest time the window waits at once, and the
+// memory its agenda holds once complete (held_MB, bytes_per_line: what the heap holds for it after
+// the builder is gone). free_at_once_ms is the time to let go of a year's agenda at once.
 #include "bench_lists.h"
 #include "memo/agenda.h"
 
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
 using namespace vorteka;
 using namespace vorteka::bench;
+
+// Bytes the heap has handed out and not taken back, large blocks (mapped on their own) included.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
 
 void BM_AgendaYearText(benchmark::State &state)
 {
@@ -49,34 +59,41 @@ void BM_AgendaWindowYear(benchmark::State &state)
     qint64 firstScreenNs = 0;
     qint64 longestNs = 0;
     qint64 freeNs = 0;
+    qint64 heldBytes = 0;
     qsizetype lines = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         QElapsedTimer slice;
+        const qint64 heapBefore = heapInUse();
         timer.start();
         slice.start();
-        AgendaBuilder builder(list, 366, kNow, QString(), italianFormats());
+        std::optional<AgendaBuilder> builder(std::in_place, list, 366, kNow, QString(), italianFormats());
         longestNs = 0;
         bool complete = false;
         // The model's first screenful, then the rest.
-        while (!complete && builder.agenda().lines.size() < 500) {
-            complete = builder.addLines(500 - builder.agenda().lines.size(), 15);
+        while (!complete && builder->agenda().lines.size() < 500) {
+            complete = builder->addLines(500 - builder->agenda().lines.size(), 15);
             longestNs = qMax(longestNs, slice.nsecsElapsed());
             slice.restart();
         }
         firstScreenNs = timer.nsecsElapsed();
         while (!complete) {
             slice.restart();
-            complete = builder.addLines(std::numeric_limits<qsizetype>::max(), 15);
+            complete = builder->addLines(std::numeric_limits<qsizetype>::max(), 15);
             longestNs = qMax(longestNs, slice.nsecsElapsed());
         }
-        lines = builder.agenda().lines.size();
+        lines = builder->agenda().lines.size();
         benchmark::DoNotOptimize(lines);
-        Agenda agenda = builder.take();
+        Agenda agenda = builder->take();
+        builder.reset();
+        heldBytes = heapInUse() - heapBefore;
         slice.restart();
         agenda = Agenda();
         freeNs = slice.nsecsElapsed();
     }
+    state.counters["held_MB"] = static_cast<double>(heldBytes) / 1e6;
+    state.counters["bytes_per_line"] =
+        lines > 0 ? static_cast<double>(heldBytes) / static_cast<double>(lines) : 0;
     state.counters["free_at_once_ms"] = static_cast<double>(freeNs) / 1e6;
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["first_screen_ms"] = static_cast<double>(firstScreenNs) / 1e6;

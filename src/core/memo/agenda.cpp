@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 namespace vorteka {
 
@@ -91,6 +90,12 @@ bool later(const H &a, const H &b)
 }
 
 } // namespace
+
+AgendaLine AgendaLines::at(qsizetype i) const
+{
+    const Entry &entry = m_entries[static_cast<std::size_t>(i)];
+    return m_texts->line(entry.occurrence, static_cast<int>(entry.slot));
+}
 
 QStringList agendaColumnTitles()
 {
@@ -213,77 +218,143 @@ bool AgendaWalk::next(AgendaOccurrence &out)
 
 struct AgendaLineTexts::Cache
 {
+    // A Memo's texts, taken from its record with its first line.
     struct Memo
     {
-        bool ready = false;
+        const MemoRecord *record = nullptr; // none yet
+        int kind = 0;
+        QString category;
         QString message;
-        QByteArray tail; // category and message columns, line end included
+        QByteArray tail; // the text file's category and message columns, line end included
     };
     struct Day
     {
-        qint64 day = std::numeric_limits<qint64>::min();
         QString data;
         QString giorno;
         QByteArray columns[2]; // the date's and the weekday's columns
     };
+    struct Time
+    {
+        QString text;
+        QByteArray column;
+    };
 
-    const LocaleFormats &formats;
-    QChar marker;
-    qint64 nowMs;
-    qint64 today;
-    std::vector<Memo> memos;
-    Day day;
-    QHash<qint64, std::pair<QString, QByteArray>> times; // by millisecond of the day
-    std::array<QByteArray, MemoKind::Count> kinds;
+    Cache(const LocaleFormats &lineFormats, QChar lineMarker, const Moment &now, int slotCount)
+        : formats(lineFormats)
+        , marker(lineMarker)
+        , nowMs(msFromMoment(now))
+        , today(dayNumberOf(now.date()))
+        , memoBlocks(static_cast<std::size_t>((slotCount + kMemoBlock - 1) / kMemoBlock))
+    {}
+
+    const Memo &slot(int number) const
+    {
+        return memoBlocks[static_cast<std::size_t>(number / kMemoBlock)][number % kMemoBlock];
+    }
 
     Memo &memo(const AgendaOccurrence &o)
     {
-        Memo &m = memos[static_cast<std::size_t>(o.slot)];
-        if (!m.ready) {
-            m.ready = true;
+        std::unique_ptr<Memo[]> &block = memoBlocks[static_cast<std::size_t>(o.slot / kMemoBlock)];
+        if (!block)
+            block = std::make_unique<Memo[]>(kMemoBlock);
+        Memo &m = block[o.slot % kMemoBlock];
+        if (!m.record) {
+            m.record = o.memo;
+            m.kind = o.memo->kind;
+            m.category = o.memo->field(MemoField::Categoria);
             m.message = singleLineMessage(o.memo->field(MemoField::Messaggio), marker);
-            m.tail = (column(o.memo->field(MemoField::Categoria), 10, true) + QLatin1Char(' ') +
-                      column(m.message, 55, true) + eol())
-                         .toUtf8();
         }
         return m;
     }
 
+    static const QByteArray &tail(Memo &m)
+    {
+        if (m.tail.isEmpty())
+            m.tail = (column(m.category, 10, true) + QLatin1Char(' ') + column(m.message, 55, true) + eol())
+                         .toUtf8();
+        return m.tail;
+    }
+
+    Day makeDay(qint64 number) const
+    {
+        const QDate date = momentFromMs(number * kMsPerDay).date();
+        Day made;
+        made.data = number == today ? todayShown() : formatShortDate(date, formats);
+        made.giorno = formats.dayName(date, true);
+        made.columns[0] =
+            column(number == today ? QString::fromLatin1(kOggi) : made.data, 10, false).toUtf8();
+        made.columns[1] = column(made.giorno, 10, true).toUtf8();
+        return made;
+    }
+
+    // The lines come in order, so a day's lines follow one another: the last day is at hand.
     const Day &dayOf(qint64 ms)
     {
         const qint64 number = dayOfMs(ms);
-        if (number != day.day) {
-            const QDate date = momentFromMs(number * kMsPerDay).date();
-            day.day = number;
-            day.data = number == today ? todayShown() : formatShortDate(date, formats);
-            day.giorno = formats.dayName(date, true);
-            day.columns[0] =
-                column(number == today ? QString::fromLatin1(kOggi) : day.data, 10, false).toUtf8();
-            day.columns[1] = column(day.giorno, 10, true).toUtf8();
+        if (number != lastDay) {
+            lastDay = number;
+            const auto it = dayIndex.constFind(number);
+            if (it != dayIndex.cend()) {
+                lastDayIndex = *it;
+            } else {
+                lastDayIndex = static_cast<qsizetype>(days.size());
+                days.push_back(makeDay(number));
+                dayIndex.insert(number, lastDayIndex);
+            }
         }
-        return day;
+        return days[static_cast<std::size_t>(lastDayIndex)];
     }
 
-    const std::pair<QString, QByteArray> &timeOf(qint64 ms)
+    static qint64 msOfDay(qint64 ms) { return ms - dayOfMs(ms) * kMsPerDay; }
+
+    const Time &timeOf(qint64 ms)
     {
-        const qint64 ofDay = ms - dayOfMs(ms) * kMsPerDay;
-        auto it = times.find(ofDay);
+        auto it = times.find(msOfDay(ms));
         if (it == times.end()) {
             const QString text = formatShortTime(momentFromMs(ms).time(), formats);
-            it = times.insert(ofDay, {text, column(text, 5, false).toUtf8()});
+            it = times.insert(msOfDay(ms), {text, column(text, 5, false).toUtf8()});
         }
         return *it;
     }
 
     qint64 gg(qint64 ms) const { return std::llabs(ms - nowMs) / kMsPerDay; }
+
+    AgendaLine make(double occurrence, qint64 ms, const Memo &m, const QString &data, const QString &orario,
+                    const QString &giorno) const
+    {
+        AgendaLine line;
+        line.kind = m.kind;
+        line.occurrence = occurrence;
+        line.data = data;
+        line.orario = orario;
+        line.giorno = giorno;
+        line.gg = QString::number(gg(ms));
+        line.categoria = m.category;
+        line.messaggio = m.message;
+        line.memo = m.record;
+        return line;
+    }
+
+    const LocaleFormats formats; // a copy: the texts may outlive whoever made them
+    QChar marker;
+    qint64 nowMs;
+    qint64 today;
+    // By slot, in blocks made as their first Memo comes: making a long list's slots at once held
+    // the window up (the memory is new to the process, and each page of it costs a fault).
+    static constexpr int kMemoBlock = 1024;
+    std::vector<std::unique_ptr<Memo[]>> memoBlocks;
+    std::vector<Day> days;
+    QHash<qint64, qsizetype> dayIndex; // by day number, into days
+    qint64 lastDay = std::numeric_limits<qint64>::min();
+    qsizetype lastDayIndex = 0;
+    QHash<qint64, Time> times; // by millisecond of the day
+    std::array<QByteArray, MemoKind::Count> kinds;
 };
 
 AgendaLineTexts::AgendaLineTexts(const AgendaWalk &walk, const Moment &now, const LocaleFormats &formats,
                                  QChar marker)
-    : m_cache(new Cache{formats, marker, msFromMoment(now), dayNumberOf(now.date()), {}, {}, {}, {}})
-{
-    m_cache->memos.resize(static_cast<std::size_t>(walk.slotCount()));
-}
+    : m_cache(new Cache(formats, marker, now, walk.slotCount()))
+{}
 
 AgendaLineTexts::~AgendaLineTexts()
 {
@@ -293,36 +364,53 @@ AgendaLineTexts::~AgendaLineTexts()
 AgendaLine AgendaLineTexts::line(const AgendaOccurrence &o)
 {
     const qint64 ms = msFromDateNumber(o.occurrence);
+    const Cache::Memo &memo = m_cache->memo(o);
     const Cache::Day &day = m_cache->dayOf(ms);
-    AgendaLine line;
-    line.kind = o.memo->kind;
-    line.occurrence = o.occurrence;
-    line.data = day.data;
-    line.orario = m_cache->timeOf(ms).first;
-    line.giorno = day.giorno;
-    line.gg = QString::number(m_cache->gg(ms));
-    line.categoria = o.memo->field(MemoField::Categoria);
-    line.messaggio = m_cache->memo(o).message;
-    line.memo = o.memo;
-    return line;
+    return m_cache->make(o.occurrence, ms, memo, day.data, m_cache->timeOf(ms).text, day.giorno);
+}
+
+void AgendaLineTexts::remember(const AgendaOccurrence &o)
+{
+    const qint64 ms = msFromDateNumber(o.occurrence);
+    m_cache->memo(o);
+    m_cache->dayOf(ms);
+    m_cache->timeOf(ms);
+}
+
+AgendaLine AgendaLineTexts::line(double occurrence, int slot) const
+{
+    const Cache &cache = *m_cache;
+    const qint64 ms = msFromDateNumber(occurrence);
+    const Cache::Memo &memo = cache.slot(slot);
+    const auto time = cache.times.constFind(Cache::msOfDay(ms));
+    const QString orario =
+        time != cache.times.cend() ? time->text : formatShortTime(momentFromMs(ms).time(), cache.formats);
+    const auto day = cache.dayIndex.constFind(dayOfMs(ms));
+    if (day != cache.dayIndex.cend()) {
+        const Cache::Day &texts = cache.days[static_cast<std::size_t>(*day)];
+        return cache.make(occurrence, ms, memo, texts.data, orario, texts.giorno);
+    }
+    const Cache::Day texts = cache.makeDay(dayOfMs(ms));
+    return cache.make(occurrence, ms, memo, texts.data, orario, texts.giorno);
 }
 
 void AgendaLineTexts::appendTextLine(const AgendaOccurrence &o, QByteArray &out)
 {
     const qint64 ms = msFromDateNumber(o.occurrence);
+    Cache::Memo &memo = m_cache->memo(o);
     const Cache::Day &day = m_cache->dayOf(ms);
-    QByteArray &kind = m_cache->kinds[static_cast<std::size_t>(o.memo->kind)];
+    QByteArray &kind = m_cache->kinds[static_cast<std::size_t>(memo.kind)];
     if (kind.isEmpty())
-        kind = column(NomiTipoFile(o.memo->kind), 12, true).toUtf8();
+        kind = column(NomiTipoFile(memo.kind), 12, true).toUtf8();
     // "%-4.4s" of the day count: its first four digits, padded.
     char digits[24];
     const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), m_cache->gg(ms));
     const qsizetype length = std::min<qsizetype>(end - digits, 4);
 
     const QByteArray &date = day.columns[0];
-    const QByteArray &time = m_cache->timeOf(ms).second;
+    const QByteArray &time = m_cache->timeOf(ms).column;
     const QByteArray &weekday = day.columns[1];
-    const QByteArray &tail = m_cache->memo(o).tail;
+    const QByteArray &tail = m_cache->tail(memo);
     // Written straight into the block's reserved room.
     const qsizetype start = out.size();
     out.resize(start + date.size() + time.size() + weekday.size() + kind.size() + tail.size() + 9);
@@ -371,10 +459,12 @@ struct AgendaBuilder::State
             return true;
         }
         if (!texts) {
-            texts.emplace(walk, now, formats, marker);
-            // Room for the lines at once: growing a list of millions of lines copies them.
+            texts = std::make_shared<AgendaLineTexts>(walk, now, formats, marker);
+            agenda.lines.m_texts = texts;
+            // Room for the lines at once: growing a vector of millions of lines copies them.
             constexpr qint64 kMostReserved = 1 << 23;
-            agenda.lines.reserve(static_cast<qsizetype>(std::min(walk.sizeHint(), kMostReserved)));
+            agenda.lines.m_entries.reserve(
+                static_cast<std::size_t>(std::min(walk.sizeHint(), kMostReserved)));
         }
         AgendaOccurrence occurrence;
         for (qsizetype i = 0; i < lines; ++i) {
@@ -382,7 +472,9 @@ struct AgendaBuilder::State
                 close();
                 return false;
             }
-            agenda.lines.append(texts->line(occurrence));
+            // The Memo's texts are taken now, while its record is surely there.
+            texts->remember(occurrence);
+            agenda.lines.m_entries.push_back({occurrence.occurrence, static_cast<quint32>(occurrence.slot)});
         }
         return true;
     }
@@ -407,11 +499,11 @@ struct AgendaBuilder::State
     const MemoList &list;
     const quint64 removals;
     const int size;
-    const LocaleFormats formats; // the texts hold on to it
+    const LocaleFormats formats;
     const Moment now;
     const QChar marker;
     AgendaWalk walk;
-    std::optional<AgendaLineTexts> texts; // once the walk knows its Memo
+    std::shared_ptr<AgendaLineTexts> texts; // once the walk knows its Memo; the lines share it
     Agenda agenda;
     bool complete = false;
 };

@@ -34,10 +34,62 @@ struct AgendaLine
 
 } // namespace vorteka
 
-// Its members move by copying their bytes: a long agenda grows by reallocating, not copying lines.
+// Its members move by copying their bytes: a list of lines grows by reallocating, not copying them.
 Q_DECLARE_TYPEINFO(vorteka::AgendaLine, Q_RELOCATABLE_TYPE);
 
 namespace vorteka {
+
+class AgendaLineTexts;
+
+// The lines of an agenda, earliest first. A year of a long list is millions of lines, so each is
+// kept as its occurrence and its Memo's slot in the walk (16 bytes), and made whole only when asked
+// for, from the texts the walk made once per day, per time of day and per Memo. Those texts are the
+// agenda's own copies: a Memo changed or deleted after its lines were made leaves them as they were.
+class AgendaLines
+{
+public:
+    qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    AgendaLine at(qsizetype i) const;
+    AgendaLine operator[](qsizetype i) const { return at(i); }
+    AgendaLine constLast() const { return at(size() - 1); }
+    // A line's sort value, without making its texts.
+    double occurrence(qsizetype i) const { return m_entries[static_cast<std::size_t>(i)].occurrence; }
+
+    // Yields each line by value.
+    class const_iterator
+    {
+    public:
+        AgendaLine operator*() const { return m_lines->at(m_index); }
+        const_iterator &operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const = default;
+
+    private:
+        friend class AgendaLines;
+        const_iterator(const AgendaLines *lines, qsizetype index)
+            : m_lines(lines)
+            , m_index(index)
+        {}
+        const AgendaLines *m_lines;
+        qsizetype m_index;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    friend class AgendaBuilder;
+    struct Entry
+    {
+        double occurrence;
+        quint32 slot;
+    };
+    std::vector<Entry> m_entries;
+    std::shared_ptr<const AgendaLineTexts> m_texts; // shared by the copies of an agenda
+};
 
 // The agenda of a period: every occurrence of the enabled Memo from today to today + days.
 struct Agenda
@@ -45,9 +97,9 @@ struct Agenda
     QDate today;
     QDate end;
     int days = 0;
-    QList<AgendaLine> lines; // earliest first
-    QString caption;         // "Vorteka : Scadenze ..."
-    QString status;          // "Nessun Impegno visualizzato" or "<n> Impegni visualizzati"
+    AgendaLines lines; // earliest first
+    QString caption;   // "Vorteka : Scadenze ..."
+    QString status;    // "Nessun Impegno visualizzato" or "<n> Impegni visualizzati"
 };
 
 // Titles of the agenda's columns: "Data", "Orario", "Giorno", "GG", "Categoria",
@@ -121,7 +173,8 @@ private:
 };
 
 // The texts of agenda lines. A day's date and weekday, and each time of day, are formatted once
-// however many lines share them; a Memo's own texts once per Memo.
+// however many lines share them; a Memo's own texts once per Memo, from its record with its first
+// line, and kept from then on.
 class AgendaLineTexts
 {
 public:
@@ -132,6 +185,10 @@ public:
 
     // The line as the window and the JSON output show it.
     AgendaLine line(const AgendaOccurrence &occurrence);
+    // Makes what the occurrence's line needs and is not made yet, so that line() below can make it.
+    void remember(const AgendaOccurrence &occurrence);
+    // A line remembered before, from the texts alone: its Memo's record is not read again.
+    AgendaLine line(double occurrence, int slot) const;
     // The line of the text file in UTF-8, CR LF included, appended to `out`.
     void appendTextLine(const AgendaOccurrence &occurrence, QByteArray &out);
 

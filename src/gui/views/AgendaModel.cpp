@@ -50,8 +50,10 @@ QVariant AgendaModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_shown || !m_agenda)
         return {};
-    const AgendaLine &line = m_agenda->lines.at(index.row());
+    const AgendaLines &lines = m_agenda->lines;
+    // A line's texts are made as it is asked for, so only for the roles shown.
     if (role == Qt::DisplayRole) {
+        const AgendaLine line = lines.at(index.row());
         switch (index.column()) {
         case 0:
             return line.data;
@@ -70,9 +72,9 @@ QVariant AgendaModel::data(const QModelIndex &index, int role) const
         }
     }
     if (index.column() == 0 && role == Qt::DecorationRole)
-        return KindPictures::icon(line.kind);
+        return KindPictures::icon(lines.at(index.row()).kind);
     if (index.column() == 0 && role == Qt::UserRole)
-        return line.occurrence;
+        return lines.occurrence(index.row());
     return {};
 }
 

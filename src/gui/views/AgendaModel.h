@@ -11,8 +11,8 @@ namespace vorteka::gui {
 
 // The agenda's lines for a view, handed out a screenful at a time: a year of a long list holds
 // hundreds of thousands of lines, and making a row of each before the window paints froze it.
-// The lines are the agenda's own copies, so a Memo deleted meanwhile leaves them intact. The agenda
-// may still be growing: linesAdded() brings its first screenful in as the lines arrive.
+// The lines' texts are the agenda's own copies, so a Memo deleted meanwhile leaves them intact. The
+// agenda may still be growing: linesAdded() brings its first screenful in as the lines arrive.
 class AgendaModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,29 +47,6 @@ const Agenda &noAgenda()
 {
     static const Agenda empty;
     return empty;
-}
-
-// Lets go of an old agenda's lines a slice at a time on the event loop: a year of a long list
-// holds millions of strings, and freeing them at once would hold the program up for a quarter of
-// a second. What is left when the program ends goes with the application object.
-void releaseLater(QList<AgendaLine> lines)
-{
-    constexpr qsizetype kAtOnce = 20000;
-    if (lines.size() <= kAtOnce || !lines.isDetached() || !QCoreApplication::instance())
-        return;
-    auto *owner = new QObject(QCoreApplication::instance());
-    auto *timer = new QTimer(owner);
-    auto held = std::make_shared<QList<AgendaLine>>(std::move(lines));
-    QObject::connect(timer, &QTimer::timeout, owner, [owner, held] {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        // From the end: the list's room stays as it is, so nothing is moved.
-        while (!held->isEmpty() && elapsed.elapsed() < TFormMemoOggi::SliceMs)
-            held->resize(std::max<qsizetype>(0, held->size() - 4096));
-        if (held->isEmpty())
-            owner->deleteLater();
-    });
-    timer->start(0);
 }
 
 } // namespace
@@ -263,7 +239,7 @@ void TFormMemoOggi::showLines()
     if (m_lvElenco->isVisible() && bar->value() >= bar->maximum() && m_model->canFetchMore({}))
         m_model->fetchMore({});
     if (!agenda.lines.isEmpty()) {
-        const QDate reached = momentFromDateNumber(agenda.lines.constLast().occurrence).date();
+        const QDate reached = momentFromDateNumber(agenda.lines.occurrence(agenda.lines.size() - 1)).date();
         m_progress->setValue(static_cast<int>(
             std::clamp<qint64>(agenda.today.daysTo(reached), m_progress->value(), m_progress->maximum())));
     }
@@ -284,8 +260,7 @@ void TFormMemoOggi::dropAgenda()
 {
     m_timerSlice->stop();
     m_model->setAgenda(nullptr);
-    if (m_builder)
-        releaseLater(m_builder->take().lines);
+    // A year's lines are one block of 16 bytes a line, let go of at once.
     m_builder.reset();
     unsetCursor();
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 using namespace vorteka;
 using vorteka::test::at;
@@ -241,6 +242,21 @@ QString referenceAgendaText(const MemoList &list, int days, const Moment &now, c
     return out + rule + "\r\n";
 }
 
+// Every field of a line, to compare lines whole.
+QString describe(const AgendaLine &l)
+{
+    return QStringList{l.data,
+                       l.orario,
+                       l.giorno,
+                       l.gg,
+                       l.categoria,
+                       l.messaggio,
+                       QString::number(l.kind),
+                       QString::number(l.occurrence, 'g', 17),
+                       QString::number(reinterpret_cast<quintptr>(l.memo), 16)}
+        .join(QLatin1Char('|'));
+}
+
 // Every kind, month ends that clamp, 29 February, Memo at the same moment, texts cut inside a
 // character pair, accents, markers, and the Memo the agenda leaves out.
 MemoList variedList()
@@ -317,11 +333,10 @@ TEST(AgendaStream, MatchesTheRoutineThatGatheredAndSortedEveryLine)
 
         const Agenda agenda = computeAgenda(list, c.days, c.now, kHere, italian());
         EXPECT_EQ(agendaText(agenda, italian()), expected);
+        // The window's lines, their texts made as they are asked for, equal the lines made whole.
         ASSERT_EQ(agenda.lines.size(), lines.size());
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(agenda.lines.at(i).memo, lines.at(i).memo) << i;
-            EXPECT_EQ(agenda.lines.at(i).occurrence, lines.at(i).occurrence) << i;
-        }
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(describe(agenda.lines.at(i)), describe(lines.at(i))) << i;
 
         QJsonArray array;
         for (const AgendaLine &line : lines)
@@ -370,6 +385,42 @@ TEST(AgendaStream, BuiltInSlicesEqualsTheWholeAgenda)
             EXPECT_EQ(agenda.caption, whole.caption);
             EXPECT_EQ(agenda.status, whole.status);
         }
+    }
+}
+
+// The agenda keeps its lines' texts: a Memo changed or deleted once its lines were made leaves them
+// as they were (a text read from the record later would show the change, or read freed memory).
+TEST(AgendaStream, LinesKeepTheirTextsOnceTheirMemoChangesOrGoes)
+{
+    auto list = std::make_unique<MemoList>(variedList());
+    const Moment now = at(2026, 1, 30, 13, 47, 12, 345);
+    for (const int days : {0, 31}) {
+        SCOPED_TRACE(days);
+        AgendaBuilder builder(*list, days, now, kHere, italian());
+        builder.finish();
+        const Agenda agenda = builder.take();
+        ASSERT_FALSE(agenda.lines.isEmpty());
+        QStringList before;
+        for (const AgendaLine &line : agenda.lines)
+            before << describe(line);
+        const QString text = agendaText(agenda, italian());
+
+        for (int i = 0; i < list->size(); ++i) {
+            MemoRecord *memo = list->at(i);
+            memo->kind = MemoKind::Annuale;
+            memo->field(MemoField::Categoria) = QStringLiteral("Cambiata");
+            memo->field(MemoField::Messaggio) = QStringLiteral("Cambiato");
+        }
+        QStringList after;
+        for (const AgendaLine &line : agenda.lines)
+            after << describe(line);
+        EXPECT_EQ(after, before);
+        list = std::make_unique<MemoList>(variedList()); // the records the lines came from are freed
+        after.clear();
+        for (const AgendaLine &line : agenda.lines)
+            after << describe(line);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(agendaText(agenda, italian()), text);
     }
 }
 

@@ -186,9 +186,10 @@ TEST(AgendaWindow, LongAgendaFillsTheViewAsItScrolls)
     EXPECT_TRUE(stampa->isEnabled());
     EXPECT_LT(model->rowCount(), lines) << "not every line at once";
     EXPECT_GT(model->rowCount(), 0);
+    const QStringList expected =
+        linesOf(computeAgenda(list, 366, clock.now(), QStringLiteral("10.0.0.1"), italian()));
     list.clear();
-    while (model->canFetchMore({}))
-        model->fetchMore({});
+    EXPECT_EQ(rowsOf(model), expected) << "the rows keep their texts once their Memo are gone";
     ASSERT_EQ(model->rowCount(), lines);
     for (int r = 0; r < lines; ++r)
         ASSERT_EQ(model->index(r, 0).data(Qt::UserRole).toDouble(), window->agenda().lines.at(r).occurrence)
