@@ -30,12 +30,17 @@ qint64 heapInUse()
 
 void BM_AgendaYearText(benchmark::State &state)
 {
+    const qint64 heapBefore = heapInUse();
     const MemoList list = peerMixList(static_cast<int>(state.range(0)));
+    const qint64 heapOfList = heapInUse() - heapBefore;
     qint64 bytes = 0;
     qint64 largestBlock = 0;
+    qint64 heapOfWalk = 0;
     for (auto _ : state) {
         bytes = 0;
+        const qint64 heapBeforeWalk = heapInUse();
         AgendaWalk walk(list, 366, kNow, QString());
+        heapOfWalk = heapInUse() - heapBeforeWalk;
         writeAgendaText(walk, kNow, italianFormats(), QChar(DefaultReturnChar), [&](const QByteArray &block) {
             bytes += block.size();
             largestBlock = qMax<qint64>(largestBlock, block.size());
@@ -44,6 +49,9 @@ void BM_AgendaYearText(benchmark::State &state)
     }
     state.counters["MB_written"] = static_cast<double>(bytes) / 1e6;
     state.counters["largest_block_KB"] = static_cast<double>(largestBlock) / 1024.0;
+    // What the agenda needs beside the records of the list: the goal is to stay within their size.
+    state.counters["list_MB"] = static_cast<double>(heapOfList) / 1e6;
+    state.counters["walk_MB"] = static_cast<double>(heapOfWalk) / 1e6;
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * bytes);
 }

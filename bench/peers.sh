@@ -121,6 +121,12 @@ peers = [p for p in ('remind', 'calcurse') if shutil.which(p)]
 if len(peers) < 2:
     print('not installed, left out: %s' % ', '.join(p for p in ('remind', 'calcurse') if p not in peers))
 
+# What any run of vorteka-cli holds before it reads a Memo (Qt, the libraries): an empty list's agenda.
+empty = os.path.join(work, 'Memo0.dat')
+write_vorteka(empty, [])
+start_rss = compare('Year agenda, no reminders (the start of the process)',
+                    [('vorteka-cli', [cli, '--data', empty, 'agenda', '--days', '366'])], env)['vorteka-cli'][1]
+
 for n in counts:
     items = reminders(n)
     data = os.path.join(work, 'Memo%d.dat' % n)
@@ -140,6 +146,7 @@ for n in counts:
         print('  vorteka-cli / %s (the faster peer): time %.3f, peak RSS vs file %.1fx (file %.1f MB)' % (
             fastest[1], m['vorteka-cli'][0] / fastest[0], m['vorteka-cli'][1] * 1024.0 / os.path.getsize(data),
             os.path.getsize(data) / 1e6))
+    print('  vorteka-cli peak RSS above the start of the process: %.1f MB' % ((m['vorteka-cli'][1] - start_rss) / 1024.0))
 
 big = os.path.join(work, 'Memo100000.dat')
 write_vorteka(big, reminders(100000))
