@@ -8,8 +8,8 @@
 # Usage: bench/startup_stall.sh [BUILD_DIR] [MEMO] [SECONDS] [stale|saved]
 #        (default build-test, 100000, 15, stale)
 # "stale": the recurring Memo are still at a first date in the past, so start-up catches up and
-# lists every one of them (a list imported, or a computer off for a long time); "saved": they are
-# at their next date, as the program saves them.
+# lists every one of them (a list imported, or a computer off for a long time), in no order; "saved":
+# they are at their next date and in time order, as the program saves them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -31,7 +31,7 @@ today = datetime.date.today()
 epoch = datetime.date(1899, 12, 30)
 rnd = random.Random(n)
 code = {'single': 0, 'daily': 1, 'weekly': 3, 'monthly': 5, 'yearly': 10}
-lines = ['VORTEKA_LV_19', str(n), '###']
+memos = []
 for i in range(n):
     r = i % 10
     kind = 'single' if r < 4 else 'weekly' if r < 6 else 'monthly' if r < 8 else 'yearly' if r < 9 else 'daily'
@@ -43,6 +43,12 @@ for i in range(n):
         day = today - datetime.timedelta(days=rnd.randrange(1, 400))
         day = day.replace(day=min(day.day, 28))
     number = (day - epoch).days + (rnd.randrange(6, 22) * 60 + rnd.randrange(0, 60)) / 1440.0
+    memos.append((number, i, kind))
+# The program writes its list in time order; a list imported, or saved long ago, is in no order.
+if dates == 'saved':
+    memos.sort(key=lambda m: m[0])
+lines = ['VORTEKA_LV_19', str(n), '###']
+for number, i, kind in memos:
     lines += ['1', str(code[kind]), '%.15g' % number, 'Promemoria %d %s' % (i, kind), '', '', '0', '0',
               '0', '', '', '16777215', '0', 'Memo', '###']
 with open(path, 'w', newline='') as f:

@@ -52,8 +52,9 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
 {
     // Once for a whole batch: each wake-up is a round trip to the desktop, and a catch-up of a
     // long list shows thousands of Memo at once.
-    if (!m_screenSaverWoken && m_settings.valueForControl(ctl::cbScreenSaverStop).toBool()) {
-        m_s.screenSaver.FermaScreenSaver();
+    if (!m_screenSaverWoken) {
+        if (m_settings.valueForControl(ctl::cbScreenSaverStop).toBool())
+            m_s.screenSaver.FermaScreenSaver();
         m_screenSaverWoken = m_unshownDepth > 0;
     }
     QString testo = text;
@@ -84,7 +85,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     }
     if (memo && waitingSessionOf(*memo))
         return; // already waiting for a window
-    const bool full = m_memoInVideo > m_settings.number(QStringLiteral("MaxMemoInVideo"));
+    const bool full = m_memoInVideo > maxMemoInVideo();
     if (full && !live) {
         // Not one Memo is dropped: what cannot have a window is listed in one summary window.
         if (memo)
@@ -138,12 +139,21 @@ void AppController::openSession(std::unique_ptr<AlertSession> session)
 
 void AppController::openWaitingAlerts()
 {
-    while (!m_waitingAlerts.empty() && !m_closingAll &&
-           m_memoInVideo <= m_settings.number(QStringLiteral("MaxMemoInVideo"))) {
+    while (!m_waitingAlerts.empty() && !m_closingAll && m_memoInVideo <= maxMemoInVideo()) {
         std::unique_ptr<AlertSession> next = std::move(m_waitingAlerts.front());
         m_waitingAlerts.pop_front();
         openSession(std::move(next));
     }
+}
+
+int AppController::maxMemoInVideo()
+{
+    // Read once per batch: a catch-up asks it for each of thousands of Memo.
+    if (m_unshownDepth == 0)
+        return m_settings.number(QStringLiteral("MaxMemoInVideo"));
+    if (!m_batchMaxInVideo)
+        m_batchMaxInVideo = m_settings.number(QStringLiteral("MaxMemoInVideo"));
+    return *m_batchMaxInVideo;
 }
 
 AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
@@ -155,11 +165,21 @@ AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
     return nullptr;
 }
 
-QString AppController::unshownLine(const MemoRecord &memo) const
+QString AppController::unshownLine(const MemoRecord &memo)
 {
-    return memo.caption + QLatin1Char(' ') + memo.field(MemoField::Ora) + QStringLiteral("  ") +
-           singleLineMessage(memo.field(MemoField::Messaggio),
-                             QChar(static_cast<char16_t>(m_settings.returnCharByte())));
+    // The marker is read once per batch, as the limit above.
+    if (m_unshownDepth == 0 || !m_batchMarker)
+        m_batchMarker = QChar(static_cast<char16_t>(m_settings.returnCharByte()));
+    const QString message = singleLineMessage(memo.field(MemoField::Messaggio), *m_batchMarker);
+    const QString &time = memo.field(MemoField::Ora);
+    QString line;
+    line.reserve(memo.caption.size() + 1 + time.size() + 2 + message.size());
+    line += memo.caption;
+    line += QLatin1Char(' ');
+    line += time;
+    line += QLatin1String("  ");
+    line += message;
+    return line;
 }
 
 void AppController::flushUnshown()
@@ -182,6 +202,8 @@ AppController::UnshownBatch::~UnshownBatch()
 {
     if (--m_c.m_unshownDepth == 0) {
         m_c.m_screenSaverWoken = false;
+        m_c.m_batchMaxInVideo.reset();
+        m_c.m_batchMarker.reset();
         m_c.flushUnshown();
     }
 }

@@ -371,8 +371,9 @@ private:
     void askPendingCommands();
     bool confirmUntrusted(const QString &text, const QString &entry, bool shutdown);
     void openWaitingAlerts();
+    int maxMemoInVideo();
     AlertSession *waitingSessionOf(const MemoRecord &memo) const;
-    QString unshownLine(const MemoRecord &memo) const;
+    QString unshownLine(const MemoRecord &memo);
     void flushUnshown();
     // Collects the Memo that cannot have a window while it lives; one summary window at its end.
     class UnshownBatch
@@ -472,7 +473,9 @@ private:
     std::deque<std::unique_ptr<AlertSession>> m_waitingAlerts; // live alerts beyond the window limit
     QStringList m_unshown;                                     // Memo beyond it, for the summary
     int m_unshownDepth = 0;
-    bool m_screenSaverWoken = false; // by a Memo of the batch running now
+    bool m_screenSaverWoken = false;      // or found not wanted, for the batch running now
+    std::optional<int> m_batchMaxInVideo; // the limit of alert windows, for the batch running now
+    std::optional<QChar> m_batchMarker;   // the line-break marker, for the batch running now
     bool m_countdownRunning = false;
 
     // Trust: what this user lets Memo run, and the questions about the rest.
