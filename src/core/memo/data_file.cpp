@@ -223,35 +223,57 @@ std::optional<DataFileContents> readDataFile(const QString &path, const DataFile
     return parseDataFile(withoutByteOrderMark(bytes), options);
 }
 
+namespace {
+
+// Appends a field's text as one line in UTF-8. No field may hold a line break: it would shift
+// every later line of the file, so a break is written as a blank.
+void appendLine(QByteArray &out, QStringView text)
+{
+    // Most texts are ASCII: copied byte by byte, with no UTF-8 copy made first (making one per
+    // field was most of the time of a long list's save).
+    const qsizetype at = out.size();
+    out.resize(at + text.size() + 2);
+    char *dst = out.data() + at;
+    const char16_t *src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = src[i];
+        if (c >= 0x80 || c == u'\r' || c == u'\n') {
+            out.resize(at);
+            QString flat = text.toString();
+            flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            out += flat.toUtf8();
+            out += "\r\n";
+            return;
+        }
+        dst[i] = static_cast<char>(c);
+    }
+    dst[text.size()] = '\r';
+    dst[text.size() + 1] = '\n';
+}
+
+} // namespace
+
 QByteArray encodeDataFile(const MemoList &list)
 {
     QByteArray out;
     out.reserve(64 + qsizetype(list.size()) * 160);
-    auto line = [&out](const QString &text) {
-        // No field may hold a line break: it would shift every later line of the file.
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-            QString flat = text;
-            flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-            out += flat.toUtf8();
-        } else {
-            out += text.toUtf8();
-        }
-        out += "\r\n";
-    };
-    line(kSignature19);
-    line(QString::number(list.size()));
-    line(kClosingLine);
+    appendLine(out, kSignature19);
+    appendLine(out, QString::number(list.size()));
+    appendLine(out, kClosingLine);
     for (const MemoRecord &memo : list) {
-        line(memo.enabled ? QStringLiteral("1") : QStringLiteral("0"));
-        line(QString::number(memo.kind));
-        line(memo.field(MemoField::Data));
+        appendLine(out, memo.enabled ? u"1" : u"0");
+        appendLine(out, QString::number(memo.kind));
+        appendLine(out, memo.field(MemoField::Data));
         for (const int field : kFieldsV19) {
             // Older readers take a line that begins with "#" for the end of the list: such a text
             // is written after one blank, which this reader takes away again.
             const QString &text = memo.field(field);
-            line(blanksThenHash(text) ? QLatin1Char(' ') + text : text);
+            if (blanksThenHash(text))
+                appendLine(out, QLatin1Char(' ') + text);
+            else
+                appendLine(out, text);
         }
-        line(kClosingLine);
+        appendLine(out, kClosingLine);
     }
     return out;
 }

@@ -93,6 +93,23 @@ TEST(DataFileWrite, EmptyListIsTheThreeHeaderLines)
     EXPECT_EQ(encodeDataFile(MemoList()), QByteArray("VORTEKA_LV_19\r\n0\r\n###\r\n"));
 }
 
+// A break inside a field would cut the Memo in two lines: it is written as a blank, and a text
+// with accents or signs beyond the basic plane is written in UTF-8, whichever field holds it.
+TEST(DataFileWrite, BreaksBecomeBlanksAndOtherTextsGoOutInUtf8)
+{
+    MemoList list;
+    MemoRecord memo = newMemoRecord(kNow, italian());
+    memo.field(MemoField::Messaggio) = QStringLiteral("prima\r\nseconda\nterza");
+    memo.field(MemoField::Categoria) = QString::fromUtf8("Città \xF0\x9F\x98\x80");
+    memo.field(MemoField::Suono) = QStringLiteral("a\rb");
+    list.append(std::move(memo));
+    const QByteArray bytes = encodeDataFile(list);
+    EXPECT_TRUE(bytes.contains("\r\nprima  seconda terza\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nCitt\xC3\xA0 \xF0\x9F\x98\x80\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\na b\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
 // Every text a field can hold survives a save and a load unchanged, including texts that the old
 // line reader lost: a leading "#" and lines of 4096 characters and more.
 TEST(DataFileWrite, FieldTextsSurviveARoundTrip)
