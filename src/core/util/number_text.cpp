@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,36 +19,65 @@ QString numberToText(double value, const LocaleFormats &formats)
         return QStringLiteral("0"); // also for -0
     if (!std::isfinite(value))
         return QString::number(value);
+    // Made in a buffer of bytes: every Memo whose moment moves is written here, thousands of them
+    // in a catch-up, and a text per step cost more than the rest of the catch-up.
+    // 15 significant digits and the decimal exponent, rounded once: "d.dddddddddddddde+XX". Qt's
+    // own conversion, whose rounding of an exact half the files written so far rely on.
+    const QByteArray scientific = QByteArray::number(std::fabs(value), 'e', kSignificantDigits - 1);
+    const char *begin = scientific.constData();
+    const char *end = begin + scientific.size();
+    const char *e = std::find(begin, end, 'e');
+    char digits[kSignificantDigits + 1];
+    int count = 0;
+    digits[count++] = begin[0];
+    for (const char *p = begin + 2; p < e && count < kSignificantDigits; ++p)
+        digits[count++] = *p;
+    const char *exponentDigits = std::min(e + 1, end);
+    const bool negativeExponent = exponentDigits < end && *exponentDigits == '-';
+    if (exponentDigits < end && (*exponentDigits == '-' || *exponentDigits == '+'))
+        ++exponentDigits;
+    int exponent = 0;
+    std::from_chars(exponentDigits, end, exponent);
+    if (negativeExponent)
+        exponent = -exponent;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
     const QString separator =
         formats.decimalSeparator.isEmpty() ? QStringLiteral(".") : formats.decimalSeparator;
-    // 15 significant digits and the decimal exponent, rounded once.
-    const QString scientific = QString::number(std::fabs(value), 'e', kSignificantDigits - 1);
-    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
-    QString digits = scientific.left(1) + scientific.mid(2, e - 2);
-    const int exponent = QStringView(scientific).mid(e + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-        digits.chop(1);
-
-    QString text = value < 0 ? QStringLiteral("-") : QString();
+    QString text;
+    text.reserve(kSignificantDigits + 16);
+    if (value < 0)
+        text += QLatin1Char('-');
     // As the classic general format: fixed notation while the whole part fits in the precision
     // and the value is at least 0.00001, scientific ("1,5E-6", "1E20") otherwise.
     if (std::fabs(value) >= 1e-5 && exponent < kSignificantDigits) {
         if (exponent >= 0) {
-            QString whole = digits.left(exponent + 1);
-            whole += QString(exponent + 1 - whole.size(), QLatin1Char('0'));
-            text += whole;
-            const QString fraction = digits.mid(exponent + 1);
-            if (!fraction.isEmpty())
-                text += separator + fraction;
+            const int whole = exponent + 1;
+            text += QLatin1String(digits, std::min(whole, count));
+            for (int i = count; i < whole; ++i)
+                text += QLatin1Char('0');
+            if (count > whole) {
+                text += separator;
+                text += QLatin1String(digits + whole, count - whole);
+            }
         } else {
-            text += QStringLiteral("0") + separator + QString(-exponent - 1, QLatin1Char('0')) + digits;
+            text += QLatin1Char('0');
+            text += separator;
+            for (int i = 0; i < -exponent - 1; ++i)
+                text += QLatin1Char('0');
+            text += QLatin1String(digits, count);
         }
         return text;
     }
-    text += digits.left(1);
-    if (digits.size() > 1)
-        text += separator + digits.mid(1);
-    return text + QStringLiteral("E") + QString::number(exponent);
+    text += QLatin1Char(digits[0]);
+    if (count > 1) {
+        text += separator;
+        text += QLatin1String(digits + 1, count - 1);
+    }
+    text += QLatin1Char('E');
+    text += QString::number(exponent);
+    return text;
 }
 
 namespace {

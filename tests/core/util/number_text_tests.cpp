@@ -42,7 +42,8 @@ TEST(NumberText, GeneralFormatWithTheSystemSeparator)
         {1e20, &it, "1E20"},
         {0.00001, &it, "0,00001"},
         {-0.0000015, &it, "-1,5E-6"},
-        {999999999999999.9, &it, "1E15"}, // rounding carries into the exponent
+        {999999999999999.9, &it, "1E15"},             // rounding carries into the exponent
+        {46000.00048828125, &it, "46000,0004882813"}, // an exact half rounds up
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
