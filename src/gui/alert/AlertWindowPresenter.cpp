@@ -10,9 +10,10 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace vorteka::gui {
@@ -104,8 +105,12 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         auto *label = new QLabel(dialog);
         label->setObjectName(QStringLiteral("labConteggio"));
         label->setWordWrap(true);
-        auto *list = new QListWidget(dialog);
+        // A view over the lines themselves: a catch-up of a long list lists tens of thousands,
+        // and an item object for each held the start-up up.
+        auto *list = new QListView(dialog);
         list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
+        list->setModel(new QStringListModel(list));
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // Every entry is one line: the view need not lay out thousands of texts to size its rows
         // (a catch-up of a long list took seconds of the start-up here).
         list->setUniformItemSizes(true);
@@ -117,12 +122,21 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         dialog->resize(520, 360);
         m_unshown = dialog;
     }
-    auto *list = m_unshown->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
-    list->addItems(lines);
+    auto *list = m_unshown->findChild<QListView *>(QStringLiteral("lvMemoNonVisualizzati"));
+    auto *model = static_cast<QStringListModel *>(list->model());
+    const int at = model->rowCount();
+    if (at == 0) {
+        model->setStringList(lines);
+    } else {
+        // Added below what is there, so the reader keeps the place in the list.
+        model->insertRows(at, static_cast<int>(lines.size()));
+        for (int i = 0; i < lines.size(); ++i)
+            model->setData(model->index(at + i), lines.at(i));
+    }
     m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
         ->setText(tr("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
                      "schermo erano già aperte tutte le finestre consentite:")
-                      .arg(list->count()));
+                      .arg(model->rowCount()));
     m_unshown->show();
     m_unshown->raise();
 }

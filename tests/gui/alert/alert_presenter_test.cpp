@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QTest>
 #include <QToolButton>
@@ -81,10 +81,10 @@ TEST(AlertWindowPresenter, UnshownMemoGatherInOneWindow)
             windows << qobject_cast<QDialog *>(w);
     }
     ASSERT_EQ(windows.size(), 1);
-    auto *list = windows.first()->findChild<QListWidget *>(QStringLiteral("lvMemoNonVisualizzati"));
+    auto *list = windows.first()->findChild<QListView *>(QStringLiteral("lvMemoNonVisualizzati"));
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(2)->text(), QStringLiteral("01/03/2026 08:02  tre"));
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->model()->index(2, 0).data().toString(), QStringLiteral("01/03/2026 08:02  tre"));
     EXPECT_TRUE(windows.first()
                     ->findChild<QLabel *>(QStringLiteral("labConteggio"))
                     ->text()
