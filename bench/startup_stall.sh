@@ -5,11 +5,12 @@
 # answered 0) every 20 ms for SECONDS seconds. Prints when the socket appeared, the longest
 # answer time and every answer slower than 50 ms: a stall of the window, the tray and the
 # commands of vorteka-opt alike.
-# Usage: bench/startup_stall.sh [BUILD_DIR] [MEMO] [SECONDS] [stale|saved]
+# Usage: bench/startup_stall.sh [BUILD_DIR] [MEMO] [SECONDS] [stale|saved|shuffled]
 #        (default build-test, 100000, 15, stale)
 # "stale": the recurring Memo are still at a first date in the past, so start-up catches up and
 # lists every one of them (a list imported, or a computer off for a long time), in no order; "saved":
-# they are at their next date and in time order, as the program saves them.
+# they are at their next date and in time order, as the program saves them; "shuffled": the same
+# dates in no order (a list imported, or written by another program).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -37,7 +38,7 @@ for i in range(n):
     kind = 'single' if r < 4 else 'weekly' if r < 6 else 'monthly' if r < 8 else 'yearly' if r < 9 else 'daily'
     if kind == 'single':
         day = today + datetime.timedelta(days=rnd.randrange(0, 365))
-    elif dates == 'saved':
+    elif dates in ('saved', 'shuffled'):
         day = today + datetime.timedelta(days=rnd.randrange(1, 28))
     else:
         day = today - datetime.timedelta(days=rnd.randrange(1, 400))
