@@ -7,8 +7,10 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,31 @@ QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
+namespace {
+
+// Fresh memory is given a page at a time as a read fills it: a data file of a long list is
+// thousands of faults, a good part of the time of reading it. In large pages it is a few.
+void inLargePages(QByteArray &buffer)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr qsizetype kWorthIt = 4 * 1024 * 1024;
+    if (buffer.capacity() < kWorthIt)
+        return;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(buffer.capacity())) / page * page;
+    if (last > first)
+        ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE); // only advice
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
+} // namespace
+
 bool readFileBytes(const QString &path, QByteArray *out, QString *error)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -133,8 +160,10 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
     QByteArray bytes;
     // One read into a buffer of the file's size; a file that is not regular (or grows) is read on
     // in blocks.
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
+    if (S_ISREG(info.st_mode) && info.st_size > 0) {
         bytes.reserve(static_cast<qsizetype>(info.st_size) + 1);
+        inLargePages(bytes);
+    }
     for (;;) {
         if (bytes.capacity() == bytes.size())
             bytes.reserve(bytes.size() * 2 + 65536);
