@@ -257,6 +257,7 @@ QByteArray encodeDataFile(const MemoList &list)
 {
     QByteArray out;
     out.reserve(64 + qsizetype(list.size()) * 160);
+    inLargePages(out);
     appendLine(out, kSignature19);
     appendLine(out, QString::number(list.size()));
     appendLine(out, kClosingLine);

@@ -107,10 +107,8 @@ QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
-namespace {
-
-// Fresh memory is given a page at a time as a read fills it: a data file of a long list is
-// thousands of faults, a good part of the time of reading it. In large pages it is a few.
+// A data file of a long list is thousands of page faults when read or written into fresh memory,
+// a good part of the time of either. In large pages it is a few.
 void inLargePages(QByteArray &buffer)
 {
 #ifdef MADV_HUGEPAGE
@@ -129,8 +127,6 @@ void inLargePages(QByteArray &buffer)
     Q_UNUSED(buffer);
 #endif
 }
-
-} // namespace
 
 bool readFileBytes(const QString &path, QByteArray *out, QString *error)
 {

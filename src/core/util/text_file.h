@@ -28,6 +28,9 @@ inline constexpr qint64 kMaxTextFileBytes = qint64(1) << 30;
 
 // Reads a whole file as it is. On failure returns false and sets `error` as readTextFile does.
 bool readFileBytes(const QString &path, QByteArray *bytes, QString *error = nullptr);
+// Asks for large pages under a buffer of several megabytes whose room is reserved and still
+// unwritten: fresh memory otherwise faults in a page at a time as it is first written.
+void inLargePages(QByteArray &buffer);
 // The bytes after a leading UTF-8 byte-order mark (the bytes themselves when there is none).
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
