@@ -453,6 +453,7 @@ private:
     bool m_monitoring = false;
     bool m_firing = false; // the Memo of a tick are being shown
     Moment m_lastTickAt;   // the last tick that looked at the due Memo (invalid before the first)
+    Moment m_pastShownAt;  // the past Memo were shown as of this moment, and no tick ran since
     FiringLedger m_ledger;
     std::unique_ptr<Timer> m_refreshTimer;
     std::unique_ptr<Timer> m_starterTimer;

@@ -153,6 +153,7 @@ void AppController::tick()
     // and may enable every Memo, and neither may change what was due at 00:00.
     const bool fired = m_monitoring && fireDue(now);
     m_lastTickAt = now;
+    m_pastShownAt = Moment(); // whatever fell due since the past Memo were shown was looked at now
     m_ledger.prune(msFromMoment(now));
 
     // The day is compared with the last tick's, not with the last search's: a search just after
@@ -194,9 +195,14 @@ Moment AppController::searchMoment(const Moment &now) const
     // While monitoring, a search never expires or moves a Memo the tick has not looked at yet:
     // past is judged from the minute of the last tick, so whatever became due since is still
     // fired (or shown as missed) by the next tick.
+    Moment past = now;
     if (m_monitoring && m_lastTickAt.isValid() && m_lastTickAt < now)
-        return m_lastTickAt;
-    return now;
+        past = m_lastTickAt;
+    // The past Memo were just shown (start-up, a return from sleep): one whose minute ended since
+    // was not among them, and is left to the tick rather than caught up unseen.
+    if (m_pastShownAt.isValid() && m_pastShownAt < past)
+        past = m_pastShownAt;
+    return past;
 }
 
 bool AppController::dueForShowing(const MemoRecord &memo, const QString &marca) const
@@ -407,6 +413,7 @@ void AppController::MostraMemoScaduti()
     const QString marca = marcaPostazione();
     const bool hideDisabled = noPostITDisabilitati();
     const UnshownBatch unshown(*this);
+    m_pastShownAt = now;
     try {
         // Positions, not iterators: showing a Memo never changes the list, but stay safe.
         for (int i = 0; i < m_list.size(); ++i) {

@@ -139,12 +139,16 @@ struct FakePresenter : AlertPresenter
     };
     QList<Opened> history;
 
+    // Runs once a window is open (the time its opening takes, say).
+    std::function<void()> afterOpen;
     void openAlert(AlertSession &session) override
     {
         ++opened;
         open.append(&session);
         history.append({session.memo(), session.allarme(), session.tipoMemo()});
         session.shown();
+        if (afterOpen)
+            afterOpen();
     }
     void closeAlert(AlertSession &session, bool) override
     {

@@ -238,6 +238,41 @@ TEST_F(controller_never_miss, ManyOverdueAtStartGetOneSummary)
         EXPECT_FALSE(o.live);
 }
 
+// Start-up shows the past Memo, then catches the list up: a Memo whose minute ends in between
+// was not among those shown, and must not be moved on unseen by the catch-up.
+TEST_F(controller_never_miss, AMinuteEndingBetweenShowingAndCatchUpIsNotSkipped)
+{
+    MemoList list;
+    MemoRecord old = newMemoRecord(at(2026, 3, 2, 9, 30), italian());
+    old.kind = MemoKind::Singolo;
+    old.field(MemoField::Messaggio) = QStringLiteral("passato");
+    list.append(std::move(old));
+    MemoRecord daily = newMemoRecord(at(2026, 3, 2, 9, 59), italian());
+    daily.kind = MemoKind::Giornaliero;
+    daily.field(MemoField::Messaggio) = QStringLiteral("ogni giorno");
+    list.append(std::move(daily));
+    writeFile(base() + QStringLiteral("Memo.dat"), encodeDataFile(list));
+    clock.set(at(2026, 3, 2, 9, 59, 59, 613));
+    // Opening the window of the past Memo takes long enough for 09:59 to end.
+    presenter.afterOpen = [this] {
+        if (clock.now() < at(2026, 3, 2, 10, 0))
+            clock.set(at(2026, 3, 2, 10, 0, 0, 287));
+    };
+    start({}, false, [this](AppController &) {
+        option("cbShowOldMemo", true);
+        option("cbMonitorizzaSubito", true);
+    });
+    runIrregular(at(2026, 3, 2, 10, 0, 30));
+
+    const MemoRecord *memo = nullptr;
+    for (const MemoRecord &m : ctrl->list())
+        if (m.field(MemoField::Messaggio) == QLatin1String("ogni giorno"))
+            memo = &m;
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(firings(memo) + showings(memo), 1);
+    EXPECT_EQ(momentFromDateNumber(*parseDateNumber(memo->field(MemoField::Data))).date(), QDate(2026, 3, 3));
+}
+
 // A moment no calendar can hold (infinite, NaN, 1e300, the year 20000) is unreadable: it reads as
 // the moment of the load, is written back as that, and the Memo fires at most once.
 TEST_F(controller_never_miss, AbsurdMomentsNeverFireAtEveryTick)
