@@ -52,10 +52,10 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
 {
     // Once for a whole batch: each wake-up is a round trip to the desktop, and a catch-up of a
     // long list shows thousands of Memo at once.
-    if (!m_screenSaverWoken) {
+    if (!m_batch.screenSaverDone) {
         if (m_settings.valueForControl(ctl::cbScreenSaverStop).toBool())
             m_s.screenSaver.FermaScreenSaver();
-        m_screenSaverWoken = m_unshownDepth > 0;
+        m_batch.screenSaverDone = m_unshownDepth > 0;
     }
     QString testo = text;
     QString suono = sound;
@@ -146,14 +146,26 @@ void AppController::openWaitingAlerts()
     }
 }
 
+namespace {
+
+// A setting read once for a batch of Memo shown together (a catch-up asks for it thousands of
+// times), and each time outside one.
+template<typename T, typename Read>
+T onceForBatch(int batchDepth, std::optional<T> &kept, Read read)
+{
+    if (batchDepth == 0)
+        return read();
+    if (!kept)
+        kept = read();
+    return *kept;
+}
+
+} // namespace
+
 int AppController::maxMemoInVideo()
 {
-    // Read once per batch: a catch-up asks it for each of thousands of Memo.
-    if (m_unshownDepth == 0)
-        return m_settings.number(QStringLiteral("MaxMemoInVideo"));
-    if (!m_batchMaxInVideo)
-        m_batchMaxInVideo = m_settings.number(QStringLiteral("MaxMemoInVideo"));
-    return *m_batchMaxInVideo;
+    return onceForBatch(m_unshownDepth, m_batch.maxInVideo,
+                        [this] { return m_settings.number(QStringLiteral("MaxMemoInVideo")); });
 }
 
 AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
@@ -167,10 +179,10 @@ AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
 
 QString AppController::unshownLine(const MemoRecord &memo)
 {
-    // The marker is read once per batch, as the limit above.
-    if (m_unshownDepth == 0 || !m_batchMarker)
-        m_batchMarker = QChar(static_cast<char16_t>(m_settings.returnCharByte()));
-    const QString message = singleLineMessage(memo.field(MemoField::Messaggio), *m_batchMarker);
+    const QChar marker = onceForBatch(m_unshownDepth, m_batch.marker, [this] {
+        return QChar(static_cast<char16_t>(m_settings.returnCharByte()));
+    });
+    const QString message = singleLineMessage(memo.field(MemoField::Messaggio), marker);
     const QString &time = memo.field(MemoField::Ora);
     QString line;
     line.reserve(memo.caption.size() + 1 + time.size() + 2 + message.size());
@@ -201,9 +213,7 @@ AppController::UnshownBatch::UnshownBatch(AppController &c)
 AppController::UnshownBatch::~UnshownBatch()
 {
     if (--m_c.m_unshownDepth == 0) {
-        m_c.m_screenSaverWoken = false;
-        m_c.m_batchMaxInVideo.reset();
-        m_c.m_batchMarker.reset();
+        m_c.m_batch = {};
         m_c.flushUnshown();
     }
 }

@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -338,7 +337,7 @@ void AppController::finishStartup(bool settled)
         }
         if (m_options.backgroundLoad) {
             // The search of a long list is a step of its own: the window answers in between.
-            afterEventLoopTurn([this, monitorNow] {
+            runOnLaterTurn(this, [this, monitorNow] {
                 if (!m_closed)
                     finishStartupSearch(true, monitorNow);
             });
@@ -371,7 +370,7 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
     else if (!settled)
         emit calendarRefreshRequested(); // every search above asked for it already
     if (std::exchange(m_calendarHeld, false) && std::exchange(m_calendarOwed, false)) {
-        afterEventLoopTurn([this] {
+        runOnLaterTurn(this, [this] {
             if (!m_closed)
                 emit calendarRefreshInStepsRequested();
         });
@@ -388,20 +387,6 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
     cbNotificaPopupClick(m_settings.valueForControl(ctl::cbNotificaPopup).toBool());
     updateAutoSaveTimer();
     emit startupFinished();
-}
-
-void AppController::afterEventLoopTurn(std::function<void()> step)
-{
-    // Not a queued call: Qt delivers what is posted while it delivers posted events in the same
-    // turn, so a chain of them would hold the sockets and the input until its end. A timer runs
-    // on a later turn, once what waits now was served.
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [timer, step = std::move(step)] {
-        timer->deleteLater();
-        step();
-    });
-    timer->start(0);
 }
 
 void AppController::requestCalendarRefresh()

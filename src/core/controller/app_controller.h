@@ -401,8 +401,6 @@ private:
     void finishStartupSearch(bool settled, bool monitorNow);
     // The calendar's bold days and day view follow the list, now or once m_calendarHeld ends.
     void requestCalendarRefresh();
-    // Runs `step` on a later turn of the event loop, after the commands and input waiting now.
-    void afterEventLoopTurn(std::function<void()> step);
     void applyAutostart();
     void requestClose();
     template<typename Operation>
@@ -474,9 +472,15 @@ private:
     std::deque<std::unique_ptr<AlertSession>> m_waitingAlerts; // live alerts beyond the window limit
     QStringList m_unshown;                                     // Memo beyond it, for the summary
     int m_unshownDepth = 0;
-    bool m_screenSaverWoken = false;      // or found not wanted, for the batch running now
-    std::optional<int> m_batchMaxInVideo; // the limit of alert windows, for the batch running now
-    std::optional<QChar> m_batchMarker;   // the line-break marker, for the batch running now
+    // What the batch running now read once: the screen saver woken (or not wanted), the limit of
+    // alert windows, the line-break marker.
+    struct BatchSettings
+    {
+        bool screenSaverDone = false;
+        std::optional<int> maxInVideo;
+        std::optional<QChar> marker;
+    };
+    BatchSettings m_batch;
     bool m_countdownRunning = false;
 
     // Trust: what this user lets Memo run, and the questions about the rest.

@@ -68,4 +68,15 @@ TimerFactory &eventLoopTimers()
     return timers;
 }
 
+void runOnLaterTurn(QObject *context, std::function<void()> step)
+{
+    auto *timer = new QTimer(context);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, step = std::move(step)] {
+        timer->deleteLater();
+        step();
+    });
+    timer->start(0);
+}
+
 } // namespace vorteka

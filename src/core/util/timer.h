@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace vorteka {
 
 // A timer owned by the rule it serves: the monitor tick, a backup's minute, an alert's sound
@@ -42,5 +44,11 @@ public:
 
 // Timers on the event loop of the calling thread.
 TimerFactory &eventLoopTimers();
+
+// Runs `step` on a later turn of the event loop, once the input, commands and timers waiting now
+// were served; not at all if `context` is gone by then. A queued call would not do: Qt delivers
+// what is posted while it delivers posted events in the same turn, so a chain of queued steps
+// holds everything else until its end.
+void runOnLaterTurn(QObject *context, std::function<void()> step);
 
 } // namespace vorteka

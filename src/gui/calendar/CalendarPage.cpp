@@ -19,6 +19,7 @@
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 #include "util/prompt.h"
+#include "util/timer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -170,14 +170,7 @@ void CalendarPage::memoListChanged()
 void CalendarPage::memoListChangedInSteps()
 {
     QVCalendarChange();
-    // A timer rather than a queued call: it runs after the input and commands waiting now.
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        timer->deleteLater();
-        CalendarioClick();
-    });
-    timer->start(0);
+    runOnLaterTurn(this, [this] { CalendarioClick(); });
 }
 
 void CalendarPage::QVCalendarChange()
