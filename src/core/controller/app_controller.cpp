@@ -118,6 +118,7 @@ AppController::~AppController()
     for (const auto &session : m_alerts) {
         if (MemoRecord *memo = session->memo())
             memo->window = nullptr;
+        m_s.presenter.forgetAlert(*session);
     }
 }
 

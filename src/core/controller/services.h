@@ -116,6 +116,8 @@ public:
     virtual void openAlert(AlertSession &session) = 0;
     // The session has closed: the window goes away (with its closing animation when asked).
     virtual void closeAlert(AlertSession &session, bool animated) = 0;
+    // The session is destroyed with the program's controller: nothing of it may open later.
+    virtual void forgetAlert(AlertSession &) {}
     // Brings an open alert window to the front.
     virtual void raiseAlert(AlertSession &session) = 0;
     // Repaints an alert window and shows it without activation, size or move.

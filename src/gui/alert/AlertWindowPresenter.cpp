@@ -7,6 +7,7 @@
 #include "gui/desktop/DesktopWindows.h"
 #include "gui/postit/PostItNotes.h"
 #include "util/product.h"
+#include "util/timer.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorteka::gui {
 
@@ -45,6 +48,19 @@ AlertWindowPresenter::~AlertWindowPresenter()
 
 void AlertWindowPresenter::openAlert(AlertSession &session)
 {
+    // A window takes milliseconds to build: a batch of them (a catch-up, several Memo of one
+    // minute) opens one window a turn of the event loop, so the program answers in between.
+    if (m_openedThisTurn || !m_pending.empty()) {
+        m_pending.push_back(&session);
+        return;
+    }
+    makeWindow(session);
+}
+
+void AlertWindowPresenter::makeWindow(AlertSession &session)
+{
+    m_openedThisTurn = true;
+    runOnLaterTurn(this, [this] { nextTurn(); });
     auto *window = new TFormMemo(session, m_look ? m_look() : AlertLook{});
     m_windows.insert(&session, window);
     window->showAlert();
@@ -58,8 +74,30 @@ void AlertWindowPresenter::openAlert(AlertSession &session)
     }
 }
 
+void AlertWindowPresenter::nextTurn()
+{
+    m_openedThisTurn = false;
+    if (m_pending.empty())
+        return;
+    AlertSession *next = m_pending.front();
+    m_pending.pop_front();
+    makeWindow(*next);
+}
+
+bool AlertWindowPresenter::takePending(AlertSession &session)
+{
+    const auto it = std::find(m_pending.begin(), m_pending.end(), &session);
+    if (it == m_pending.end())
+        return false;
+    m_pending.erase(it);
+    return true;
+}
+
 void AlertWindowPresenter::closeAlert(AlertSession &session, bool animated)
 {
+    // Closed before its turn came: it never had a window, nor a notice.
+    if (takePending(session))
+        return;
     if (m_notices)
         m_notices->alertClosed(session);
     const QPointer<TFormMemo> window = m_windows.take(&session);
@@ -67,9 +105,22 @@ void AlertWindowPresenter::closeAlert(AlertSession &session, bool animated)
         window->closeByProgram(animated);
 }
 
+void AlertWindowPresenter::forgetAlert(AlertSession &session)
+{
+    takePending(session);
+}
+
+TFormMemo *AlertWindowPresenter::windowOf(AlertSession &session)
+{
+    // Asked for before its turn: it opens now.
+    if (takePending(session))
+        makeWindow(session);
+    return m_windows.value(&session);
+}
+
 void AlertWindowPresenter::raiseAlert(AlertSession &session)
 {
-    if (TFormMemo *w = m_windows.value(&session)) {
+    if (TFormMemo *w = windowOf(session)) {
         w->show();
         w->raise();
     }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 
 class QDialog;
@@ -38,6 +39,7 @@ public:
 
     void openAlert(AlertSession &session) override;
     void closeAlert(AlertSession &session, bool animated) override;
+    void forgetAlert(AlertSession &session) override;
     void raiseAlert(AlertSession &session) override;
     void redrawAlert(AlertSession &session) override;
     void showMessageBox(const QString &text, const QString &caption) override;
@@ -48,9 +50,16 @@ public:
     void redrawPostIt(MemoRecord &memo) override;
     void runShutdownCountdown(ShutdownCountdown &countdown) override;
 
-    TFormMemo *windowOf(AlertSession &session) const { return m_windows.value(&session); }
+    // The session's window; one still waiting for its turn is made now.
+    TFormMemo *windowOf(AlertSession &session);
 
 private:
+    void makeWindow(AlertSession &session);
+    void nextTurn();
+    bool takePending(AlertSession &session);
+
+    std::deque<AlertSession *> m_pending; // sessions whose window opens on a later turn
+    bool m_openedThisTurn = false;
     QHash<AlertSession *, QPointer<TFormMemo>> m_windows;
     QPointer<QDialog> m_unshown;
     QPointer<PostItNotes> m_postIts;

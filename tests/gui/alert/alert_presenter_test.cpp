@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace vorteka::test {
@@ -34,22 +36,35 @@ QList<gui::TFormMemo *> visibleAlertWindows()
     return windows;
 }
 
-// The sample alert window closes through its session, and the program's counters follow.
-TEST(AlertWindowPresenter, SampleWindowOpensAndClosesThroughItsSession)
+// A controller over the real presenter, on an empty list, started.
+struct PresenterRig
 {
-    setCurrentFormats(LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)));
-    const QString documents = freshDir(QStringLiteral("documents"));
-    writeFile(documents + QStringLiteral("/Vorteka/Memo.dat"), encodeDataFile(MemoList()));
-    FakeClock clock(makeMoment(QDate(2026, 3, 2), QTime(10, 0)));
+    PresenterRig()
+    {
+        setCurrentFormats(LocaleFormats::fromLocale(QLocale(QLocale::Italian, QLocale::Italy)));
+        const QString documents = freshDir(QStringLiteral("documents"));
+        writeFile(documents + QStringLiteral("/Vorteka/Memo.dat"), encodeDataFile(MemoList()));
+        setup.documentsFolder = documents;
+        setup.programFolder = freshDir(QStringLiteral("program"));
+        ctrl = std::make_unique<AppController>(fakes.services(clock, prompter, presenter), setup);
+        ctrl->FormCreate();
+        ctrl->TimerStarterTimer();
+    }
+
+    FakeClock clock{makeMoment(QDate(2026, 3, 2), QTime(10, 0, 0, 317))};
     ScriptedPrompter prompter;
     gui::AlertWindowPresenter presenter;
     FakePlatformServices fakes;
     ControllerSetup setup;
-    setup.documentsFolder = documents;
-    setup.programFolder = freshDir(QStringLiteral("program"));
-    AppController ctrl(fakes.services(clock, prompter, presenter), setup);
-    ctrl.FormCreate();
-    ctrl.TimerStarterTimer();
+    std::unique_ptr<AppController> ctrl;
+};
+
+// The sample alert window closes through its session, and the program's counters follow.
+TEST(AlertWindowPresenter, SampleWindowOpensAndClosesThroughItsSession)
+{
+    PresenterRig rig;
+    AppController &ctrl = *rig.ctrl;
+    gui::AlertWindowPresenter &presenter = rig.presenter;
 
     ctrl.ActTestExecute();
     const QList<gui::TFormMemo *> windows = visibleAlertWindows();
@@ -64,6 +79,36 @@ TEST(AlertWindowPresenter, SampleWindowOpensAndClosesThroughItsSession)
     close->click();
     EXPECT_EQ(ctrl.finestreAperte(), 0);
     EXPECT_FALSE(ctrl.tray().blinking);
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleAlertWindows().isEmpty(); }, 5000));
+}
+
+// Windows asked for in one turn open one a turn, and the program counts them all at once. One
+// closed before its turn never appears; one asked for by the program opens at once; none opens
+// once the controller has gone.
+TEST(AlertWindowPresenter, WindowsOfOneTurnOpenOneATurn)
+{
+    PresenterRig rig;
+    for (int i = 0; i < 4; ++i)
+        rig.ctrl->ActTestExecute();
+    EXPECT_EQ(visibleAlertWindows().size(), 1);
+    EXPECT_EQ(rig.ctrl->finestreAperte(), 4);
+    const std::vector<AlertSession *> sessions = rig.ctrl->alertSessions();
+    ASSERT_EQ(sessions.size(), 4u);
+
+    sessions[1]->closeByProgram(false);
+    EXPECT_EQ(rig.ctrl->finestreAperte(), 3);
+    ASSERT_NE(rig.presenter.windowOf(*sessions[3]), nullptr);
+    EXPECT_EQ(visibleAlertWindows().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleAlertWindows().size() == 3; }, 5000));
+    QTest::qWait(30);
+    EXPECT_EQ(visibleAlertWindows().size(), 3);
+
+    rig.ctrl->ActCloseAllMemosExecute();
+    for (int i = 0; i < 3; ++i)
+        rig.ctrl->ActTestExecute();
+    rig.ctrl->alertSessions().front()->closeByProgram(false);
+    rig.ctrl.reset();
+    QTest::qWait(50);
     EXPECT_TRUE(QTest::qWaitFor([] { return visibleAlertWindows().isEmpty(); }, 5000));
 }
 
