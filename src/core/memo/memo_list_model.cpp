@@ -34,6 +34,7 @@ QList<MemoRecord *> MemoListModel::rebuild(const Moment &now, bool noPostITDisab
     QList<MemoRecord *> postIts;
     beginResetModel();
     m_rows.clear();
+    m_rows.reserve(m_list.size());
     m_removalsAtRebuild = m_list.removals();
     const qint64 today = dayNumberOf(now.date());
     for (MemoRecord &memo : m_list) {

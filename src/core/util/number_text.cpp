@@ -21,11 +21,26 @@ QString numberToText(double value, const LocaleFormats &formats)
         return QString::number(value);
     // Made in a buffer of bytes: every Memo whose moment moves is written here, thousands of them
     // in a catch-up, and a text per step cost more than the rest of the catch-up.
-    // 15 significant digits and the decimal exponent, rounded once: "d.dddddddddddddde+XX". Qt's
-    // own conversion, whose rounding of an exact half the files written so far rely on.
-    const QByteArray scientific = QByteArray::number(std::fabs(value), 'e', kSignificantDigits - 1);
-    const char *begin = scientific.constData();
-    const char *end = begin + scientific.size();
+    // 15 significant digits and the decimal exponent, rounded once: "d.dddddddddddddde+XX".
+    char fast[48];
+    QByteArray scientific;
+    const char *begin = fast;
+    const char *end = nullptr;
+    // The standard conversion rounds correctly, but an exact half to even, where Qt's rounds it
+    // up, and the files written so far hold Qt's texts: a number whose 16th significant digit is
+    // a 5 (the only ones that can be an exact half) is left to Qt.
+    const double magnitude = std::fabs(value);
+    const auto sixteen =
+        std::to_chars(fast, fast + sizeof fast, magnitude, std::chars_format::scientific, kSignificantDigits);
+    if (sixteen.ec == std::errc() && fast[kSignificantDigits + 1] != '5') {
+        end = std::to_chars(fast, fast + sizeof fast, magnitude, std::chars_format::scientific,
+                            kSignificantDigits - 1)
+                  .ptr;
+    } else {
+        scientific = QByteArray::number(magnitude, 'e', kSignificantDigits - 1);
+        begin = scientific.constData();
+        end = begin + scientific.size();
+    }
     const char *e = std::find(begin, end, 'e');
     char digits[kSignificantDigits + 1];
     int count = 0;

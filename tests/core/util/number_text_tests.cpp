@@ -5,7 +5,9 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <cstring>
+#include <random>
 
 using namespace vorteka;
 
@@ -82,6 +84,29 @@ TEST(NumberText, ReadsEitherDecimalSeparator)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(textToNumber(c.text), c.expected);
+    }
+}
+
+// Date-time numbers of every kind of moment (whole minutes, odd milliseconds, far years) are
+// written as the general format with 15 digits writes them, rounding included.
+TEST(NumberText, DateNumbersWriteAsTheGeneralFormat)
+{
+    const LocaleFormats us = LocaleFormats::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::mt19937_64 random(20261218);
+    std::uniform_int_distribution<qint64> days(-657434, 2958465);
+    std::uniform_int_distribution<qint64> ms(0, 86399999);
+    for (int i = 0; i < 200000; ++i) {
+        const qint64 at = ms(random);
+        // Whole minutes, whole seconds and odd milliseconds, as Memo hold them.
+        const qint64 inDay = i % 3 == 0 ? at / 60000 * 60000 : i % 3 == 1 ? at / 1000 * 1000 : at;
+        const double number = static_cast<double>(days(random)) + static_cast<double>(inDay) / 86400000.0;
+        const double halfway = std::ldexp(std::floor(number * 2048.0), -11); // exact binary fractions
+        for (const double value : {number, halfway}) {
+            if (std::fabs(value) < 1e-5)
+                continue;
+            const QString expected = QString::number(value, 'g', 15);
+            ASSERT_EQ(numberToText(value, us), expected) << i;
+        }
     }
 }
 
