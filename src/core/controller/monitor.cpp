@@ -291,8 +291,9 @@ int AppController::CercaProssimoMemo(bool riordina)
     try {
         const Moment past = searchMoment(now);
         if (riordina) {
-            AllineaMemoScaduti(m_list, past, m_formats);
-            m_commands->RiordinaMemo();
+            std::vector<double> keys;
+            AllineaMemoScaduti(m_list, past, m_formats, &keys);
+            m_commands->RiordinaMemo(std::move(keys));
         }
         m_prossimo = nextDueIndex(m_list, past, marcaPostazione());
     } catch (const std::exception &) {

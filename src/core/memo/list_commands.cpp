@@ -85,10 +85,10 @@ void ListCommands::ChiudiFinestreMemo(int kind, bool disablePostIT)
     m_s.view.refreshRows();
 }
 
-void ListCommands::RiordinaMemo()
+void ListCommands::RiordinaMemo(std::vector<double> keys)
 {
     try {
-        m_s.list.RiordinaMemo();
+        m_s.list.RiordinaMemo(std::move(keys));
     } catch (const std::exception &) {
         m_s.prompter.error(ListTexts::erroreRiordino());
     }

@@ -50,7 +50,8 @@ public:
     // with `disablePostIT` a PostIT whose note is closed is disabled.
     void ChiudiFinestreMemo(int kind, bool disablePostIT);
     // RiordinaMemo: sorts the master list, then rebuilds the view.
-    void RiordinaMemo();
+    // `keys` as MemoList::RiordinaMemo takes them.
+    void RiordinaMemo(std::vector<double> keys = {});
     // AggiornaElencoFiltrato: rebuilds the view and puts the notes of PostIT Memo on screen.
     void AggiornaElencoFiltrato();
     // ImpostaFiltroTipo: sets the kind filter and rebuilds the view when it changed.

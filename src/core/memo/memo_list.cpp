@@ -82,14 +82,15 @@ void MemoList::clear()
     ++m_removals;
 }
 
-void MemoList::RiordinaMemo()
+void MemoList::RiordinaMemo(std::vector<double> keys)
 {
     // Keys are read once per row, not once per comparison: parsing dominates the sort otherwise.
+    const bool given = keys.size() == m_rows.size();
     std::vector<std::pair<double, std::unique_ptr<MemoRecord>>> keyed;
     keyed.reserve(m_rows.size());
-    for (auto &row : m_rows) {
-        const double key = sortKeyOf(*row);
-        keyed.emplace_back(key, std::move(row));
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const double key = given ? keys[i] : sortKeyOf(*m_rows[i]);
+        keyed.emplace_back(key, std::move(m_rows[i]));
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -47,8 +47,9 @@ public:
     quint64 removals() const { return m_removals; }
 
     // RiordinaMemo's sort: ascending by field 6 (unreadable reads as 0), stable, so Memo at the
-    // same moment keep their relative order.
-    void RiordinaMemo();
+    // same moment keep their relative order. `keys`, when it has a key for every row, holds
+    // sortKeyOf of each row as it stands (a pass over the list that read them already).
+    void RiordinaMemo(std::vector<double> keys = {});
 
     // TrovaMemoStessaOra: the first Memo other than the one at `skip` (-1 skips none) that is
     // enabled, neither kind 2 nor 18, not PrivatoAltrui, and whose date text and field 0 equal

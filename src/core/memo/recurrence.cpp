@@ -209,26 +209,37 @@ bool MemoPassato(double dateNumber, const Moment &now)
     return msFromDateNumber(dateNumber) < pastThresholdMs(now);
 }
 
-int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats)
+int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats,
+                       std::vector<double> *sortKeys)
 {
     const qint64 threshold = pastThresholdMs(now);
     MomentTexts texts(formats);
     int changed = 0;
+    if (sortKeys) {
+        sortKeys->clear();
+        sortKeys->reserve(static_cast<std::size_t>(list.size()));
+    }
     for (MemoRecord &memo : list) {
-        const double d = LeggiDataMemo(memo.field(MemoField::Data), now);
+        // Read once for the catch-up and the sort alike: the same reading as LeggiDataMemo's
+        // and sortKeyOf's.
+        const QString &text = memo.field(MemoField::Data);
+        const std::optional<double> read = parseDateNumber(text);
+        const double d = read ? *read : LeggiDataMemo(text, now);
+        double key = read.value_or(0.0);
         const bool past = msFromDateNumber(d) < threshold;
         if (memo.kind == MemoKind::Singolo && past) {
             memo.kind = MemoKind::Scaduto;
             ++changed;
-            continue;
+        } else if (past && !neverMoves(memo.kind) && periodOf(memo).hasPeriod()) {
+            const double next = firstOccurrenceFrom(memo, d, threshold);
+            if (next != d) {
+                texts.setMoment(memo, next);
+                key = sortKeyOf(memo); // the text written, as a later sort would read it
+                ++changed;
+            }
         }
-        if (!past || neverMoves(memo.kind) || !periodOf(memo).hasPeriod())
-            continue;
-        const double next = firstOccurrenceFrom(memo, d, threshold);
-        if (next != d) {
-            texts.setMoment(memo, next);
-            ++changed;
-        }
+        if (sortKeys)
+            sortKeys->push_back(key);
     }
     return changed;
 }

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace vorteka {
 
 struct LocaleFormats;
@@ -48,7 +50,10 @@ bool MemoPassato(double dateNumber, const Moment &now);
 // AllineaMemoScaduti: the catch-up over the whole list. A past single Memo becomes "Scaduto"; a
 // past recurring Memo moves to its first occurrence that is not past (date text, fields 0, 1 and
 // 6 rewritten). Returns the number of Memo changed.
-int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats);
+// `sortKeys`, when given, receives sortKeyOf of every Memo as the catch-up leaves it, in the
+// list's order: MemoList::RiordinaMemo then reads no moment again.
+int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats,
+                       std::vector<double> *sortKeys = nullptr);
 
 // MemoNelGiorno: whether the Memo has an occurrence on `day` (never computed backwards).
 bool MemoNelGiorno(const MemoRecord &memo, const QDate &day, const Moment &now);

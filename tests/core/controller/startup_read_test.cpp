@@ -193,6 +193,84 @@ TEST_F(controller_startup_read, AWriteInProgressAtTheTakeOverIsWaitedFor)
               (QStringList{QStringLiteral("vecchio"), QStringLiteral("dal terminale")}));
 }
 
+// A list long out of date: its steps (the past Memo shown, the catch-up, the search) run on turns
+// of their own, and a Memo handed over on any turn between them neither moves a past Memo on
+// unseen nor leaves the list out of order. The Memo of a coming minute still fires.
+TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
+{
+    MemoList list;
+    const struct
+    {
+        int kind;
+        Moment moment;
+        QString message;
+    } stale[] = {
+        {MemoKind::Giornaliero, at(2026, 2, 20, 8, 15), QStringLiteral("ogni giorno")},
+        {MemoKind::Settimanale, at(2026, 1, 5, 9, 0), QStringLiteral("ogni settimana")},
+        {MemoKind::Singolo, at(2026, 3, 1, 7, 0), QStringLiteral("passato")},
+        {MemoKind::Singolo, at(2026, 3, 2, 10, 5), QStringLiteral("tra poco")},
+        {MemoKind::Mensile, at(2025, 11, 2, 10, 3), QStringLiteral("ogni mese")},
+    };
+    // Latest first: the file is not in time order either.
+    for (auto it = std::rbegin(stale); it != std::rend(stale); ++it) {
+        MemoRecord memo = newMemoRecord(it->moment, italian());
+        memo.kind = it->kind;
+        memo.field(MemoField::Messaggio) = it->message;
+        list.append(std::move(memo));
+    }
+    writeFile(dataFile(), encodeDataFile(list));
+    startReading();
+    option("cbShowOldMemo", true);
+    option("cbMonitorizzaSubito", true);
+    waitForTheRead();
+
+    MemoChannel channel(*ctrl, clock);
+    int handed = 0;
+    for (int turn = 0; turn < 500 && finished == 0; ++turn) {
+        QCoreApplication::processEvents();
+        if (ctrl->listLoaded() && handed < 4) {
+            EXPECT_EQ(channel(encodeMemoAdd(request(QStringLiteral("consegnato %1").arg(++handed)))), 1);
+        }
+    }
+    ASSERT_EQ(finished, 1);
+    runIrregular(at(2026, 3, 2, 10, 6, 30));
+
+    auto find = [this](const QString &message) -> const MemoRecord * {
+        for (const MemoRecord &memo : ctrl->list())
+            if (memo.field(MemoField::Messaggio) == message)
+                return &memo;
+        return nullptr;
+    };
+    const struct
+    {
+        QString message;
+        int showings;
+        int firings;
+        Moment next;
+    } expected[] = {
+        {QStringLiteral("ogni giorno"), 1, 0, at(2026, 3, 3, 8, 15)},
+        {QStringLiteral("ogni settimana"), 1, 0, at(2026, 3, 9, 9, 0)},
+        {QStringLiteral("passato"), 1, 0, at(2026, 3, 1, 7, 0)},
+        {QStringLiteral("tra poco"), 0, 1, at(2026, 3, 2, 10, 5)},
+        {QStringLiteral("ogni mese"), 1, 0, at(2026, 4, 2, 10, 3)},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.message.toStdString());
+        const MemoRecord *memo = find(e.message);
+        ASSERT_TRUE(memo);
+        EXPECT_EQ(showings(memo), e.showings);
+        EXPECT_EQ(firings(memo), e.firings);
+        EXPECT_EQ(momentFromDateNumber(*parseDateNumber(memo->field(MemoField::Data))), e.next);
+    }
+    EXPECT_EQ(find(QStringLiteral("passato"))->kind, MemoKind::Scaduto);
+    EXPECT_GE(handed, 3); // one before each step after the read
+    for (int i = 1; i <= handed; ++i)
+        EXPECT_TRUE(find(QStringLiteral("consegnato %1").arg(i)));
+    // In time order, as every search leaves it.
+    for (int i = 1; i < ctrl->list().size(); ++i)
+        EXPECT_LE(sortKeyOf(*ctrl->list().at(i - 1)), sortKeyOf(*ctrl->list().at(i)));
+}
+
 TEST_F(controller_startup_read, LeavingDuringTheReadWritesNothing)
 {
     writeList({QStringLiteral("primo")});

@@ -150,6 +150,31 @@ TEST(Recurrence, MemoPassatoUsesTheStartOfTheCurrentMinute)
             << c.now.toString(Qt::ISODateWithMs).toStdString();
 }
 
+// The keys a catch-up hands to the sort are the moments as the list reads them afterwards:
+// unreadable and empty texts first, moved Memo at the moment written, not the one computed.
+TEST(CatchUp, ItsSortKeysAreTheMomentsAsWritten)
+{
+    const Moment now = at(2026, 3, 18, 9, 0, 20, 613);
+    MemoList list;
+    list.append(memoAt(MemoKind::Giornaliero, at(2026, 3, 1, 9, 0, 0, 1)));
+    list.append(memoAt(MemoKind::Singolo, at(2026, 3, 17, 9, 0)));
+    list.append(memoAt(MemoKind::Settimanale, at(2026, 3, 18, 9, 0)));
+    list.append(memoAt(MemoKind::Mensile, at(2026, 4, 2, 7, 45)));
+    MemoRecord garbage = memoAt(MemoKind::Giornaliero, at(2026, 3, 1));
+    garbage.field(MemoField::Data) = "domani";
+    list.append(garbage);
+    MemoRecord empty = memoAt(MemoKind::Singolo, at(2026, 3, 1));
+    empty.field(MemoField::Data).clear();
+    list.append(empty);
+    list.append(memoAt(MemoKind::Giornaliero, at(2026, 3, 17, 8, 59, 59, 999)));
+
+    std::vector<double> keys;
+    AllineaMemoScaduti(list, now, italian(), &keys);
+    ASSERT_EQ(keys.size(), static_cast<std::size_t>(list.size()));
+    for (int i = 0; i < list.size(); ++i)
+        EXPECT_EQ(keys[static_cast<std::size_t>(i)], sortKeyOf(*list.at(i))) << i;
+}
+
 TEST(CatchUp, MovesRecurringMemoToTheirFirstOccurrenceThatIsNotPast)
 {
     const Moment now = at(2026, 3, 18, 9, 0, 20);
