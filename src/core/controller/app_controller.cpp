@@ -337,15 +337,32 @@ void AppController::finishStartup(bool settled)
             // Start-up goes on whatever happened here.
         }
         if (m_options.backgroundLoad) {
-            // The search of a long list is a step of its own: the window answers in between.
+            // A long list's catch-up and its search are steps of their own: the window answers
+            // in between.
             runOnLaterTurn(this, [this, monitorNow] {
-                if (!m_closed)
-                    finishStartupSearch(true, monitorNow);
+                if (m_closed)
+                    return;
+                catchUpStartupList();
+                runOnLaterTurn(this, [this, monitorNow] {
+                    if (!m_closed)
+                        finishStartupSearch(true, monitorNow);
+                });
             });
             return;
         }
     }
     finishStartupSearch(settled, monitorNow);
+}
+
+void AppController::catchUpStartupList()
+{
+    // What the search that follows would do first: the past Memo move on, judged as any search
+    // judges them. The list is put in order by that search, and any search that runs in between
+    // (a command) catches up and sorts by itself; the tick does not run before that search.
+    try {
+        AllineaMemoScaduti(m_list, searchMoment(m_s.clock.now()), m_formats);
+    } catch (const std::exception &) {
+    }
 }
 
 void AppController::finishStartupSearch(bool settled, bool monitorWanted)

@@ -398,6 +398,7 @@ private:
     void continueStartup();
     void loadStartupList(StartupRead *read);
     void finishStartup(bool settled);
+    void catchUpStartupList();
     void finishStartupSearch(bool settled, bool monitorNow);
     // The calendar's bold days and day view follow the list, now or once m_calendarHeld ends.
     void requestCalendarRefresh();

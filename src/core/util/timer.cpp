@@ -76,7 +76,9 @@ void runOnLaterTurn(QObject *context, std::function<void()> step)
         timer->deleteLater();
         step();
     });
-    timer->start(0);
+    // A millisecond, not zero: the event loop then looks at its sockets before the timer is due.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->start(1);
 }
 
 } // namespace vorteka

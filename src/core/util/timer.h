@@ -48,7 +48,8 @@ TimerFactory &eventLoopTimers();
 // Runs `step` on a later turn of the event loop, once the input, commands and timers waiting now
 // were served; not at all if `context` is gone by then. A queued call would not do: Qt delivers
 // what is posted while it delivers posted events in the same turn, so a chain of queued steps
-// holds everything else until its end.
+// holds everything else until its end. Nor would a zero timer: it ran before a command that came
+// in during the step before it, so a command waited for two steps.
 void runOnLaterTurn(QObject *context, std::function<void()> step);
 
 } // namespace vorteka

@@ -193,9 +193,9 @@ TEST_F(controller_startup_read, AWriteInProgressAtTheTakeOverIsWaitedFor)
               (QStringList{QStringLiteral("vecchio"), QStringLiteral("dal terminale")}));
 }
 
-// A list long out of date: its steps (the past Memo shown, the catch-up with the search) run on
-// turns of their own, and a Memo handed over on any turn between them neither moves a past Memo
-// on unseen nor leaves the list out of order. The Memo of a coming minute still fires.
+// A list long out of date: its steps (the past Memo shown, the catch-up, the search) run on turns
+// of their own, and a Memo handed over on any turn between them neither moves a past Memo on
+// unseen nor leaves the list out of order. The Memo of a coming minute still fires.
 TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
 {
     MemoList list;
@@ -226,8 +226,9 @@ TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
 
     MemoChannel channel(*ctrl, clock);
     int handed = 0;
-    for (int turn = 0; turn < 500 && finished == 0; ++turn) {
-        QCoreApplication::processEvents();
+    const QDeadlineTimer deadline(20000);
+    while (finished == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (ctrl->listLoaded() && handed < 4) {
             EXPECT_EQ(channel(encodeMemoAdd(request(QStringLiteral("consegnato %1").arg(++handed)))), 1);
         }
@@ -263,7 +264,7 @@ TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
         EXPECT_EQ(momentFromDateNumber(*parseDateNumber(memo->field(MemoField::Data))), e.next);
     }
     EXPECT_EQ(find(QStringLiteral("passato"))->kind, MemoKind::Scaduto);
-    EXPECT_GE(handed, 2); // one before each step after the read
+    EXPECT_GE(handed, 3); // one before each step after the read
     for (int i = 1; i <= handed; ++i)
         EXPECT_TRUE(find(QStringLiteral("consegnato %1").arg(i)));
     // In time order, as every search leaves it.
