@@ -415,6 +415,7 @@ void AppController::MostraMemoScaduti()
     const bool hideDisabled = noPostITDisabilitati();
     const UnshownBatch unshown(*this);
     m_pastShownAt = now;
+    const qint64 pastBefore = pastThresholdMs(now); // as MemoPassato judges, once for the list
     try {
         // Positions, not iterators: showing a Memo never changes the list, but stay safe.
         for (int i = 0; i < m_list.size(); ++i) {
@@ -426,7 +427,8 @@ void AppController::MostraMemoScaduti()
                     raiseWindow(*memo);
                 else if (memo->enabled || !hideDisabled)
                     ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
-            } else if (memo->enabled && MemoPassato(LeggiDataMemo(memo->field(MemoField::Data), now), now)) {
+            } else if (memo->enabled &&
+                       msFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now)) < pastBefore) {
                 ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
                 ++m_dataState.ModificheDB;
             }

@@ -193,10 +193,12 @@ std::optional<double> parseDateNumber(const QString &text)
 
 double LeggiDataMemo(const QString &text, const Moment &now)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
+    // Read first: a blank text is never a number, and the lists read every Memo's moment often
+    // enough that a trimmed copy of each one showed.
     if (const std::optional<double> value = parseDateNumber(text))
         return *value;
+    if (text.trimmed().isEmpty())
+        return 0.0;
     return dateNumberFromMoment(now);
 }
 
