@@ -40,6 +40,19 @@ void BM_EncodeDataFile(benchmark::State &state)
 }
 BENCHMARK(BM_EncodeDataFile)->Apply(sizes);
 
+// The same list once sorted: its records were made in no order of time, so the walk jumps around
+// memory, as after a list imported or caught up.
+void BM_EncodeSortedList(benchmark::State &state)
+{
+    MemoList list = mixedList(static_cast<int>(state.range(0)));
+    list.RiordinaMemo();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeDataFile(list));
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EncodeSortedList)->Apply(sizes);
+
 // The reader over the file's bytes, every Memo made a record.
 void BM_ParseDataFile(benchmark::State &state)
 {
