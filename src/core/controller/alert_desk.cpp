@@ -332,7 +332,6 @@ bool AppController::deleteMemoFromAlert(MemoRecord &memo)
         return false;
     m_list.remove(&memo);
     CercaProssimoMemo(true);
-    emit calendarRefreshRequested();
     saveDataFile();
     m_shared->release();
     return true;
@@ -366,7 +365,6 @@ bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
         m_approved.add(ApprovedCommands::shutdownEntry(again));
     m_list.append(std::move(again));
     CercaProssimoMemo(true);
-    emit calendarRefreshRequested();
     saveDataFile();
     m_shared->release();
     return true;

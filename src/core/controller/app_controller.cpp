@@ -369,8 +369,6 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
 {
     // Not when the user switched it on meanwhile: the command would switch it off again.
     const bool monitorNow = monitorWanted && !m_monitoring;
-    // A long list's calendar costs as much as its search: the window answers in between.
-    m_calendarHeld = settled && m_options.backgroundLoad;
     if (settled) {
         if (!monitorNow)
             CercaProssimoMemo(true);
@@ -387,12 +385,6 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
         ActMonitoraggioExecute();
     else if (!settled)
         emit calendarRefreshRequested(); // every search above asked for it already
-    if (std::exchange(m_calendarHeld, false) && std::exchange(m_calendarOwed, false)) {
-        runOnLaterTurn(this, [this] {
-            if (!m_closed)
-                emit calendarRefreshInStepsRequested();
-        });
-    }
     const Moment now = m_s.clock.now();
     NotificaFestivita(m_settings.valueForControl(ctl::cbNotificaFestivi).toBool(), now.date());
     if (m_settings.valueForControl(ctl::cbImpegniOggi).toBool())
@@ -409,11 +401,16 @@ void AppController::finishStartupSearch(bool settled, bool monitorWanted)
 
 void AppController::requestCalendarRefresh()
 {
-    if (m_calendarHeld) {
-        m_calendarOwed = true;
+    // A long list's calendar (bold days, the planner's week) costs as much as the search that
+    // asks for it, and a command often searches more than once: the calendar follows once, on
+    // turns of its own, so that the window and the commands answer in between.
+    if (std::exchange(m_calendarDue, true))
         return;
-    }
-    emit calendarRefreshRequested();
+    runOnLaterTurn(this, [this] {
+        m_calendarDue = false;
+        if (!m_closed)
+            emit calendarRefreshInStepsRequested();
+    });
 }
 
 void AppController::PrimoAvvio()

@@ -302,7 +302,7 @@ public:
     void approveMemoActions(const MemoRecord &memo);
     const ApprovedCommands &approvedCommands() const { return m_approved; }
     void addPendingChange() override { ++m_dataState.ModificheDB; }
-    void refreshCalendar() override { emit calendarRefreshRequested(); }
+    void refreshCalendar() override { requestCalendarRefresh(); }
     void setTicking(bool on) override { setRefreshActive(on); }
     bool noPostITDisabilitati() const override;
 
@@ -345,8 +345,8 @@ signals:
     void minimiseRequested();
     void calendarTodayRequested(const QDate &today);
     void calendarRefreshRequested();
-    // The same after start-up's search of a long list: the bold days and the day view may come on
-    // turns of their own.
+    // The same for a list that changed: the bold days and the day view may come on turns of their
+    // own.
     void calendarRefreshInStepsRequested();
     void scrollToMemoRequested(vorteka::MemoRecord *memo);
     void agendaRequested();
@@ -400,7 +400,8 @@ private:
     void finishStartup(bool settled);
     void catchUpStartupList();
     void finishStartupSearch(bool settled, bool monitorNow);
-    // The calendar's bold days and day view follow the list, now or once m_calendarHeld ends.
+    // The calendar's bold days and day view follow the list on later turns, once for all the
+    // changes of a turn.
     void requestCalendarRefresh();
     void applyAutostart();
     void requestClose();
@@ -458,9 +459,7 @@ private:
     std::unique_ptr<Timer> m_starterTimer;
     std::unique_ptr<StartupRead> m_startupRead; // the data file being read at start-up
     bool m_startupRestPending = false;          // what follows the read has yet to run
-    // While set, a search asks for the calendar once it is over, as a step of its own.
-    bool m_calendarHeld = false;
-    bool m_calendarOwed = false;
+    bool m_calendarDue = false;                 // the calendar follows the list on a later turn
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;

@@ -138,7 +138,6 @@ bool AppController::reloadDataFile()
 void AppController::rebuildViews()
 {
     CercaProssimoMemo(true);
-    emit calendarRefreshRequested();
 }
 
 void AppController::showSyncPanel(bool on)

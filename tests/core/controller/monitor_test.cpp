@@ -2,6 +2,8 @@
 
 #include "memo/recurrence.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 using namespace vorteka;
@@ -223,6 +225,34 @@ TEST_F(controller_monitor, TickSavesPendingChanges)
     auto contents = readDataFile(path, DataFileReadOptions{italian(), clock.now()});
     ASSERT_TRUE(contents.has_value());
     EXPECT_EQ(contents->memos.size(), 1);
+}
+
+// A tick that fires several Memo searches after each: the calendar (which may cost as much as a
+// search) follows once, after the turn, not inside it.
+TEST_F(controller_monitor, TheCalendarFollowsOnceAfterTheTurnThatChangedTheList)
+{
+    start();
+    int plain = 0;
+    int inSteps = 0;
+    QObject::connect(ctrl.get(), &AppController::calendarRefreshRequested, [&plain] { ++plain; });
+    QObject::connect(ctrl.get(), &AppController::calendarRefreshInStepsRequested, [&inSteps] { ++inSteps; });
+    QCoreApplication::processEvents();
+    plain = inSteps = 0;
+
+    add(MemoKind::Giornaliero, at(2026, 3, 2, 10, 30));
+    add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30));
+    clock.set(at(2026, 3, 2, 10, 30, 7));
+    ctrl->tick();
+    ctrl->CercaProssimoMemo(true);
+    EXPECT_EQ(plain + inSteps, 0);
+
+    const QDeadlineTimer deadline(5000);
+    while (inSteps == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    EXPECT_EQ(inSteps, 1);
+    EXPECT_EQ(plain, 0);
 }
 
 struct TipCase

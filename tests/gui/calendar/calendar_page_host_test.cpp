@@ -54,11 +54,11 @@ TEST_F(CalendarPageHostTest, EveryChangeOfTheListMarksTheBoldDaysAgain)
     MemoRecord *memo = add(MemoKind::Singolo, makeMoment(QDate(2026, 3, 20), QTime(9, 0)), "Dentista");
     EXPECT_FALSE(cal->GetBoldDays(20));
     ctrl->CercaProssimoMemo(true); // as every command that changes the list ends
-    EXPECT_TRUE(cal->GetBoldDays(20));
+    EXPECT_TRUE(settleUntil([cal] { return cal->GetBoldDays(20); }));
 
     ctrl->list().remove(memo);
     ctrl->CercaProssimoMemo(true);
-    EXPECT_FALSE(cal->GetBoldDays(20));
+    EXPECT_TRUE(settleUntil([cal] { return !cal->GetBoldDays(20); }));
 }
 
 TEST_F(CalendarPageHostTest, SpaceBarOnTheDayListSearchesWithCatchUpAndCountsAChange)
@@ -79,13 +79,13 @@ TEST_F(CalendarPageHostTest, SpaceBarOnTheDayListSearchesWithCatchUpAndCountsACh
     lv->setFocus();
     lv->setCurrentItem(lv->topLevelItem(0));
     vorteka::test::pressKey(lv, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    settle();
+    // The page follows on later turns: the weekly Memo leaves today's list and its new day is bold.
+    settleUntil([&] { return lv->topLevelItemCount() == 1 && page->calendar()->GetBoldDays(9); });
 
     EXPECT_TRUE(weekly->enabled);
     EXPECT_EQ(momentOf(weekly), makeMoment(QDate(2026, 3, 9), QTime(9, 0)));
     EXPECT_EQ(ctrl->dataState().ModificheDB, pendingBefore + 1);
     EXPECT_EQ(ctrl->prossimoMemo(), ctrl->list().indexOf(later));
-    // The page followed: the weekly Memo left today's list and its new day is bold.
     EXPECT_EQ(lv->topLevelItemCount(), 1);
     EXPECT_TRUE(page->calendar()->GetBoldDays(9));
 }
