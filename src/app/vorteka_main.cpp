@@ -40,6 +40,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
@@ -213,9 +214,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
     return controller.exitCode();
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int runMain(int argc, char *argv[])
 {
     // Answered before any window system is touched, so they work on a bare terminal.
     for (int i = 1; i < argc; ++i) {
@@ -271,4 +270,17 @@ int main(int argc, char *argv[])
             QCoreApplication::translate("VortekaMain", "Inizializzazione di Vorteka fallita."));
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int code = runMain(argc, argv);
+    // Everything is saved, closed and handed over by now. What is left are the libraries' own
+    // static objects, and among them the sound library's engine, whose teardown races with its
+    // own thread: a program ended that way (a logout's SIGTERM, say) now and then crashed on its
+    // way out. The process ends here instead.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
