@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 using namespace vorteka;
@@ -84,6 +86,28 @@ BENCHMARK(BM_CatchUpMonthly)
     ->ArgsProduct({{kSmallList, 10000, kLargeList}, {0, 100}})
     ->ArgNames({"memos", "years_ago"})
     ->Unit(benchmark::kMillisecond);
+
+// What the search after each change (an added Memo, a firing) pays on a list caught up and sorted
+// at start-up: the catch-up finds nothing to move, and reads every moment for the sort that
+// follows. The records and their moments were made in another order than the one walked.
+void BM_SearchAfterAChange(benchmark::State &state)
+{
+    MemoList list = peerMixList(static_cast<int>(state.range(0)));
+    std::vector<double> keys;
+    AllineaMemoScaduti(list, kNow, italianFormats(), &keys);
+    list.RiordinaMemo(std::move(keys));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AllineaMemoScaduti(list, kNow, italianFormats(), &keys));
+        list.RiordinaMemo(std::move(keys));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SearchAfterAChange)
+    ->RangeMultiplier(10)
+    ->Range(kSmallList, kLargeList)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The agenda of the next `days` days over the mixed list. Its lines grow with the list and with
 // the period (a daily Memo gives a line a day), so each period is fitted on its own.

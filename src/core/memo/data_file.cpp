@@ -261,30 +261,20 @@ QByteArray encodeDataFile(const MemoList &list)
     appendLine(out, kSignature19);
     appendLine(out, QString::number(list.size()));
     appendLine(out, kClosingLine);
-    // A list read in no order lies in memory in another order than it is walked: each record and
-    // its texts are asked for a few Memo ahead, so that the walk does not wait for each in turn.
-    auto prefetchRecord = [&list](int i) {
-        if (i < list.size()) {
-            const char *record = reinterpret_cast<const char *>(list.at(i));
-            for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
-                __builtin_prefetch(record + at);
-        }
-    };
+    // Each record and its texts are asked for a few Memo ahead (a sorted list is walked out of
+    // its order in memory).
     auto prefetchTexts = [&list](int i) {
-        if (i < list.size()) {
-            const MemoRecord &memo = *list.at(i);
-            __builtin_prefetch(memo.field(MemoField::Data).constData());
-            for (const int field : kFieldsV19)
-                __builtin_prefetch(memo.field(field).constData());
-        }
+        list.prefetchField(i, MemoField::Data);
+        for (const int field : kFieldsV19)
+            list.prefetchField(i, field);
     };
-    for (int i = 0; i < std::min(list.size(), 8); ++i)
-        prefetchRecord(i);
-    for (int i = 0; i < std::min(list.size(), 4); ++i)
+    for (int i = 0; i < std::min(list.size(), MemoList::kRecordsAhead); ++i)
+        list.prefetchRecord(i);
+    for (int i = 0; i < std::min(list.size(), MemoList::kTextsAhead); ++i)
         prefetchTexts(i);
     for (int i = 0; i < list.size(); ++i) {
-        prefetchRecord(i + 8);
-        prefetchTexts(i + 4);
+        list.prefetchRecord(i + MemoList::kRecordsAhead);
+        prefetchTexts(i + MemoList::kTextsAhead);
         const MemoRecord &memo = *list.at(i);
         appendLine(out, memo.enabled ? u"1" : u"0");
         appendLine(out, QString::number(memo.kind));

@@ -61,6 +61,21 @@ void MemoList::takeAll(MemoList &from)
     from.clear();
 }
 
+void MemoList::prefetchRecord(int index) const
+{
+    if (index < 0 || index >= size())
+        return;
+    const char *record = reinterpret_cast<const char *>(m_rows[static_cast<std::size_t>(index)].get());
+    for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
+        __builtin_prefetch(record + at);
+}
+
+void MemoList::prefetchField(int index, int field) const
+{
+    if (index >= 0 && index < size())
+        __builtin_prefetch(m_rows[static_cast<std::size_t>(index)]->field(field).constData());
+}
+
 void MemoList::removeAt(int index)
 {
     m_rows.erase(m_rows.begin() + index);

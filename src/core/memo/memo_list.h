@@ -46,6 +46,15 @@ public:
     // that their pointers may be stale until they rebuild.
     quint64 removals() const { return m_removals; }
 
+    // A list read or caught up in no order lies in memory in another order than it is walked: a
+    // long walk asks for the record a few rows ahead (kRecordsAhead), and for the texts it will
+    // read of a nearer one (kTextsAhead), so that it does not wait for each in turn. Rows past the
+    // end are ignored.
+    static constexpr int kRecordsAhead = 8;
+    static constexpr int kTextsAhead = 4;
+    void prefetchRecord(int index) const;
+    void prefetchField(int index, int field) const;
+
     // RiordinaMemo's sort: ascending by field 6 (unreadable reads as 0), stable, so Memo at the
     // same moment keep their relative order. `keys`, when it has a key for every row, holds
     // sortKeyOf of each row as it stands (a pass over the list that read them already).

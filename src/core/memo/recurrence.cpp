@@ -219,7 +219,14 @@ int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &f
         sortKeys->clear();
         sortKeys->reserve(static_cast<std::size_t>(list.size()));
     }
-    for (MemoRecord &memo : list) {
+    for (int i = 0; i < std::min(list.size(), MemoList::kRecordsAhead); ++i)
+        list.prefetchRecord(i);
+    for (int i = 0; i < std::min(list.size(), MemoList::kTextsAhead); ++i)
+        list.prefetchField(i, MemoField::Data);
+    for (int i = 0; i < list.size(); ++i) {
+        list.prefetchRecord(i + MemoList::kRecordsAhead);
+        list.prefetchField(i + MemoList::kTextsAhead, MemoField::Data);
+        MemoRecord &memo = list[i];
         // Read once for the catch-up and the sort alike: the same reading as LeggiDataMemo's
         // and sortKeyOf's.
         const QString &text = memo.field(MemoField::Data);
