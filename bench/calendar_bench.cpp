@@ -3,34 +3,48 @@
 #include "bench_lists.h"
 #include "calendar/calendar_memos.h"
 #include "memo/memo_record.h"
+#include "memo/recurrence.h"
 #include "util/date_number.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 using namespace vorteka;
 using namespace vorteka::bench;
 
 namespace {
 
+// range(1) == 1: the list caught up and sorted, as the program holds it after start-up; its
+// records lie in memory in another order than the list's.
+MemoList listFor(const benchmark::State &state)
+{
+    MemoList list = mixedList(static_cast<int>(state.range(0)));
+    if (state.range(1) == 1) {
+        std::vector<double> keys;
+        AllineaMemoScaduti(list, kNow, italianFormats(), &keys);
+        list.RiordinaMemo(std::move(keys));
+    }
+    return list;
+}
+
 void BM_BoldDaysOfMonth(benchmark::State &state)
 {
-    const MemoList list = mixedList(static_cast<int>(state.range(0)));
+    const MemoList list = listFor(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(boldDaysOfMonth(list, kNow.date().year(), kNow.date().month(), {}, kNow));
-    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BoldDaysOfMonth)
-    ->RangeMultiplier(10)
-    ->Range(kSmallList, kLargeList)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->ArgsProduct({{kSmallList, 10000, kLargeList}, {0, 1}})
+    ->ArgNames({"memos", "sorted"})
+    ->Unit(benchmark::kMillisecond);
 
 // What the planner's week view asks of the core for each of its seven columns: the Memo of the
 // day, then each item's text, caption and start time.
 void BM_PlannerWeek(benchmark::State &state)
 {
-    const MemoList list = mixedList(static_cast<int>(state.range(0)));
+    const MemoList list = listFor(state);
     const QDate monday = mondayOf(kNow.date());
     qint64 items = 0;
     for (auto _ : state) {
@@ -49,14 +63,12 @@ void BM_PlannerWeek(benchmark::State &state)
         }
     }
     state.counters["items"] = static_cast<double>(items);
-    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlannerWeek)
-    ->RangeMultiplier(10)
-    ->Range(kSmallList, kLargeList)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->ArgsProduct({{kSmallList, 10000, kLargeList}, {0, 1}})
+    ->ArgNames({"memos", "sorted"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

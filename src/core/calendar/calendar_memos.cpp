@@ -79,8 +79,9 @@ QList<QList<int>> memosOnDays(const MemoList &list, const QDate &first, int coun
     const qint64 firstDay = dayNumberOf(first);
     // Per day: (time of day in ms, list position); the key is read once per Memo, not per comparison.
     std::vector<std::vector<std::pair<qint64, int>>> found(static_cast<std::size_t>(count));
-    for (int i = 0; i < list.size(); ++i) {
-        const MemoRecord &memo = *list.at(i);
+    int i = -1;
+    for (const MemoRecord &memo : list) {
+        ++i;
         if (memo.kind == MemoKind::PostIT || memo.kind == MemoKind::Sconosciuto || !filter.accepts(memo))
             continue;
         const double moment = LeggiDataMemo(memo.field(MemoField::Data), now);

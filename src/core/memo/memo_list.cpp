@@ -61,13 +61,11 @@ void MemoList::takeAll(MemoList &from)
     from.clear();
 }
 
+// Out of line on purpose: inlined into a long loop, GCC has been seen to drop the prefetches.
 void MemoList::prefetchRecord(int index) const
 {
-    if (index < 0 || index >= size())
-        return;
-    const char *record = reinterpret_cast<const char *>(m_rows[static_cast<std::size_t>(index)].get());
-    for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
-        __builtin_prefetch(record + at);
+    if (index >= 0 && index < size())
+        prefetchRecordAt(m_rows.cbegin() + index);
 }
 
 void MemoList::prefetchField(int index, int field) const

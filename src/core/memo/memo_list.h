@@ -2,6 +2,7 @@
 
 #include "memo/memo_record.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,19 +67,26 @@ public:
     int TrovaMemoStessaOra(int skip, const Moment &moment, const QString &marcaPostazione,
                            const LocaleFormats &formats) const;
 
-    // Iteration over the records.
+    // Iteration over the records. A walk asks for the records and their moments ahead of it, as
+    // prefetchRecord and prefetchField do.
     class const_iterator
     {
     public:
         using Base = std::vector<std::unique_ptr<MemoRecord>>::const_iterator;
-        explicit const_iterator(Base it)
+        const_iterator(Base it, Base end)
             : m_it(it)
+            , m_end(end)
         {}
         MemoRecord &operator*() const { return **m_it; }
         MemoRecord *operator->() const { return m_it->get(); }
         const_iterator &operator++()
         {
             ++m_it;
+            const auto left = m_end - m_it;
+            if (left > kRecordsAhead)
+                prefetchRecordAt(m_it + kRecordsAhead);
+            if (left > kTextsAhead)
+                __builtin_prefetch((m_it + kTextsAhead)->get()->field(MemoField::Data).constData());
             return *this;
         }
         bool operator==(const const_iterator &other) const { return m_it == other.m_it; }
@@ -86,11 +94,26 @@ public:
 
     private:
         Base m_it;
+        Base m_end;
     };
-    const_iterator begin() const { return const_iterator(m_rows.cbegin()); }
-    const_iterator end() const { return const_iterator(m_rows.cend()); }
+    const_iterator begin() const
+    {
+        for (auto it = m_rows.cbegin(); it != m_rows.cend() && it - m_rows.cbegin() < kRecordsAhead; ++it)
+            prefetchRecordAt(it);
+        for (int i = 0; i < std::min(size(), kTextsAhead); ++i)
+            prefetchField(i, MemoField::Data);
+        return const_iterator(m_rows.cbegin(), m_rows.cend());
+    }
+    const_iterator end() const { return const_iterator(m_rows.cend(), m_rows.cend()); }
 
 private:
+    static void prefetchRecordAt(std::vector<std::unique_ptr<MemoRecord>>::const_iterator row)
+    {
+        const char *record = reinterpret_cast<const char *>(row->get());
+        for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
+            __builtin_prefetch(record + at);
+    }
+
     std::vector<std::unique_ptr<MemoRecord>> m_rows;
     quint64 m_removals = 0;
 };
