@@ -97,17 +97,48 @@ void MemoList::clear()
 
 void MemoList::RiordinaMemo(std::vector<double> keys)
 {
+    const std::size_t n = m_rows.size();
     // Keys are read once per row, not once per comparison: parsing dominates the sort otherwise.
-    const bool given = keys.size() == m_rows.size();
-    std::vector<std::pair<double, std::unique_ptr<MemoRecord>>> keyed;
-    keyed.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const double key = given ? keys[i] : sortKeyOf(*m_rows[i]);
-        keyed.emplace_back(key, std::move(m_rows[i]));
+    if (keys.size() != n) {
+        keys.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keys[i] = sortKeyOf(*m_rows[i]);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
+    // The list is sorted after every change, so it mostly holds a few runs in order (a Memo
+    // added at the end, those a firing moved on): the runs are merged, a pass for each doubling,
+    // instead of sorting the whole list again. Merging neighbours keeps equal keys in order.
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 1; i < n; ++i)
+        if (keys[i] < keys[i - 1])
+            runs.push_back(i);
+    if (runs.size() == 1)
+        return;
+    runs.push_back(n);
+    std::vector<std::pair<double, std::unique_ptr<MemoRecord>>> keyed;
+    keyed.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keyed.emplace_back(keys[i], std::move(m_rows[i]));
+    const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (runs.size() > n / 8) {
+        std::stable_sort(keyed.begin(), keyed.end(), byKey);
+    } else {
+        while (runs.size() > 2) {
+            std::vector<std::size_t> merged;
+            merged.reserve(runs.size() / 2 + 2);
+            std::size_t r = 0;
+            for (; r + 2 < runs.size(); r += 2) {
+                std::inplace_merge(keyed.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                                   keyed.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                                   keyed.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]), byKey);
+                merged.push_back(runs[r]);
+            }
+            if (r + 2 == runs.size())
+                merged.push_back(runs[r]); // an odd run waits for the next pass
+            merged.push_back(n);
+            runs = std::move(merged);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
         m_rows[i] = std::move(keyed[i].second);
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace vorteka;
 using vorteka::test::at;
 using vorteka::test::italian;
@@ -172,6 +175,58 @@ TEST(MemoList, SortIsStableByField6WithUnreadableFirst)
         order << memo.field(MemoField::Messaggio);
     EXPECT_EQ(order, QStringList({"bad", "empty", "early", "late-a", "late-b", "late-c"}));
     EXPECT_EQ(list.indexOf(early), 2); // records keep their address through a sort
+}
+
+// The sort merges the runs a list already holds in order: whatever their number and length, the
+// result is the stable sort's, records and all.
+TEST(MemoList, SortOfListsHoldingRunsInOrderIsTheStableSort)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<double> keys;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"one", {5}},
+        {"sorted", {1, 2, 2, 3, 4}},
+        {"added at the end", {1, 2, 3, 4, 0.5}},
+        {"one moved on", {1, 9, 3, 4, 5, 6}},
+        {"two runs of equal keys", {2, 2, 3, 1, 2, 2, 3}},
+        {"three runs", {4, 5, 6, 1, 2, 3, 0, 7}},
+        {"reversed", {6, 5, 4, 3, 2, 1}},
+    };
+    // Long lists with a few Memo moved on (a firing), and with many runs (a list read in no order).
+    std::vector<double> moved, scattered;
+    for (int i = 0; i < 1000; ++i) {
+        moved.push_back(i % 97 == 0 ? 5000.0 + i % 7 : i / 3);
+        scattered.push_back((i * 7919) % 113);
+    }
+    cases.push_back({"long with a few moved", moved});
+    cases.push_back({"long in no order", scattered});
+    for (const Case &c : cases) {
+        MemoList list;
+        std::vector<std::pair<double, const MemoRecord *>> expected;
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            MemoRecord memo;
+            memo.field(MemoField::Data) = QString::number(c.keys[i]);
+            expected.emplace_back(c.keys[i], list.append(memo));
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<const MemoRecord *> order, sorted;
+        for (const auto &e : expected)
+            order.push_back(e.second);
+        list.RiordinaMemo(c.keys);
+        for (const MemoRecord &memo : list)
+            sorted.push_back(&memo);
+        EXPECT_EQ(sorted, order) << c.name;
+        list.RiordinaMemo(); // the keys read from the records give the same
+        sorted.clear();
+        for (const MemoRecord &memo : list)
+            sorted.push_back(&memo);
+        EXPECT_EQ(sorted, order) << c.name << ", keys read";
+    }
 }
 
 TEST(MemoList, TrovaMemoStessaOraSkipsWhatCannotCollide)
