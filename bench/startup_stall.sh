@@ -11,6 +11,8 @@
 # lists every one of them (a list imported, or a computer off for a long time), in no order; "saved":
 # they are at their next date and in time order, as the program saves them; "shuffled": the same
 # dates in no order (a list imported, or written by another program).
+# ADD_AT=S: at S seconds, also adds a Memo to the running program with vorteka-cli, as a script
+# would, and prints how long the tool waited for it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-test}
@@ -59,9 +61,10 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
   XDG_DOCUMENTS_DIR=$home/Documents
 "$build/src/app/vorteka" >/dev/null 2>&1 &
 pid=$!
-python3 - "$XDG_RUNTIME_DIR/vorteka" "$seconds" <<'PY'
-import glob, socket, struct, sys, time
-folder, seconds = sys.argv[1], float(sys.argv[2])
+python3 - "$XDG_RUNTIME_DIR/vorteka" "$seconds" "$build/src/app/vorteka-cli" "${ADD_AT:-}" <<'PY'
+import glob, socket, struct, subprocess, sys, time
+folder, seconds, cli = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+add_at = float(sys.argv[4]) if sys.argv[4] else None
 start = time.monotonic()
 frame = b'VKQV' + struct.pack('<I', 0x7ffe)
 path = None
@@ -91,6 +94,13 @@ while time.monotonic() - start < seconds:
         print('request failed: %s' % e)
         break
     rtt = time.monotonic() - t0
+    if add_at is not None and t0 - start >= add_at:
+        a0 = time.monotonic()
+        done = subprocess.run([cli, 'add', '--date', '2031-01-07', '--time', '10:00', '--message',
+                               'aggiunto'], capture_output=True)
+        print('vorteka-cli add at %.2f s: %.0f ms, exit code %d' % (a0 - start, (time.monotonic() - a0) * 1000,
+                                                                   done.returncode))
+        add_at = None
     asked += 1
     worst = max(worst, rtt)
     if rtt > 0.05:
