@@ -340,13 +340,8 @@ void AppController::finishStartup(bool settled)
             // A long list's catch-up and its search are steps of their own: the window answers
             // in between.
             runOnLaterTurn(this, [this, monitorNow] {
-                if (m_closed)
-                    return;
-                catchUpStartupList();
-                runOnLaterTurn(this, [this, monitorNow] {
-                    if (!m_closed)
-                        finishStartupSearch(true, monitorNow);
-                });
+                if (!m_closed)
+                    catchUpStartupList(0, monitorNow);
             });
             return;
         }
@@ -354,15 +349,27 @@ void AppController::finishStartup(bool settled)
     finishStartupSearch(settled, monitorNow);
 }
 
-void AppController::catchUpStartupList()
+void AppController::catchUpStartupList(int from, bool monitorNow)
 {
     // What the search that follows would do first: the past Memo move on, judged as any search
     // judges them. The list is put in order by that search, and any search that runs in between
     // (a command) catches up and sorts by itself; the tick does not run before that search.
+    // Tens of thousands of moved Memo take a tenth of a second: a slice a turn. Rows a command
+    // adds, removes or sorts meanwhile may be looked at twice or not at all here: the search
+    // catches up whatever is left.
+    const int to = from + std::max(m_options.catchUpSlice, 1);
     try {
-        AllineaMemoScaduti(m_list, searchMoment(m_s.clock.now()), m_formats);
+        AllineaMemoScaduti(m_list, from, to, searchMoment(m_s.clock.now()), m_formats);
     } catch (const std::exception &) {
     }
+    runOnLaterTurn(this, [this, to, monitorNow] {
+        if (m_closed)
+            return;
+        if (to < m_list.size())
+            catchUpStartupList(to, monitorNow);
+        else
+            finishStartupSearch(true, monitorNow);
+    });
 }
 
 void AppController::finishStartupSearch(bool settled, bool monitorWanted)

@@ -73,6 +73,8 @@ struct ControllerOptions
     // Start-up reads the data file on a worker thread, the window answering meanwhile; off, it is
     // read at once inside TimerStarterTimer (what tests drive step by step).
     bool backgroundLoad = false;
+    // With backgroundLoad, start-up's catch-up moves on at most this many rows a turn.
+    int catchUpSlice = 20000;
 };
 
 // What the tray icon shows.
@@ -398,7 +400,7 @@ private:
     void continueStartup();
     void loadStartupList(StartupRead *read);
     void finishStartup(bool settled);
-    void catchUpStartupList();
+    void catchUpStartupList(int from, bool monitorNow);
     void finishStartupSearch(bool settled, bool monitorNow);
     // The calendar's bold days and day view follow the list on later turns, once for all the
     // changes of a turn.

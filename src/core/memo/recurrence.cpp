@@ -209,21 +209,25 @@ bool MemoPassato(double dateNumber, const Moment &now)
     return msFromDateNumber(dateNumber) < pastThresholdMs(now);
 }
 
-int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats,
-                       std::vector<double> *sortKeys)
+namespace {
+
+int catchUpRows(MemoList &list, int from, int to, const Moment &now, const LocaleFormats &formats,
+                std::vector<double> *sortKeys)
 {
+    from = std::clamp(from, 0, list.size());
+    to = std::clamp(to, from, list.size());
     const qint64 threshold = pastThresholdMs(now);
     MomentTexts texts(formats);
     int changed = 0;
     if (sortKeys) {
         sortKeys->clear();
-        sortKeys->reserve(static_cast<std::size_t>(list.size()));
+        sortKeys->reserve(static_cast<std::size_t>(to - from));
     }
-    for (int i = 0; i < std::min(list.size(), MemoList::kRecordsAhead); ++i)
+    for (int i = from; i < std::min(to, from + MemoList::kRecordsAhead); ++i)
         list.prefetchRecord(i);
-    for (int i = 0; i < std::min(list.size(), MemoList::kTextsAhead); ++i)
+    for (int i = from; i < std::min(to, from + MemoList::kTextsAhead); ++i)
         list.prefetchField(i, MemoField::Data);
-    for (int i = 0; i < list.size(); ++i) {
+    for (int i = from; i < to; ++i) {
         list.prefetchRecord(i + MemoList::kRecordsAhead);
         list.prefetchField(i + MemoList::kTextsAhead, MemoField::Data);
         MemoRecord &memo = list[i];
@@ -249,6 +253,19 @@ int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &f
             sortKeys->push_back(key);
     }
     return changed;
+}
+
+} // namespace
+
+int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats,
+                       std::vector<double> *sortKeys)
+{
+    return catchUpRows(list, 0, list.size(), now, formats, sortKeys);
+}
+
+int AllineaMemoScaduti(MemoList &list, int from, int to, const Moment &now, const LocaleFormats &formats)
+{
+    return catchUpRows(list, from, to, now, formats, nullptr);
 }
 
 bool MemoNelGiorno(const MemoRecord &memo, const QDate &day, const Moment &now)

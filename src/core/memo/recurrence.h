@@ -54,6 +54,8 @@ bool MemoPassato(double dateNumber, const Moment &now);
 // list's order: MemoList::RiordinaMemo then reads no moment again.
 int AllineaMemoScaduti(MemoList &list, const Moment &now, const LocaleFormats &formats,
                        std::vector<double> *sortKeys = nullptr);
+// The same over the rows [from, to) only (clamped to the list): a long catch-up in slices.
+int AllineaMemoScaduti(MemoList &list, int from, int to, const Moment &now, const LocaleFormats &formats);
 
 // MemoNelGiorno: whether the Memo has an occurrence on `day` (never computed backwards).
 bool MemoNelGiorno(const MemoRecord &memo, const QDate &day, const Moment &now);

@@ -219,6 +219,7 @@ TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
         list.append(std::move(memo));
     }
     writeFile(dataFile(), encodeDataFile(list));
+    controllerOptions.catchUpSlice = 2; // the catch-up in three slices
     startReading();
     option("cbShowOldMemo", true);
     option("cbMonitorizzaSubito", true);
@@ -229,7 +230,7 @@ TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
     const QDeadlineTimer deadline(20000);
     while (finished == 0 && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (ctrl->listLoaded() && handed < 4) {
+        if (ctrl->listLoaded() && handed < 6) {
             EXPECT_EQ(channel(encodeMemoAdd(request(QStringLiteral("consegnato %1").arg(++handed)))), 1);
         }
     }
@@ -264,7 +265,7 @@ TEST_F(controller_startup_read, MemoHandedOverBetweenTheStepsMissNothing)
         EXPECT_EQ(momentFromDateNumber(*parseDateNumber(memo->field(MemoField::Data))), e.next);
     }
     EXPECT_EQ(find(QStringLiteral("passato"))->kind, MemoKind::Scaduto);
-    EXPECT_GE(handed, 3); // one before each step after the read
+    EXPECT_GE(handed, 5); // one before each step after the read, each slice of the catch-up too
     for (int i = 1; i <= handed; ++i)
         EXPECT_TRUE(find(QStringLiteral("consegnato %1").arg(i)));
     // In time order, as every search leaves it.
