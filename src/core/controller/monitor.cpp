@@ -419,8 +419,7 @@ void AppController::MostraMemoScaduti()
     try {
         // Positions, not iterators: showing a Memo never changes the list, but stay safe.
         for (int i = 0; i < m_list.size(); ++i) {
-            m_list.prefetchRecord(i + MemoList::kRecordsAhead);
-            m_list.prefetchField(i + MemoList::kTextsAhead, MemoField::Data);
+            m_list.readAhead(i);
             MemoRecord *memo = m_list.at(i);
             if (PrivatoAltrui(*memo, marca))
                 continue;

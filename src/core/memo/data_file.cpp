@@ -263,18 +263,10 @@ QByteArray encodeDataFile(const MemoList &list)
     appendLine(out, kClosingLine);
     // Each record and its texts are asked for a few Memo ahead (a sorted list is walked out of
     // its order in memory).
-    auto prefetchTexts = [&list](int i) {
-        list.prefetchField(i, MemoField::Data);
-        for (const int field : kFieldsV19)
-            list.prefetchField(i, field);
-    };
-    for (int i = 0; i < std::min(list.size(), MemoList::kRecordsAhead); ++i)
-        list.prefetchRecord(i);
-    for (int i = 0; i < std::min(list.size(), MemoList::kTextsAhead); ++i)
-        prefetchTexts(i);
     for (int i = 0; i < list.size(); ++i) {
-        list.prefetchRecord(i + MemoList::kRecordsAhead);
-        prefetchTexts(i + MemoList::kTextsAhead);
+        list.readAhead(i);
+        for (const int field : kFieldsV19)
+            list.prefetchField(i + MemoList::kTextsAhead, field);
         const MemoRecord &memo = *list.at(i);
         appendLine(out, memo.enabled ? u"1" : u"0");
         appendLine(out, QString::number(memo.kind));

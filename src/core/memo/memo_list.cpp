@@ -62,10 +62,22 @@ void MemoList::takeAll(MemoList &from)
 }
 
 // Out of line on purpose: inlined into a long loop, GCC has been seen to drop the prefetches.
-void MemoList::prefetchRecord(int index) const
+void MemoList::readAheadAt(Row row, Row end)
+{
+    const auto left = end - row;
+    if (left > kRecordsAhead) {
+        const char *record = reinterpret_cast<const char *>((row + kRecordsAhead)->get());
+        for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
+            __builtin_prefetch(record + at);
+    }
+    if (left > kTextsAhead)
+        __builtin_prefetch((row + kTextsAhead)->get()->field(MemoField::Data).constData());
+}
+
+void MemoList::readAhead(int index) const
 {
     if (index >= 0 && index < size())
-        prefetchRecordAt(m_rows.cbegin() + index);
+        readAheadAt(m_rows.cbegin() + index, m_rows.cend());
 }
 
 void MemoList::prefetchField(int index, int field) const

@@ -2,7 +2,6 @@
 
 #include "memo/memo_record.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,12 +47,13 @@ public:
     quint64 removals() const { return m_removals; }
 
     // A list read or caught up in no order lies in memory in another order than it is walked: a
-    // long walk asks for the record a few rows ahead (kRecordsAhead), and for the texts it will
-    // read of a nearer one (kTextsAhead), so that it does not wait for each in turn. Rows past the
-    // end are ignored.
+    // long walk at row `index` asks for the record a few rows ahead (kRecordsAhead) and for the
+    // moment of a nearer one (kTextsAhead), so that it does not wait for each in turn; a walk
+    // that reads other texts asks for them with prefetchField. Rows past the end are ignored.
+    // The iterator does this by itself.
     static constexpr int kRecordsAhead = 8;
     static constexpr int kTextsAhead = 4;
-    void prefetchRecord(int index) const;
+    void readAhead(int index) const;
     void prefetchField(int index, int field) const;
 
     // RiordinaMemo's sort: ascending by field 6 (unreadable reads as 0), stable, so Memo at the
@@ -67,8 +67,7 @@ public:
     int TrovaMemoStessaOra(int skip, const Moment &moment, const QString &marcaPostazione,
                            const LocaleFormats &formats) const;
 
-    // Iteration over the records. A walk asks for the records and their moments ahead of it, as
-    // prefetchRecord and prefetchField do.
+    // Iteration over the records, reading ahead as readAhead does.
     class const_iterator
     {
     public:
@@ -82,11 +81,7 @@ public:
         const_iterator &operator++()
         {
             ++m_it;
-            const auto left = m_end - m_it;
-            if (left > kRecordsAhead)
-                prefetchRecordAt(m_it + kRecordsAhead);
-            if (left > kTextsAhead)
-                __builtin_prefetch((m_it + kTextsAhead)->get()->field(MemoField::Data).constData());
+            readAheadAt(m_it, m_end);
             return *this;
         }
         bool operator==(const const_iterator &other) const { return m_it == other.m_it; }
@@ -96,23 +91,12 @@ public:
         Base m_it;
         Base m_end;
     };
-    const_iterator begin() const
-    {
-        for (auto it = m_rows.cbegin(); it != m_rows.cend() && it - m_rows.cbegin() < kRecordsAhead; ++it)
-            prefetchRecordAt(it);
-        for (int i = 0; i < std::min(size(), kTextsAhead); ++i)
-            prefetchField(i, MemoField::Data);
-        return const_iterator(m_rows.cbegin(), m_rows.cend());
-    }
+    const_iterator begin() const { return const_iterator(m_rows.cbegin(), m_rows.cend()); }
     const_iterator end() const { return const_iterator(m_rows.cend(), m_rows.cend()); }
 
 private:
-    static void prefetchRecordAt(std::vector<std::unique_ptr<MemoRecord>>::const_iterator row)
-    {
-        const char *record = reinterpret_cast<const char *>(row->get());
-        for (std::size_t at = 0; at < sizeof(MemoRecord); at += 64)
-            __builtin_prefetch(record + at);
-    }
+    using Row = std::vector<std::unique_ptr<MemoRecord>>::const_iterator;
+    static void readAheadAt(Row row, Row end);
 
     std::vector<std::unique_ptr<MemoRecord>> m_rows;
     quint64 m_removals = 0;

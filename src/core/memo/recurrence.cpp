@@ -223,13 +223,8 @@ int catchUpRows(MemoList &list, int from, int to, const Moment &now, const Local
         sortKeys->clear();
         sortKeys->reserve(static_cast<std::size_t>(to - from));
     }
-    for (int i = from; i < std::min(to, from + MemoList::kRecordsAhead); ++i)
-        list.prefetchRecord(i);
-    for (int i = from; i < std::min(to, from + MemoList::kTextsAhead); ++i)
-        list.prefetchField(i, MemoField::Data);
     for (int i = from; i < to; ++i) {
-        list.prefetchRecord(i + MemoList::kRecordsAhead);
-        list.prefetchField(i + MemoList::kTextsAhead, MemoField::Data);
+        list.readAhead(i);
         MemoRecord &memo = list[i];
         // Read once for the catch-up and the sort alike: the same reading as LeggiDataMemo's
         // and sortKeyOf's.

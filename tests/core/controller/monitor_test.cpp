@@ -1,9 +1,9 @@
+#include "../../platform/platform_test_util.h"
 #include "controller_fixture.h"
 
 #include "memo/recurrence.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 
 using namespace vorteka;
@@ -246,9 +246,7 @@ TEST_F(controller_monitor, TheCalendarFollowsOnceAfterTheTurnThatChangedTheList)
     ctrl->CercaProssimoMemo(true);
     EXPECT_EQ(plain + inSteps, 0);
 
-    const QDeadlineTimer deadline(5000);
-    while (inSteps == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    waitUntil([&inSteps] { return inSteps > 0; });
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     EXPECT_EQ(inSteps, 1);

@@ -1,5 +1,6 @@
 // The calendar page wired to a real controller: what the user does on the page reaches the
 // list's search and pending changes, and every change of the list reaches the page.
+#include "../../platform/platform_test_util.h"
 #include "../main/main_window_fixture.h"
 
 #include "gui/calendar/CalendarPage.h"
@@ -54,11 +55,11 @@ TEST_F(CalendarPageHostTest, EveryChangeOfTheListMarksTheBoldDaysAgain)
     MemoRecord *memo = add(MemoKind::Singolo, makeMoment(QDate(2026, 3, 20), QTime(9, 0)), "Dentista");
     EXPECT_FALSE(cal->GetBoldDays(20));
     ctrl->CercaProssimoMemo(true); // as every command that changes the list ends
-    EXPECT_TRUE(settleUntil([cal] { return cal->GetBoldDays(20); }));
+    EXPECT_TRUE(vorteka::test::waitUntil([cal] { return cal->GetBoldDays(20); }));
 
     ctrl->list().remove(memo);
     ctrl->CercaProssimoMemo(true);
-    EXPECT_TRUE(settleUntil([cal] { return !cal->GetBoldDays(20); }));
+    EXPECT_TRUE(vorteka::test::waitUntil([cal] { return !cal->GetBoldDays(20); }));
 }
 
 TEST_F(CalendarPageHostTest, SpaceBarOnTheDayListSearchesWithCatchUpAndCountsAChange)
@@ -80,7 +81,8 @@ TEST_F(CalendarPageHostTest, SpaceBarOnTheDayListSearchesWithCatchUpAndCountsACh
     lv->setCurrentItem(lv->topLevelItem(0));
     vorteka::test::pressKey(lv, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     // The page follows on later turns: the weekly Memo leaves today's list and its new day is bold.
-    settleUntil([&] { return lv->topLevelItemCount() == 1 && page->calendar()->GetBoldDays(9); });
+    vorteka::test::waitUntil(
+        [&] { return lv->topLevelItemCount() == 1 && page->calendar()->GetBoldDays(9); });
 
     EXPECT_TRUE(weekly->enabled);
     EXPECT_EQ(momentOf(weekly), makeMoment(QDate(2026, 3, 9), QTime(9, 0)));

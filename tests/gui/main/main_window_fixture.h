@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -133,17 +132,6 @@ protected:
     void rebuild() { ctrl->commands().AggiornaElencoFiltrato(); }
 
     static void settle() { QCoreApplication::processEvents(); }
-
-    // Runs the event loop until `condition` holds (what follows on later turns, such as the
-    // calendar after a change of the list), or five seconds have passed.
-    template<typename Condition>
-    static bool settleUntil(Condition condition)
-    {
-        QDeadlineTimer deadline(5000);
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-        return condition();
-    }
 };
 
 } // namespace vorteka::test
