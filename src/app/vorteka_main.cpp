@@ -113,6 +113,7 @@ int runProgram(QApplication &app, vorteka::platform::InstanceGuard &guard)
 
     ControllerOptions controllerOptions;
     controllerOptions.backgroundLoad = true;
+    controllerOptions.tickSaveOnLaterTurn = true;
     AppController controller(
         ControllerServices{clock, prompter, presenter, sound, programs, power, screenSaver, autostart}, setup,
         controllerOptions);

@@ -75,6 +75,9 @@ struct ControllerOptions
     bool backgroundLoad = false;
     // With backgroundLoad, start-up's catch-up moves on at most this many rows a turn.
     int catchUpSlice = 20000;
+    // What a tick finds unsaved is written on the next turn when the data file is not shared: a
+    // long list's search and its save in one turn held the window for a tenth of a second.
+    bool tickSaveOnLaterTurn = false;
 };
 
 // What the tray icon shows.
@@ -394,6 +397,7 @@ private:
     void purgeClosedAlerts();
     void dropLostMemos();
     bool saveIfPending();
+    void saveAfterTick();
     void PrimoAvvio();
     bool settleDataFile();
     struct StartupRead;
@@ -462,6 +466,7 @@ private:
     std::unique_ptr<StartupRead> m_startupRead; // the data file being read at start-up
     bool m_startupRestPending = false;          // what follows the read has yet to run
     bool m_calendarDue = false;                 // the calendar follows the list on a later turn
+    bool m_tickSaveDue = false;                 // the tick's save follows on a later turn
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;

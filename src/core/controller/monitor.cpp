@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace vorteka {
 
@@ -174,7 +175,24 @@ void AppController::tick()
     m_ultimoControllo = now;
 
     if (m_dataState.ModificheDB > 0)
+        saveAfterTick();
+}
+
+void AppController::saveAfterTick()
+{
+    // A shared file is written in the tick's own turn, before another station's save can be
+    // taken in over the Memo this tick moved on.
+    if (!m_options.tickSaveOnLaterTurn || m_shared->sharingOn()) {
         saveDataFile();
+        return;
+    }
+    if (std::exchange(m_tickSaveDue, true))
+        return;
+    runOnLaterTurn(this, [this] {
+        // Closing saved it already, whatever the option of saving at the exit says.
+        if (std::exchange(m_tickSaveDue, false) && !m_closed && m_dataState.ModificheDB > 0)
+            saveDataFile();
+    });
 }
 
 qint64 AppController::liveWindowStart(const Moment &now) const

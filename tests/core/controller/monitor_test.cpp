@@ -227,6 +227,58 @@ TEST_F(controller_monitor, TickSavesPendingChanges)
     EXPECT_EQ(contents->memos.size(), 1);
 }
 
+struct TickSaveCase
+{
+    const char *name;
+    bool sharing;
+    bool closeAtOnce;
+    bool savedWithinTheTick;
+};
+
+class controller_tick_save
+    : public ControllerTest
+    , public ::testing::WithParamInterface<TickSaveCase>
+{
+};
+
+// Alone on its data file, the station writes what a tick finds unsaved on the next turn (a long
+// list's search and save together held the window); a shared file is written within the tick.
+// Closing before that turn still writes it, even with saving at the exit switched off.
+TEST_P(controller_tick_save, TheTicksChangesReachTheFile)
+{
+    const TickSaveCase &c = GetParam();
+    controllerOptions.tickSaveOnLaterTurn = true;
+    start({}, true, [&c](AppController &controller) {
+        controller.settings().setValueForControl(QStringLiteral("cbNotifica"), c.sharing);
+        controller.settings().setValueForControl(QStringLiteral("cbSaveMemoOnExit"), false);
+    });
+    ASSERT_EQ(ctrl->sharedDatabase().sharingOn(), c.sharing);
+    const QString path = base() + QStringLiteral("Memo.dat");
+    add(MemoKind::Settimanale, at(2026, 3, 4, 8, 15));
+    ctrl->addPendingChange();
+    clock.set(at(2026, 3, 2, 10, 0, 4, 613));
+    ctrl->tick();
+    auto inTheFile = [&] {
+        auto contents = readDataFile(path, DataFileReadOptions{italian(), clock.now()});
+        return contents && contents->memos.size() == 1 &&
+               momentOf(*contents->memos.at(0)) == at(2026, 3, 4, 8, 15);
+    };
+    EXPECT_EQ(inTheFile(), c.savedWithinTheTick);
+
+    if (c.closeAtOnce)
+        ctrl->FormClose();
+    else
+        waitUntil([this] { return ctrl->dataState().ModificheDB == 0; });
+    EXPECT_TRUE(inTheFile());
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, controller_tick_save,
+                         ::testing::Values(TickSaveCase{"alone", false, false, false},
+                                           TickSaveCase{"aloneClosingAtOnce", false, true, false},
+                                           TickSaveCase{"shared", true, false, true}),
+                         [](const auto &p) { return std::string(p.param.name); });
+
 // A tick that fires several Memo searches after each: the calendar (which may cost as much as a
 // search) follows once, after the turn, not inside it.
 TEST_F(controller_monitor, TheCalendarFollowsOnceAfterTheTurnThatChangedTheList)
