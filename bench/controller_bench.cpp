@@ -29,7 +29,7 @@ struct NoWindows : AlertPresenter
     void closeAlert(AlertSession &, bool) override {}
     void raiseAlert(AlertSession &) override {}
     void showMessageBox(const QString &, const QString &) override {}
-    void showUnshownMemos(const QStringList &) override {}
+    void showUnshownMemos(UnshownMemos) override {}
     void showPostIt(MemoRecord *, const QString &) override {}
     void raisePostIt(MemoRecord &) override {}
     void closePostIt(MemoRecord &memo, bool) override { memo.window = nullptr; }

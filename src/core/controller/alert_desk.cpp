@@ -27,6 +27,22 @@
 
 namespace vorteka {
 
+namespace {
+
+// A setting read once for a batch of Memo shown together (a catch-up asks for it thousands of
+// times), and each time outside one.
+template<typename T, typename Read>
+T onceForBatch(int batchDepth, std::optional<T> &kept, Read read)
+{
+    if (batchDepth == 0)
+        return read();
+    if (!kept)
+        kept = read();
+    return *kept;
+}
+
+} // namespace
+
 AlertOptions AppController::alertOptions() const
 {
     AlertOptions o;
@@ -61,12 +77,10 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     QString suono = sound;
     QString programma = program;
     int tipo = kind;
-    bool soloEsegui = runOnly;
     if (memo) {
         programma = memo->field(MemoField::Programma);
         suono = memo->field(MemoField::Suono);
         tipo = memo->kind;
-        soloEsegui = (memo->options() & 31) == MemoOption::ExeOnly;
         testo = memo->field(MemoField::Messaggio);
     }
     if (live && !programma.trimmed().isEmpty() && tipo != MemoKind::Scaduto &&
@@ -88,14 +102,18 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     const bool full = m_memoInVideo > maxMemoInVideo();
     if (full && !live) {
         // Not one Memo is dropped: what cannot have a window is listed in one summary window.
-        if (memo)
-            m_unshown.append(unshownLine(*memo));
-        else
-            m_unshown.append(singleLineMessage(testo));
+        if (memo) {
+            m_unshown.addMemo(*memo, onceForBatch(m_unshownDepth, m_batch.marker, [this] {
+                return QChar(static_cast<char16_t>(m_settings.returnCharByte()));
+            }));
+        } else {
+            m_unshown.addText(testo);
+        }
         if (m_unshownDepth == 0)
             flushUnshown();
         return;
     }
+    const bool soloEsegui = memo ? (memo->options() & 31) == MemoOption::ExeOnly : runOnly;
     if (memo) {
         testo = memo->caption + QStringLiteral("  ") + memo->field(MemoField::Ora) + QStringLiteral("\n\n") +
                 testo + QStringLiteral("\n");
@@ -146,22 +164,6 @@ void AppController::openWaitingAlerts()
     }
 }
 
-namespace {
-
-// A setting read once for a batch of Memo shown together (a catch-up asks for it thousands of
-// times), and each time outside one.
-template<typename T, typename Read>
-T onceForBatch(int batchDepth, std::optional<T> &kept, Read read)
-{
-    if (batchDepth == 0)
-        return read();
-    if (!kept)
-        kept = read();
-    return *kept;
-}
-
-} // namespace
-
 int AppController::maxMemoInVideo()
 {
     return onceForBatch(m_unshownDepth, m_batch.maxInVideo,
@@ -177,31 +179,15 @@ AlertSession *AppController::waitingSessionOf(const MemoRecord &memo) const
     return nullptr;
 }
 
-QString AppController::unshownLine(const MemoRecord &memo)
-{
-    const QChar marker = onceForBatch(m_unshownDepth, m_batch.marker, [this] {
-        return QChar(static_cast<char16_t>(m_settings.returnCharByte()));
-    });
-    const QString message = singleLineMessage(memo.field(MemoField::Messaggio), marker);
-    const QString &time = memo.field(MemoField::Ora);
-    QString line;
-    line.reserve(memo.caption.size() + 1 + time.size() + 2 + message.size());
-    line += memo.caption;
-    line += QLatin1Char(' ');
-    line += time;
-    line += QLatin1String("  ");
-    line += message;
-    return line;
-}
-
 void AppController::flushUnshown()
 {
-    if (m_unshown.isEmpty())
+    if (m_unshown.isEmpty()) {
+        m_unshown = {}; // and the room kept for it
         return;
+    }
     qInfo().noquote() << QStringLiteral("ShowMemo : TOO MUCH MEMO IN VIDEO : %1 Memo listed in one window")
                              .arg(m_unshown.size());
-    const QStringList lines = std::exchange(m_unshown, {});
-    m_s.presenter.showUnshownMemos(lines);
+    m_s.presenter.showUnshownMemos(std::exchange(m_unshown, {}));
 }
 
 AppController::UnshownBatch::UnshownBatch(AppController &c)

@@ -378,7 +378,6 @@ private:
     void openWaitingAlerts();
     int maxMemoInVideo();
     AlertSession *waitingSessionOf(const MemoRecord &memo) const;
-    QString unshownLine(const MemoRecord &memo);
     void flushUnshown();
     // Collects the Memo that cannot have a window while it lives; one summary window at its end.
     class UnshownBatch
@@ -477,7 +476,7 @@ private:
     std::vector<std::unique_ptr<AlertSession>> m_alerts;
     std::vector<std::unique_ptr<AlertSession>> m_closedAlerts;
     std::deque<std::unique_ptr<AlertSession>> m_waitingAlerts; // live alerts beyond the window limit
-    QStringList m_unshown;                                     // Memo beyond it, for the summary
+    UnshownMemos m_unshown;                                    // Memo beyond it, for the summary
     int m_unshownDepth = 0;
     // What the batch running now read once: the screen saver woken (or not wanted), the limit of
     // alert windows, the line-break marker.

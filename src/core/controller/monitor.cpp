@@ -434,6 +434,9 @@ void AppController::MostraMemoScaduti()
     const UnshownBatch unshown(*this);
     m_pastShownAt = now;
     const qint64 pastBefore = pastThresholdMs(now); // as MemoPassato judges, once for the list
+    // Most of a long list may be past and listed in the summary: room for them all at once, not
+    // grown step by step through fresh memory (room never used costs no memory).
+    m_unshown.reserve(m_list.size());
     try {
         // Positions, not iterators: showing a Memo never changes the list, but stay safe.
         for (int i = 0; i < m_list.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/unshown_memos.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -126,7 +128,7 @@ public:
     virtual void showMessageBox(const QString &text, const QString &caption) = 0;
     // Memo that fell due while every window the limit allows was open: one line each, listed in
     // one summary window (reused while it is open) so that none goes unseen.
-    virtual void showUnshownMemos(const QStringList &lines) = 0;
+    virtual void showUnshownMemos(UnshownMemos memos) = 0;
 
     // PostIT notes. With a Memo the note sets memo.window while it is open and tells the controller
     // (noteOpened/noteClosed, which count it among the windows on screen); without one it is the

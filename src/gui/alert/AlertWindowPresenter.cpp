@@ -9,12 +9,12 @@
 #include "util/product.h"
 #include "util/timer.h"
 
+#include <QAbstractListModel>
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +22,38 @@
 namespace vorteka::gui {
 
 namespace {
+
+// The summary's rows, each line made when the view shows it.
+class UnshownMemoModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void add(UnshownMemos memos)
+    {
+        if (memos.isEmpty())
+            return;
+        const int at = rowCount();
+        beginInsertRows(QModelIndex(), at, at + static_cast<int>(memos.size()) - 1);
+        m_memos.append(std::move(memos));
+        endInsertRows();
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_memos.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+            return QVariant();
+        return m_memos.line(index.row());
+    }
+
+private:
+    UnshownMemos m_memos;
+};
 
 QString readable(QString text)
 {
@@ -142,9 +174,9 @@ void AlertWindowPresenter::showMessageBox(const QString &text, const QString &ca
     box.exec();
 }
 
-void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
+void AlertWindowPresenter::showUnshownMemos(UnshownMemos memos)
 {
-    if (lines.isEmpty())
+    if (memos.isEmpty())
         return;
     // One window, kept while it is open: later Memo are added to its list.
     if (!m_unshown) {
@@ -160,7 +192,7 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         // and an item object for each held the start-up up.
         auto *list = new QListView(dialog);
         list->setObjectName(QStringLiteral("lvMemoNonVisualizzati"));
-        list->setModel(new QStringListModel(list));
+        list->setModel(new UnshownMemoModel(list));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // Every entry is one line: the view need not lay out thousands of texts to size its rows
         // (a catch-up of a long list took seconds of the start-up here).
@@ -174,16 +206,9 @@ void AlertWindowPresenter::showUnshownMemos(const QStringList &lines)
         m_unshown = dialog;
     }
     auto *list = m_unshown->findChild<QListView *>(QStringLiteral("lvMemoNonVisualizzati"));
-    auto *model = static_cast<QStringListModel *>(list->model());
-    const int at = model->rowCount();
-    if (at == 0) {
-        model->setStringList(lines);
-    } else {
-        // Added below what is there, so the reader keeps the place in the list.
-        model->insertRows(at, static_cast<int>(lines.size()));
-        for (int i = 0; i < lines.size(); ++i)
-            model->setData(model->index(at + i), lines.at(i));
-    }
+    auto *model = static_cast<UnshownMemoModel *>(list->model());
+    // Added below what is there, so the reader keeps the place in the list.
+    model->add(std::move(memos));
     m_unshown->findChild<QLabel *>(QStringLiteral("labConteggio"))
         ->setText(tr("%1 Memo in scadenza non hanno avuto una finestra propria, perché sullo "
                      "schermo erano già aperte tutte le finestre consentite:")

@@ -43,7 +43,7 @@ public:
     void raiseAlert(AlertSession &session) override;
     void redrawAlert(AlertSession &session) override;
     void showMessageBox(const QString &text, const QString &caption) override;
-    void showUnshownMemos(const QStringList &lines) override;
+    void showUnshownMemos(UnshownMemos memos) override;
     void showPostIt(MemoRecord *memo, const QString &text) override;
     void raisePostIt(MemoRecord &memo) override;
     void closePostIt(MemoRecord &memo, bool animated) override;

@@ -422,3 +422,20 @@ TEST_F(controller_alert, PlacementAndOpacity)
     ctrl->ActTestExecute();
     EXPECT_EQ(presenter.open.last()->snapToEdges({15, 5}, window, desktop), QPoint(15, 5));
 }
+
+// The summary lists a Memo as it was when it had no window: a catch-up moves it on at once, and
+// its line is made only when the summary shows it. The message's line breaks become blanks.
+TEST(UnshownMemos, LinesShowTheMemoAsItWasListed)
+{
+    const QChar marker(0x00A7); // a marker other than the default one
+    MemoRecord memo = newMemoRecord(at(2026, 2, 20, 8, 16), italian());
+    memo.field(MemoField::Messaggio) = QStringLiteral("prima") + marker + QStringLiteral("seconda");
+    UnshownMemos memos;
+    memos.addMemo(memo, marker);
+    memos.addText(QStringLiteral("Avviso") + QChar(DefaultReturnChar) + QStringLiteral("fine"));
+
+    memo.setMoment(at(2026, 2, 27, 9, 45), italian());
+    memo.field(MemoField::Messaggio) = QStringLiteral("cambiato");
+    EXPECT_EQ(memos.lines(), (QStringList{QStringLiteral("20/02/2026 08:16  prima seconda"),
+                                          QStringLiteral("Avviso fine")}));
+}

@@ -158,7 +158,7 @@ struct FakePresenter : AlertPresenter
     void raiseAlert(AlertSession &) override { ++raised; }
     // Every summary of Memo that could not have a window.
     QList<QStringList> unshown;
-    void showUnshownMemos(const QStringList &lines) override { unshown.append(lines); }
+    void showUnshownMemos(UnshownMemos memos) override { unshown.append(memos.lines()); }
     // Runs while a (modal) message box is up: the event loop keeps going then.
     std::function<void()> duringMessageBox;
     void showMessageBox(const QString &text, const QString &) override

@@ -117,9 +117,14 @@ TEST(AlertWindowPresenter, WindowsOfOneTurnOpenOneATurn)
 TEST(AlertWindowPresenter, UnshownMemoGatherInOneWindow)
 {
     gui::AlertWindowPresenter presenter;
-    presenter.showUnshownMemos(
-        {QStringLiteral("01/03/2026 08:00  uno"), QStringLiteral("01/03/2026 08:01  due")});
-    presenter.showUnshownMemos({QStringLiteral("01/03/2026 08:02  tre")});
+    auto memos = [](std::initializer_list<const char *> texts) {
+        UnshownMemos result;
+        for (const char *text : texts)
+            result.addText(QString::fromUtf8(text));
+        return result;
+    };
+    presenter.showUnshownMemos(memos({"01/03/2026 08:00  uno", "01/03/2026 08:01  due"}));
+    presenter.showUnshownMemos(memos({"01/03/2026 08:02  tre"}));
     QList<QDialog *> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("FormMemoNonVisualizzati") && w->isVisible())

@@ -58,7 +58,7 @@ struct QuietPresenter : AlertPresenter
     void closeAlert(AlertSession &, bool) override {}
     void raiseAlert(AlertSession &) override {}
     void showMessageBox(const QString &, const QString &) override {}
-    void showUnshownMemos(const QStringList &) override {}
+    void showUnshownMemos(UnshownMemos) override {}
     void showPostIt(MemoRecord *memo, const QString &) override
     {
         if (memo)

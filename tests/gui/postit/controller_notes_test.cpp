@@ -32,7 +32,7 @@ struct NotesPresenter : AlertPresenter
     void closeAlert(AlertSession &, bool) override {}
     void raiseAlert(AlertSession &) override {}
     void showMessageBox(const QString &, const QString &) override {}
-    void showUnshownMemos(const QStringList &) override {}
+    void showUnshownMemos(UnshownMemos) override {}
     void showPostIt(MemoRecord *memo, const QString &text) override { notes->show(memo, text); }
     void raisePostIt(MemoRecord &memo) override { notes->raise(memo); }
     void closePostIt(MemoRecord &memo, bool animated) override { notes->close(memo, animated); }
