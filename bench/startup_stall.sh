@@ -27,36 +27,7 @@ home=$(mktemp -d "${TMPDIR:-/tmp}/vorteka-stall-XXXXXX")
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 mkdir -p "$home/Documents/Vorteka"
-python3 - "$home/Documents/Vorteka/Memo.dat" "$count" "$dates" <<'PY'
-import datetime, random, sys
-path, n, dates = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-today = datetime.date.today()
-epoch = datetime.date(1899, 12, 30)
-rnd = random.Random(n)
-code = {'single': 0, 'daily': 1, 'weekly': 3, 'monthly': 5, 'yearly': 10}
-memos = []
-for i in range(n):
-    r = i % 10
-    kind = 'single' if r < 4 else 'weekly' if r < 6 else 'monthly' if r < 8 else 'yearly' if r < 9 else 'daily'
-    if kind == 'single':
-        day = today + datetime.timedelta(days=rnd.randrange(0, 365))
-    elif dates in ('saved', 'shuffled'):
-        day = today + datetime.timedelta(days=rnd.randrange(1, 28))
-    else:
-        day = today - datetime.timedelta(days=rnd.randrange(1, 400))
-        day = day.replace(day=min(day.day, 28))
-    number = (day - epoch).days + (rnd.randrange(6, 22) * 60 + rnd.randrange(0, 60)) / 1440.0
-    memos.append((number, i, kind))
-# The program writes its list in time order; a list imported, or saved long ago, is in no order.
-if dates == 'saved':
-    memos.sort(key=lambda m: m[0])
-lines = ['VORTEKA_LV_19', str(n), '###']
-for number, i, kind in memos:
-    lines += ['1', str(code[kind]), '%.15g' % number, 'Promemoria %d %s' % (i, kind), '', '', '0', '0',
-              '0', '', '', '16777215', '0', 'Memo', '###']
-with open(path, 'w', newline='') as f:
-    f.write('\r\n'.join(lines) + '\r\n')
-PY
+"$root/bench/memo_file.py" "$home/Documents/Vorteka/Memo.dat" "$count" "$dates"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
   XDG_DOCUMENTS_DIR=$home/Documents
 "$build/src/app/vorteka" >/dev/null 2>&1 &
