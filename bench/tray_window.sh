@@ -48,11 +48,12 @@ echo "tray icon after $((($(date +%s%N) - start) / 1000000)) ms"
 sleep 10 # the first-run notes, the splash and the first ticks
 "$build/src/app/vorteka-opt" /V
 sleep 5
-ticks() { awk '{print $14 + $15}' /proc/"$pid"/stat; }
-before=$(ticks)
+# Processor time of every thread in nanoseconds (the scheduler's own count, finer than the
+# hundredths of /proc/PID/stat); a thread that ends meanwhile is left out.
+runtime() { cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'; }
+before=$(runtime)
 sleep "$seconds"
-after=$(ticks)
-hz=$(getconf CLK_TCK)
+after=$(runtime)
 printf 'resident memory %.1f MB\n' "$(awk '/^VmRSS/ {print $2 / 1024}' /proc/"$pid"/status)"
-awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
-  'BEGIN { printf "processor time with the window open: %.2f s in %d s (%.2f s a minute)\n", t / hz, s, t / hz * 60 / s }'
+awk -v ns=$((after - before)) -v s="$seconds" \
+  'BEGIN { printf "processor time with the window open: %.3f s in %d s (%.3f s a minute)\n", ns / 1e9, s, ns / 1e9 * 60 / s }'

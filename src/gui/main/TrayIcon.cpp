@@ -100,7 +100,7 @@ void TrayIcon::showState(const TrayState &state, bool blinking)
     // Every change goes to the desktop's tray over the window system: send only what changed,
     // so the monitor's ticks cost the tray nothing.
     if (!blinking && m_shownIcon != m_picture) {
-        m_tray->setIcon(state.alertIcons ? TrayPictures::alertIcon(0) : TrayPictures::idleIcon(state.icon));
+        m_tray->setIcon(state.alertIcons ? alertFrame(0) : TrayPictures::idleIcon(state.icon));
         m_shownIcon = m_picture;
     }
     const QString tip = state.tip.isEmpty() ? product::titoloProgramma() : state.tip;
@@ -112,8 +112,17 @@ void TrayIcon::nextBlinkFrame()
 {
     m_blinkFrame = (m_blinkFrame + 1) % TrayPictures::AlertFrameCount;
     if (m_tray)
-        m_tray->setIcon(TrayPictures::alertIcon(m_blinkFrame));
+        m_tray->setIcon(alertFrame(m_blinkFrame));
     m_shownIcon = NoIcon; // the next state shows its own picture again
+}
+
+const QIcon &TrayIcon::alertFrame(int frame)
+{
+    static_assert(std::tuple_size_v<decltype(m_alertFrames)> == TrayPictures::AlertFrameCount);
+    QIcon &icon = m_alertFrames.at(static_cast<std::size_t>(frame));
+    if (icon.isNull())
+        icon = TrayPictures::alertIcon(frame);
+    return icon;
 }
 
 void TrayIcon::showMessage(const QString &title, const QString &text)

@@ -3,11 +3,13 @@
 // The program's tray icon: its picture (idle or blinking alert frames), its tip, its menu of
 // entries mirroring the window's commands, and its balloon messages.
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <utility>
 
 class QAction;
@@ -51,12 +53,17 @@ signals:
     void messageClicked();
 
 private:
+    const QIcon &alertFrame(int frame);
+
     AppController &m_c;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_menu = nullptr;
     // The menu's entries and the window's commands they stand for.
     QList<std::pair<QAction *, QPointer<QAction>>> m_entries;
     int m_blinkFrame = 0;
+    // The blinking frames, drawn once: redrawn at every size for every frame, blinking cost more
+    // than everything else the program does while alert windows wait.
+    std::array<QIcon, 4> m_alertFrames;
     int m_picture = -1;
     static constexpr int NoIcon = -2;
     int m_shownIcon = NoIcon; // the picture last given to the tray (-1: the first alert frame)

@@ -4,7 +4,9 @@
 #include "controller/app_controller.h"
 #include "controller/services.h"
 #include "fake_clock.h"
+#include "gui/TrayPictures.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/TrayIcon.h"
 #include "internet/update_check.h"
 #include "memo/data_file.h"
 #include "platform/command_channel.h"
@@ -126,6 +128,28 @@ TEST_F(TrayTest, LivesInTheTrayHiddenAndRestoresOnDoubleClick)
     // Minimised with "hide from the task bar" on: the window leaves the desktop.
     window->minimiseApplication();
     EXPECT_TRUE(waitFor([this] { return !window->isVisible(); }));
+}
+
+// While a Memo window waits the tray cycles through the alert frames in turn.
+TEST_F(TrayTest, BlinkingShowsEveryAlertFrameInTurn)
+{
+    ASSERT_TRUE(window->hasTray());
+    auto *icon = window->findChild<gui::TrayIcon *>();
+    ASSERT_TRUE(icon);
+    constexpr int frames = gui::TrayPictures::AlertFrameCount;
+    auto shows = [this](int frame) {
+        return window->trayIcon()->icon().pixmap(22).toImage() ==
+               gui::TrayPictures::alertFrame(frame, 22).toImage();
+    };
+    ctrl->AggiornaIconaTray(+1);
+    // The first frame is the only one in its colour: the cycle is followed from there.
+    for (int turn = 0; turn < frames && !shows(0); ++turn)
+        icon->nextBlinkFrame();
+    ASSERT_TRUE(shows(0));
+    for (int turn = 1; turn <= 2 * frames; ++turn) {
+        icon->nextBlinkFrame();
+        EXPECT_TRUE(shows(turn % frames)) << "turn " << turn;
+    }
 }
 
 // Minimising checks the server for messages, silently, once per CheckUpdateEveryLive days.
