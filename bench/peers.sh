@@ -18,41 +18,13 @@ cli="$build/src/app/vorteka-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-exec python3 - "$cli" "$work" "${RUNS:-7}" "${counts[@]}" <<'PY'
-import datetime, os, random, shutil, statistics, subprocess, sys, time
+VORTEKA_BENCH_DIR="$root/bench" exec python3 - "$cli" "$work" "${RUNS:-7}" "${counts[@]}" <<'PY'
+import os, shutil, statistics, subprocess, sys, time
+sys.path.insert(0, os.environ['VORTEKA_BENCH_DIR'])
+from memo_file import reminders, write_vorteka
 
 cli, work, runs, counts = sys.argv[1], sys.argv[2], int(sys.argv[3]), [int(c) for c in sys.argv[4:]]
-today = datetime.date.today()
-epoch = datetime.date(1899, 12, 30)
 has_time = os.access('/usr/bin/time', os.X_OK)
-
-
-def reminders(n):
-    """The same list for every program: (kind, date, hour, minute, text)."""
-    rnd = random.Random(n)
-    out = []
-    for i in range(n):
-        r = i % 10
-        kind = 'single' if r < 4 else 'weekly' if r < 6 else 'monthly' if r < 8 else 'yearly' if r < 9 else 'daily'
-        # Recurring ones start in the past; days up to the 28th so that every program sees every month.
-        if kind == 'single':
-            day = today + datetime.timedelta(days=rnd.randrange(0, 365))
-        else:
-            day = today - datetime.timedelta(days=rnd.randrange(1, 400))
-            day = day.replace(day=min(day.day, 28))
-        out.append((kind, day, rnd.randrange(6, 22), rnd.randrange(0, 60), 'Promemoria %d %s' % (i, kind)))
-    return out
-
-
-def write_vorteka(path, items):
-    code = {'single': 0, 'daily': 1, 'weekly': 3, 'monthly': 5, 'yearly': 10}
-    lines = ['VORTEKA_LV_19', str(len(items)), '###']
-    for kind, day, h, m, text in items:
-        number = (day - epoch).days + (h * 60 + m) / 1440.0
-        lines += ['1', str(code[kind]), '%.15g' % number, text, '', '', '0', '0', '0', '', '',
-                  '16777215', '0', 'Memo', '###']
-    with open(path, 'w', newline='') as f:
-        f.write('\r\n'.join(lines) + '\r\n')
 
 
 def write_remind(path, items):
