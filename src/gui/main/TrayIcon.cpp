@@ -118,7 +118,6 @@ void TrayIcon::nextBlinkFrame()
 
 const QIcon &TrayIcon::alertFrame(int frame)
 {
-    static_assert(std::tuple_size_v<decltype(m_alertFrames)> == TrayPictures::AlertFrameCount);
     QIcon &icon = m_alertFrames.at(static_cast<std::size_t>(frame));
     if (icon.isNull())
         icon = TrayPictures::alertIcon(frame);

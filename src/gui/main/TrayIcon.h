@@ -3,6 +3,8 @@
 // The program's tray icon: its picture (idle or blinking alert frames), its tip, its menu of
 // entries mirroring the window's commands, and its balloon messages.
 
+#include "gui/TrayPictures.h"
+
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -63,7 +65,7 @@ private:
     int m_blinkFrame = 0;
     // The blinking frames, drawn once: redrawn at every size for every frame, blinking cost more
     // than everything else the program does while alert windows wait.
-    std::array<QIcon, 4> m_alertFrames;
+    std::array<QIcon, TrayPictures::AlertFrameCount> m_alertFrames;
     int m_picture = -1;
     static constexpr int NoIcon = -2;
     int m_shownIcon = NoIcon; // the picture last given to the tray (-1: the first alert frame)
