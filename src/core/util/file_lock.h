@@ -5,14 +5,16 @@
 namespace vorteka {
 
 // The companion file whose OS lock (flock) serialises the writers of a file on this machine:
-// ".<name>.lock" beside the file (beside the target of a symbolic link). It is never removed: a
-// lock file that is deleted while another process waits for it would let two writers in.
+// ".<name>.lock" beside the file (beside the target of a symbolic link).
 QString writerLockPathFor(const QString &path);
 
 // One writer at a time on a file, held from the read to the rename. The hold is counted per file
 // within a process, so a save nested in a command that already holds the lock goes on at once,
 // and the lock goes back to the system only when the outermost holder releases it. A process that
-// dies (even by SIGKILL) loses its lock with it.
+// dies (even by SIGKILL) loses its lock with it. The lock file lasts only as long as a hold: the
+// last holder removes it while it still holds it, and a writer that was waiting on the removed
+// file sees that the name no longer leads there and takes the lock again on the new one, so no
+// hidden file is left beside each file ever saved (one a day beside daily backups).
 class FileWriteLock
 {
 public:

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 
 #include <chrono>
+#include <ctime>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace vorteka;
 using namespace vorteka::test;
@@ -171,24 +173,33 @@ TEST_F(controller_startup_read, AWriteInProgressAtTheTakeOverIsWaitedFor)
     startReading();
     waitForTheRead();
 
-    // Another process holds the writers' lock, then renames its new file over the old one.
-    QProcess other;
-    other.start(QStringLiteral("flock"),
-                {QStringLiteral("-x"), base() + QStringLiteral(".Memo.dat.lock"), QStringLiteral("-c"),
-                 QStringLiteral("sleep 0.4; mv '%1' '%2'").arg(written, dataFile())});
-    ASSERT_TRUE(other.waitForStarted(10000)) << "flock (util-linux) is needed";
-    const QDeadlineTimer deadline(20000);
-    for (;;) {
-        FileWriteLock probe(dataFile());
-        if (probe.lock(0) == FileWriteLock::Result::Busy || deadline.hasExpired())
-            break;
-        probe.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Another process holds the writers' lock, then renames its new file over the old one, as
+    // vorteka-cli does; it says when it holds the lock.
+    int ready[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ready), 0);
+    const QByteArray from = QFile::encodeName(written);
+    const QByteArray to = QFile::encodeName(dataFile());
+    const pid_t other = ::fork();
+    if (other == 0) {
+        FileWriteLock lock(dataFile());
+        const char held = lock.lock(20000) == FileWriteLock::Result::Locked ? 'y' : 'n';
+        (void)::write(ready[1], &held, 1);
+        const timespec writing{0, 400'000'000};
+        ::nanosleep(&writing, nullptr);
+        const bool moved = ::rename(from.constData(), to.constData()) == 0;
+        lock.unlock();
+        ::_exit(moved ? 0 : 1);
     }
+    ASSERT_GT(other, 0);
+    char held = 'n';
+    (void)::read(ready[0], &held, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(held, 'y');
     runStartupToItsEnd();
-    if (other.state() != QProcess::NotRunning)
-        other.waitForFinished(20000);
-    EXPECT_EQ(other.exitCode(), 0);
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(messages(ctrl->list()),
               (QStringList{QStringLiteral("vecchio"), QStringLiteral("dal terminale")}));
 }

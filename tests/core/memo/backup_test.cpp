@@ -111,8 +111,10 @@ TEST(Backup, DailyAutomaticBackupsMakeOneFilePerDay)
 
     f.clock.set(makeMoment(QDate(2026, 5, 11), QTime(0, 1)));
     ASSERT_TRUE(BackupAutomatico(f.backup, true, true));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{QStringLiteral("backup_2026_05_10.bck"),
-                                                                QStringLiteral("backup_2026_05_11.bck")}));
+    // Nothing else beside them, hidden files included: no writers' lock is left behind.
+    EXPECT_EQ(
+        QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        (QStringList{QStringLiteral("backup_2026_05_10.bck"), QStringLiteral("backup_2026_05_11.bck")}));
     // Without daily files the backup goes to the backup path as it stands.
     f.backupPath.clear();
     ASSERT_TRUE(BackupAutomatico(f.backup, true, false));
