@@ -560,8 +560,10 @@ void AppController::FormClose()
     m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
     // Only a list that start-up has loaded may be written over the data file.
     if (m_listLoaded && !m_avvioInCorso) {
-        // A tick's save still to come is the tick's, not the exit's: it is made either way.
-        if (std::exchange(m_tickSaveDue, false) || m_settings.valueForControl(ctl::cbSaveMemoOnExit).toBool())
+        // A tick's save still to come is the tick's, not the exit's, and a refused save was
+        // promised to be made as soon as possible: either is made whatever the option says.
+        if (std::exchange(m_tickSaveDue, false) || m_saveRefused ||
+            m_settings.valueForControl(ctl::cbSaveMemoOnExit).toBool())
             saveIfPending();
         if (m_settings.valueForControl(ctl::cbSaveOnExit).toBool()) {
             salvaImpostazioni(m_settings, SettingsPaths{m_cartellaBase, m_session.userFolder}, m_s.prompter,

@@ -396,6 +396,7 @@ private:
     void purgeClosedAlerts();
     void dropLostMemos();
     bool saveIfPending();
+    bool writeDataFile();
     void saveAfterTick();
     void PrimoAvvio();
     bool settleDataFile();
@@ -466,6 +467,7 @@ private:
     bool m_startupRestPending = false;          // what follows the read has yet to run
     bool m_calendarDue = false;                 // the calendar follows the list on a later turn
     bool m_tickSaveDue = false;                 // the tick's save follows on a later turn
+    bool m_saveRefused = false;                 // the last save of the list did not reach the disk
     int m_refreshIntervalMs = 0;
     int m_finestreAperte = 0;
     int m_memoInVideo = 0;

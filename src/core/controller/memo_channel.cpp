@@ -7,7 +7,28 @@
 #include "settings/settings_model.h"
 #include "shared/shared_database.h"
 
+#include <algorithm>
+
 namespace vorteka {
+
+QStringList MemoChannel::textsOf(const MemoRecord &memo)
+{
+    return {memo.field(MemoField::Messaggio), memo.field(MemoField::Suono), memo.field(MemoField::Programma),
+            memo.field(MemoField::Proprietario), memo.field(MemoField::Categoria)};
+}
+
+const MemoRecord *MemoChannel::addedBefore(const QByteArray &payload) const
+{
+    const MemoList &list = m_controller->list();
+    // Gone from the list (deleted, or replaced by a reload): nothing to recognise any more. A
+    // record made later at the same address does not pass for it: its texts differ.
+    std::erase_if(*m_unsaved, [&list](const Unsaved &u) {
+        return list.indexOf(u.memo) < 0 || textsOf(*u.memo) != u.texts;
+    });
+    const auto it = std::find_if(m_unsaved->begin(), m_unsaved->end(),
+                                 [&payload](const Unsaved &u) { return u.payload == payload; });
+    return it == m_unsaved->end() ? nullptr : it->memo;
+}
 
 int MemoChannel::operator()(const QByteArray &payload) const
 {
@@ -23,6 +44,14 @@ int MemoChannel::operator()(const QByteArray &payload) const
     controller.ensureListLoaded();
     if (!controller.listLoaded())
         return 2;
+    // The tool run again after "added, not yet saved": its Memo is in the list already, and only
+    // its save is tried again. A reload of the shared file made by that save may have dropped it:
+    // then it is added again below.
+    if (addedBefore(payload)) {
+        const bool saved = controller.dataState().ModificheDB <= 0 || controller.saveDataFile();
+        if (addedBefore(payload))
+            return saved ? 1 : kMemoAddedNotSaved;
+    }
     // One more hold when a command of ours holds the lock already (the editor open): the save
     // below gives back only this one. A list just reloaded from disk is fine: the new Memo is
     // added to it.
@@ -39,7 +68,13 @@ int MemoChannel::operator()(const QByteArray &payload) const
     controller.CercaProssimoMemo(true);
     const bool saved = controller.saveDataFile();
     controller.sharedDatabase().release();
-    return memo && saved ? 1 : 2;
+    if (!memo || controller.list().indexOf(memo) < 0)
+        return 2;
+    if (saved)
+        return 1;
+    // In the list, counted as a change: the next save that works writes it.
+    m_unsaved->push_back({payload, memo, textsOf(*memo)});
+    return kMemoAddedNotSaved;
 }
 
 } // namespace vorteka

@@ -66,6 +66,18 @@ DataFileEnv AppController::dataEnv()
 
 bool AppController::saveDataFile()
 {
+    // Whoever asked for it (the editor, the command channel, a delete, a snooze), a save that did
+    // not reach the disk leaves the change pending: the tick tries again, and so does the exit,
+    // whatever the option of saving at the exit says.
+    const bool saved = writeDataFile();
+    m_saveRefused = !saved && m_listLoaded;
+    if (m_saveRefused && m_dataState.ModificheDB <= 0)
+        m_dataState.ModificheDB = 1;
+    return saved;
+}
+
+bool AppController::writeDataFile()
+{
     if (!m_listLoaded)
         return false;
     DataFileEnv env = dataEnv();

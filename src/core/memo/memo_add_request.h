@@ -41,9 +41,12 @@ struct MemoAddRequest
 
 // What a running program answers to a Memo request besides 1 (added) and 2 (refused): the
 // request names another data file than the program's; the request only asked whether the named
-// file is the program's, and it is.
+// file is the program's, and it is; the Memo was added but its save was refused (it waits in the
+// program, which saves it as soon as it can, and the same request handed over again is not
+// added a second time).
 inline constexpr int kMemoOtherFile = 3;
 inline constexpr int kMemoOwnFile = 4;
+inline constexpr int kMemoAddedNotSaved = 5;
 
 // The question "is this your data file?".
 QByteArray encodeDataFileProbe(const QString &dataFile);

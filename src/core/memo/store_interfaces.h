@@ -119,7 +119,8 @@ public:
     // CercaProssimoMemo: with `riordina` it runs the catch-up and the sort (which rebuilds the
     // view) before searching. Returns the position of the next due Memo, -1 for none.
     virtual int cercaProssimoMemo(bool riordina) = 0;
-    // NewSaveFile: saves the data file; false when nothing was saved.
+    // NewSaveFile: saves the data file; false when nothing was saved, and then the change stays
+    // pending (ModificheDB) until a later save writes it.
     virtual bool saveDataFile() = 0;
     // The editor: nullptr creates a new Memo, otherwise ModificaMemo on `memo`. Called with the
     // write lock already taken and protected mode already checked; the editor does the rest of its

@@ -98,6 +98,55 @@ TEST_F(controller_memo_channel, RefusalsChangeNothing)
     }
 }
 
+// A Memo whose save is refused stays in the list and is answered "added, not yet saved". The
+// same request handed over again (vorteka-cli add run again) is that Memo, never a second one:
+// while it waits it gets the same answer, once the file can be written it is saved and answered
+// "added". A Memo that left the list meanwhile is added again, not taken as there.
+TEST_F(controller_memo_channel, RetryOfAMemoNotYetSavedNeverAddsItTwice)
+{
+    clock.set(at(2026, 3, 2, 10, 5, 23, 131));
+    start();
+    const QString data = ctrl->paths().dataFile;
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    MemoChannel channel(*ctrl, clock);
+    const QByteArray payload = encodeMemoAdd(request(QStringLiteral("dal terminale")));
+    auto count = [this](const QString &message) {
+        int n = 0;
+        for (const MemoRecord &memo : ctrl->list())
+            n += memo.field(MemoField::Messaggio) == message;
+        return n;
+    };
+
+    clock.advanceMs(1733);
+    EXPECT_EQ(channel(payload), kMemoAddedNotSaved);
+    clock.advanceMs(2281);
+    EXPECT_EQ(channel(payload), kMemoAddedNotSaved);
+    EXPECT_EQ(ctrl->list().size(), 1);
+
+    // Deleted here, and another Memo made in its place: the retry adds it again.
+    ctrl->list().remove(&ctrl->list()[0]);
+    add(MemoKind::Singolo, at(2026, 3, 4, 8, 0), QStringLiteral("altro"));
+    clock.advanceMs(977);
+    EXPECT_EQ(channel(payload), kMemoAddedNotSaved);
+    EXPECT_EQ(count(QStringLiteral("dal terminale")), 1);
+    EXPECT_EQ(ctrl->list().size(), 2);
+
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    clock.advanceMs(3119);
+    EXPECT_EQ(channel(payload), 1);
+    clock.advanceMs(1409);
+    EXPECT_EQ(channel(payload), 1);
+    EXPECT_EQ(count(QStringLiteral("dal terminale")), 1);
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+    const MemoList onDisk = saved();
+    ASSERT_EQ(onDisk.size(), 2);
+    EXPECT_EQ(onDisk[0].field(MemoField::Messaggio), QStringLiteral("dal terminale"));
+
+    // Another request is another Memo.
+    EXPECT_EQ(channel(encodeMemoAdd(request(QStringLiteral("un altro")))), 1);
+    EXPECT_EQ(ctrl->list().size(), 3);
+}
+
 // A request naming a data file is answered before its Memo is looked at.
 TEST_F(controller_memo_channel, RequestsNamingADataFile)
 {
