@@ -433,78 +433,6 @@ to those already in the list. Do you want to continue?</translation>
 <context>
     <name>CliOptions</name>
     <message>
-        <source>Uso: vorteka-cli [--data FILE | --dir NOME] COMANDO [opzioni]
-
-Comandi:
-  list [--json]               i Memo del file dati, dopo l&apos;allineamento dei Memo scaduti
-  show FILE [--json]          i Memo di un file dati qualsiasi, come sono nel file
-  agenda [--days N] [--json]  gli impegni da oggi per N giorni (predefinito 0)
-  next [--json]               il prossimo Memo e il testo della barra di stato
-  export FILE                 esporta i Memo in un file &quot;.mex&quot;
-  import FILE                 aggiunge al file dati i Memo di un file &quot;.mex&quot;
-  export FILE.ics             esporta i Memo in un file iCalendar (eventi con allarme)
-  import FILE.ics             aggiunge al file dati gli eventi e le attività di un file iCalendar
-  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale
-  backup                      crea il BackUp dell&apos;elenco dei Memo
-  add --date AAAA-MM-GG --time HH:MM --message TESTO [opzioni di add]
-                              aggiunge un Memo (al programma in esecuzione, se c&apos;è)
-
-Opzioni di add:
-  --kind TIPO       nome italiano o numero del tipo (predefinito Singolo)
-  --sound FILE, --program COMANDO, --run-only, --shutdown, --private
-  --category NOME   (predefinita Memo), --colour COLORE (#RRGGBB, o numero 0x00BBGGRR)
-  --quantity N --unit 0|1|2   intervallo del tipo Personalizzato
-
-Opzioni:
-  --data FILE   usa questo file dati invece di quello delle impostazioni
-  --dir NOME    usa la cartella dell&apos;utente NOME sotto la cartella base (come /D)
-  --json        risultato in JSON
-  --days N      giorni dell&apos;agenda, da 0 a 366
-  --help        mostra questo aiuto
-  --version     mostra la versione
-
-Stato di uscita: 0 riuscito, 1 errore d&apos;uso, 2 file non leggibile o non scrivibile,
-3 file dati occupato: da un&apos;altra postazione (database condiviso), da un altro programma che lo
-  sta scrivendo, o dal programma in esecuzione (import, convert).
-Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.
-</source>
-        <translation>Usage: vorteka-cli [--data FILE | --dir NAME] COMMAND [options]
-
-Commands:
-  list [--json]               the Memo of the data file, after overdue Memo are brought up to date
-  show FILE [--json]          the Memo of any data file, as they are in the file
-  agenda [--days N] [--json]  the appointments from today for N days (default 0)
-  next [--json]               the next Memo and the status bar text
-  export FILE                 exports the Memo to a &quot;.mex&quot; file
-  import FILE                 adds the Memo of a &quot;.mex&quot; file to the data file
-  export FILE.ics             exports the Memo to an iCalendar file (events with an alarm)
-  import FILE.ics             adds the events and tasks of an iCalendar file to the data file
-  convert IN OUT              writes the file IN (any format) to OUT in the current format
-  backup                      creates the BackUp of the Memo list
-  add --date YYYY-MM-DD --time HH:MM --message TEXT [add options]
-                              adds a Memo (to the running program, if there is one)
-
-Add options:
-  --kind KIND       Italian name or number of the kind (default Singolo)
-  --sound FILE, --program COMMAND, --run-only, --shutdown, --private
-  --category NAME   (default Memo), --colour COLOUR (#RRGGBB, or number 0x00BBGGRR)
-  --quantity N --unit 0|1|2   interval of the Personalizzato kind
-
-Options:
-  --data FILE   uses this data file instead of the one in the settings
-  --dir NAME    uses the user folder NAME under the base folder (like /D)
-  --json        output in JSON
-  --days N      days of the agenda, from 0 to 366
-  --help        shows this help
-  --version     shows the version
-
-Exit status: 0 success, 1 usage error, 2 file not readable or not writable,
-3 data file busy: by another workstation (shared database), by another program that is
-  writing it, or by the running program (import, convert).
-Questions get the default answer; messages go to standard error.
-</translation>
-    </message>
-    <message>
         <source>manca il valore di %1</source>
         <translation>missing value for %1</translation>
     </message>
@@ -539,6 +467,82 @@ Questions get the default answer; messages go to standard error.
     <message>
         <source>comando sconosciuto: %1</source>
         <translation>unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Uso: vorteka-cli [--data FILE | --dir NOME] COMANDO [opzioni]
+
+Comandi:
+  list [--json]               i Memo del file dati, dopo l&apos;allineamento dei Memo scaduti
+  show FILE [--json]          i Memo di un file dati qualsiasi, come sono nel file
+  agenda [--days N] [--json]  gli impegni da oggi per N giorni (predefinito 0)
+  next [--json]               il prossimo Memo e il testo della barra di stato
+  export FILE                 esporta i Memo in un file &quot;.mex&quot;
+  import FILE                 aggiunge al file dati i Memo di un file &quot;.mex&quot;
+  export FILE.ics             esporta i Memo in un file iCalendar (eventi con allarme)
+  import FILE.ics             aggiunge al file dati gli eventi e le attività di un file iCalendar
+  convert IN OUT              scrive il file IN (qualsiasi formato) in OUT nel formato attuale
+  backup                      crea il BackUp dell&apos;elenco dei Memo
+  add --date AAAA-MM-GG --time HH:MM --message TESTO [opzioni di add]
+                              aggiunge un Memo (al programma in esecuzione, se c&apos;è)
+
+Opzioni di add:
+  --kind TIPO       nome italiano o numero del tipo (predefinito Singolo)
+  --sound FILE, --program COMANDO, --run-only, --shutdown, --private
+  --category NOME   (predefinita Memo), --colour COLORE (#RRGGBB, o numero 0x00BBGGRR)
+  --quantity N --unit 0|1|2   intervallo del tipo Personalizzato
+
+Opzioni:
+  --data FILE   usa questo file dati invece di quello delle impostazioni
+  --dir NOME    usa la cartella dell&apos;utente NOME sotto la cartella base (come /D)
+  --json        risultato in JSON
+  --days N      giorni dell&apos;agenda, da 0 a 366
+  --help        mostra questo aiuto
+  --version     mostra la versione
+
+Stato di uscita: 0 riuscito, 1 errore d&apos;uso, 2 file non leggibile o non scrivibile,
+3 file dati occupato: da un&apos;altra postazione (database condiviso), da un altro programma che lo
+  sta scrivendo, o dal programma in esecuzione (import, convert),
+4 add: Memo aggiunto al programma in esecuzione ma non ancora salvato (lo salverà appena
+  possibile; ripetere il comando non lo aggiunge due volte).
+Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.
+</source>
+        <translation>Usage: vorteka-cli [--data FILE | --dir NAME] COMMAND [options]
+
+Commands:
+  list [--json]               the Memo of the data file, after overdue Memo are brought up to date
+  show FILE [--json]          the Memo of any data file, as they are in the file
+  agenda [--days N] [--json]  the appointments from today for N days (default 0)
+  next [--json]               the next Memo and the status bar text
+  export FILE                 exports the Memo to a &quot;.mex&quot; file
+  import FILE                 adds the Memo of a &quot;.mex&quot; file to the data file
+  export FILE.ics             exports the Memo to an iCalendar file (events with an alarm)
+  import FILE.ics             adds the events and tasks of an iCalendar file to the data file
+  convert IN OUT              writes the file IN (any format) to OUT in the current format
+  backup                      creates the BackUp of the Memo list
+  add --date YYYY-MM-DD --time HH:MM --message TEXT [add options]
+                              adds a Memo (to the running program, if there is one)
+
+Add options:
+  --kind KIND       Italian name or number of the kind (default Singolo)
+  --sound FILE, --program COMMAND, --run-only, --shutdown, --private
+  --category NAME   (default Memo), --colour COLOUR (#RRGGBB, or number 0x00BBGGRR)
+  --quantity N --unit 0|1|2   interval of the Personalizzato kind
+
+Options:
+  --data FILE   uses this data file instead of the one in the settings
+  --dir NAME    uses the user folder NAME under the base folder (like /D)
+  --json        output in JSON
+  --days N      days of the agenda, from 0 to 366
+  --help        shows this help
+  --version     shows the version
+
+Exit status: 0 success, 1 usage error, 2 file not readable or not writable,
+3 data file busy: by another workstation (shared database), by another program that is
+  writing it, or by the running program (import, convert),
+4 add: Memo added to the running program but not saved yet (it saves it as soon as it
+  can; running the command again does not add it twice).
+Questions get the default answer; messages go to standard error.
+</translation>
     </message>
 </context>
 <context>
@@ -3530,6 +3534,10 @@ The password is read from standard input (one line), never from the arguments.
     <message>
         <source>impossibile importare %1</source>
         <translation>cannot import %1</translation>
+    </message>
+    <message>
+        <source>Memo aggiunto al programma in esecuzione, ma non ancora salvato nel file dati: il programma lo salverà appena possibile (ripetere il comando non lo aggiunge una seconda volta)</source>
+        <translation>Memo added to the running program, but not saved to the data file yet: the program will save it as soon as it can (running the command again does not add it a second time)</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QHostInfo>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
@@ -47,7 +46,8 @@ using vorteka::cli::Options;
 
 namespace {
 
-enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFile = 2, ExitBusy = 3 };
+// 4: "add" handed the Memo to the running program, which added it but could not save it yet.
+enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFile = 2, ExitBusy = 3, ExitNotSaved = 4 };
 
 void writeOut(const QByteArray &bytes)
 {
@@ -201,6 +201,65 @@ std::optional<int> recheckRunningProgram(FileWriteLock &writer, const QString &p
             return refuseRunningProgramFile(path);
         return std::nullopt;
     });
+}
+
+// The lock of a data file shared between stations (its ".xpx" file), taken for one write and
+// given back when the command ends.
+class StationLock
+{
+public:
+    StationLock() = default;
+    StationLock(const StationLock &) = delete;
+    StationLock &operator=(const StationLock &) = delete;
+    ~StationLock()
+    {
+        if (!m_path.isEmpty())
+            RimuoviFileBlocco(m_path);
+    }
+
+    // Takes the lock of `file` for `operation`. Another station holds it for a change and gives it
+    // back within moments: it is waited for as a writer waits for the file, and only then is its
+    // holder reported. A holder may also remove its lock between our attempt and our reading it:
+    // the lock is free again. Nothing when taken; else the exit status, the user told why.
+    std::optional<int> take(const Context &c, const QString &file, const QString &operation)
+    {
+        const QString lockPath = lockPathFor(file);
+        const QString host = QHostInfo::localHostName();
+        QString lockError;
+        QElapsedTimer waited;
+        waited.start();
+        const int waitMs = writerWaitMs();
+        for (;;) {
+            if (ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(), operation, c.formats,
+                                 &lockError)) {
+                m_path = lockPath;
+                return std::nullopt;
+            }
+            if (!lockError.isEmpty())
+                return fail(ExitFile,
+                            QCoreApplication::translate("VortekaCli", "impossibile creare il blocco %1: %2")
+                                .arg(lockPath, lockError));
+            if (waited.elapsed() >= waitMs) {
+                QStringList lines;
+                if (!LeggiFileBlocco(lockPath, &lines))
+                    lines = QStringList{QString(), QString(), QString(), QString()};
+                writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
+                return ExitBusy;
+            }
+            QThread::msleep(20);
+        }
+    }
+
+private:
+    QString m_path;
+};
+
+// Whether a rewrite of `file` (import, convert) goes through the stations' lock: the data file
+// while sharing is on, and any file another station holds now (its lock file is there).
+bool sharedBetweenStations(const Context &c, const QString &file)
+{
+    return (c.settings.valueForControl(ctl::cbNotifica).toBool() && sameFileOnDisk(file, c.dataFile)) ||
+           QFileInfo::exists(lockPathFor(file));
 }
 
 // The bytes of a data file; nothing (the user told why) when it cannot be read.
@@ -378,6 +437,13 @@ int runAdd(Context &c, const Options &o)
                          .toUtf8());
             return ExitOk;
         }
+        if (answer == kMemoAddedNotSaved)
+            return fail(ExitNotSaved,
+                        QCoreApplication::translate(
+                            "VortekaCli",
+                            "Memo aggiunto al programma in esecuzione, ma non ancora salvato nel "
+                            "file dati: il programma lo salverà appena possibile (ripetere il "
+                            "comando non lo aggiunge una seconda volta)"));
         if (answer != 0 && answer != kMemoOtherFile)
             return fail(ExitFile, QCoreApplication::translate(
                                       "VortekaCli", "il programma in esecuzione non ha aggiunto il Memo"));
@@ -393,42 +459,11 @@ int runAdd(Context &c, const Options &o)
     QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
 
     // Sharing on: the write lock of the data file, or the busy text of its holder.
-    const bool sharing = c.settings.valueForControl(ctl::cbNotifica).toBool();
-    const QString lockPath = lockPathFor(c.dataFile);
-    bool locked = false;
-    if (sharing) {
-        const QString host = QHostInfo::localHostName();
-        QString lockError;
-        // Another station holds the lock for a change and gives it back within moments: wait
-        // for it as a writer waits for the file, and only then report its holder. A holder may
-        // also remove its lock between our attempt and our reading it: the lock is free again.
-        QElapsedTimer waited;
-        waited.start();
-        const int waitMs = writerWaitMs();
-        while (!locked) {
-            if (ScriviFileBlocco(lockPath, host, c.clock.now(), host.toUpper(),
-                                 QStringLiteral("Aggiunta Memo"), c.formats, &lockError)) {
-                locked = true;
-                break;
-            }
-            if (!lockError.isEmpty())
-                return fail(ExitFile,
-                            QCoreApplication::translate("VortekaCli", "impossibile creare il blocco %1: %2")
-                                .arg(lockPath, lockError));
-            if (waited.elapsed() >= waitMs) {
-                QStringList lines;
-                if (!LeggiFileBlocco(lockPath, &lines))
-                    lines = QStringList{QString(), QString(), QString(), QString()};
-                writeErr(SharedDatabase::busyText(lines) + QLatin1Char('\n'));
-                return ExitBusy;
-            }
-            QThread::msleep(20);
-        }
+    StationLock station;
+    if (c.settings.valueForControl(ctl::cbNotifica).toBool()) {
+        if (const std::optional<int> busy = station.take(c, c.dataFile, QStringLiteral("Aggiunta Memo")))
+            return *busy;
     }
-    auto unlock = qScopeGuard([&] {
-        if (locked)
-            RimuoviFileBlocco(lockPath);
-    });
     FileWriteLock writer(c.dataFile);
     if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
         return *busy;
@@ -508,6 +543,11 @@ int run(const Options &o)
                             .arg(in));
         if (QFileInfo::exists(out) && runningProgramUses(out))
             return refuseRunningProgramFile(out);
+        StationLock station;
+        if (sharedBetweenStations(c, out)) {
+            if (const std::optional<int> busy = station.take(c, out, QStringLiteral("Conversione")))
+                return *busy;
+        }
         FileWriteLock writer(out);
         if (const std::optional<int> busy = lockForWrite(writer, out))
             return *busy;
@@ -538,6 +578,11 @@ int run(const Options &o)
         if (runningProgramUses(c.dataFile))
             return refuseRunningProgramFile(c.dataFile);
         QDir().mkpath(QFileInfo(c.dataFile).absolutePath());
+        StationLock station;
+        if (sharedBetweenStations(c, c.dataFile)) {
+            if (const std::optional<int> busy = station.take(c, c.dataFile, QStringLiteral("Importazione")))
+                return *busy;
+        }
         FileWriteLock writer(c.dataFile);
         if (const std::optional<int> busy = lockForWrite(writer, c.dataFile))
             return *busy;
@@ -585,6 +630,11 @@ int run(const Options &o)
                     QCoreApplication::translate("VortekaCli", "impossibile scrivere %1").arg(exchange));
             writeOut(QDir::toNativeSeparators(exchange).toUtf8() + '\n');
         } else {
+            // Another program writing the backup file: given up after the wait, as every write
+            // does, rather than waited for again inside the save.
+            FileWriteLock writer(backupPath);
+            if (const std::optional<int> busy = lockForWrite(writer, backupPath))
+                return *busy;
             if (!ActBackupExecute(backup))
                 return fail(
                     ExitFile,

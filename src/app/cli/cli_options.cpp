@@ -63,7 +63,9 @@ QString usage()
         "  --version     mostra la versione\n\n"
         "Stato di uscita: 0 riuscito, 1 errore d'uso, 2 file non leggibile o non scrivibile,\n"
         "3 file dati occupato: da un'altra postazione (database condiviso), da un altro programma che lo\n"
-        "  sta scrivendo, o dal programma in esecuzione (import, convert).\n"
+        "  sta scrivendo, o dal programma in esecuzione (import, convert),\n"
+        "4 add: Memo aggiunto al programma in esecuzione ma non ancora salvato (lo salverà appena\n"
+        "  possibile; ripetere il comando non lo aggiunge due volte).\n"
         "Le domande ricevono la risposta predefinita; i messaggi vanno sullo standard error.\n");
 }
 

@@ -1,8 +1,10 @@
 // The command-line tool, run as a process with the sandbox's HOME and a fixed Italian locale.
 #include "memo/data_file.h"
 #include "memo/exchange.h"
+#include "shared/lock_file.h"
 #include "util/date_format.h"
 #include "util/date_number.h"
+#include "util/file_lock.h"
 
 #include "TestEnv.h"
 #include "store_fixture.h"
@@ -399,6 +401,96 @@ TEST(Cli, ExportImportConvertAndBackup)
     ASSERT_EQ(backup.code, 0) << backup.err.toStdString();
     EXPECT_EQ(readFile(dir + QStringLiteral("/Memo.bck")), original);
     EXPECT_EQ(backup.out.trimmed(), (dir + QStringLiteral("/Memo.bck")).toUtf8());
+}
+
+// "import" and "convert" rewrite a data file: as "add", they wait for another station's lock
+// (the ".xpx" beside the file) and give up with status 3 and its holder, writing nothing and
+// leaving that lock alone. Once it is gone they take it for their write and give it back. The
+// data file's lock counts when sharing is on; a lock beside any other file counts whenever it is
+// there.
+TEST(Cli, ImportAndConvertWaitForAnotherStationsLock)
+{
+    const QString base = baseFolder();
+    const QString dir = freshDir();
+    const QString data = sampleDataFile(dir);
+    const QString mex = dir + QStringLiteral("/scambio.mex");
+    ASSERT_EQ(runCli({QStringLiteral("--data"), data, QStringLiteral("export"), mex}).code, 0);
+    const QString old = writeFile(dir + QStringLiteral("/v12.dat"),
+                                  readFile(QStringLiteral(VORTEKA_TEST_DATA "/memo/v12.dat")));
+    const QString other = dir + QStringLiteral("/Altra.dat");
+    const struct
+    {
+        const char *what;
+        bool sharing;
+        QString target;
+        QStringList args;
+    } cases[] = {
+        {"import into the shared data file",
+         true,
+         data,
+         {QStringLiteral("--data"), data, QStringLiteral("import"), mex}},
+        {"convert onto the shared data file",
+         true,
+         data,
+         {QStringLiteral("--data"), data, QStringLiteral("convert"), old, data}},
+        {"convert onto a file another station holds",
+         false,
+         other,
+         {QStringLiteral("--data"), data, QStringLiteral("convert"), old, other}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(base + QStringLiteral("/VortekaNET.ini"),
+                  "[Options]\r\nStationMark=" + kThisStation.toLatin1() +
+                      (c.sharing ? "\r\nFileNotify=1\r\n" : "\r\n"));
+        writeFile(c.target, readFile(QStringLiteral(VORTEKA_TEST_DATA "/memo/v14.dat")));
+        const QByteArray before = readFile(c.target);
+        const QString lock = lockPathFor(c.target);
+        ASSERT_TRUE(ScriviFileBlocco(lock, QStringLiteral("ALTRA"),
+                                     makeMoment(QDate(2026, 1, 1), QTime(9, 0)), QStringLiteral("ALTRA-PC"),
+                                     QStringLiteral("Salvataggio")));
+        const QByteArray lockBytes = readFile(lock);
+
+        qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "263");
+        const CliRun busy = runCli(c.args);
+        qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
+        EXPECT_EQ(busy.code, 3) << busy.err.toStdString();
+        EXPECT_TRUE(busy.err.contains("ALTRA - ALTRA-PC - 01/01/2026 09:00")) << busy.err.toStdString();
+        EXPECT_EQ(readFile(c.target), before);
+        EXPECT_EQ(readFile(lock), lockBytes) << "another station's lock is never touched";
+
+        QFile::remove(lock);
+        const CliRun free = runCli(c.args);
+        EXPECT_EQ(free.code, 0) << free.err.toStdString();
+        EXPECT_TRUE(readFile(c.target).startsWith("VORTEKA_LV_19\r\n"));
+        EXPECT_FALSE(QFileInfo::exists(lock)) << "its own lock is given back";
+    }
+}
+
+// "backup" whose file another program is writing gives up as the other writes do: status 3 and
+// the text that says nothing was written, not a promise to save later.
+TEST(Cli, BackupOfAFileInUseEndsWithStatusThree)
+{
+    baseFolder();
+    const QString dir = freshDir();
+    const QString data = sampleDataFile(dir);
+    const QString backup = writeFile(dir + QStringLiteral("/Memo.bck"), "vecchio");
+    FileWriteLock writer(backup);
+    ASSERT_EQ(writer.lock(0), FileWriteLock::Result::Locked);
+
+    qputenv("VORTEKA_CLI_LOCK_WAIT_MS", "241");
+    const CliRun busy = runCli({QStringLiteral("--data"), data, QStringLiteral("backup")});
+    qunsetenv("VORTEKA_CLI_LOCK_WAIT_MS");
+    EXPECT_EQ(busy.code, 3);
+    EXPECT_TRUE(busy.err.contains("è in uso da un altro programma")) << busy.err.toStdString();
+    EXPECT_FALSE(busy.err.contains("appena possibile")) << busy.err.toStdString();
+    EXPECT_TRUE(busy.out.isEmpty());
+    EXPECT_EQ(readFile(backup), "vecchio");
+
+    writer.unlock();
+    const CliRun done = runCli({QStringLiteral("--data"), data, QStringLiteral("backup")});
+    EXPECT_EQ(done.code, 0) << done.err.toStdString();
+    EXPECT_EQ(readFile(backup), readFile(data));
 }
 
 // At second 30 of a Memo's minute the Memo is still due in it: "list" does not expire or move it,

@@ -271,6 +271,28 @@ TEST_F(CliAdd, RunningProgramReceivesTheMemoAndNoFileIsWritten)
     EXPECT_FALSE(QFileInfo::exists(baseFolder() + QStringLiteral("/Memo.dat")));
 }
 
+// The running program added the Memo but could not save it yet (its data file is write-protected,
+// or another program writes it): a status of its own, so that a script knows the Memo is there and
+// a retry will not add it twice; no file is written behind the program.
+TEST_F(CliAdd, AMemoAddedButNotYetSavedHasAStatusOfItsOwn)
+{
+    int requests = 0;
+    platform::CommandServer server([](quint32) { return 1; });
+    server.setMemoHandler([&requests](const QByteArray &) {
+        ++requests;
+        return kMemoAddedNotSaved;
+    });
+    ASSERT_TRUE(server.listen()) << server.errorString().toStdString();
+    const CliRun run = runCli({QStringLiteral("add"), QStringLiteral("--date"), QStringLiteral("2030-05-06"),
+                               QStringLiteral("--time"), QStringLiteral("07:45"), QStringLiteral("--message"),
+                               QStringLiteral("x")});
+    EXPECT_EQ(run.code, 4) << run.err.toStdString();
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("vorteka-cli: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("non ancora salvato"))) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(baseFolder() + QStringLiteral("/Memo.dat")));
+}
+
 QStringList addArgs(const QString &dataFile, const QString &message)
 {
     return {QStringLiteral("--data"),
