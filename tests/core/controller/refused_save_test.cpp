@@ -44,7 +44,7 @@ protected:
 struct CommandCase
 {
     const char *name;
-    std::function<void(MemoRecord *)> run; // the command, on the Memo "originale"
+    std::function<void(MemoRecord *)> run; // the command, on the Memo "iniziale"
     // The messages of the list afterwards.
     QStringList after;
 };
@@ -75,7 +75,7 @@ TEST_F(controller_refused_save, EveryCommandsChangeStaysPendingUntilWritten)
              EXPECT_EQ(MemoChannel(*ctrl, clock)(encodeMemoAdd(request(QStringLiteral("dal terminale")))),
                        kMemoAddedNotSaved);
          },
-         {kept, QStringLiteral("dal terminale"), QStringLiteral("originale")}},
+         {kept, QStringLiteral("dal terminale"), QStringLiteral("iniziale")}},
         {"delete",
          [this](MemoRecord *memo) {
              prompter.queue(PromptAnswer::Yes);
@@ -84,7 +84,7 @@ TEST_F(controller_refused_save, EveryCommandsChangeStaysPendingUntilWritten)
          {kept}},
         {"snooze",
          [this](MemoRecord *memo) { EXPECT_TRUE(ctrl->snoozeFromAlert(*memo, 10)); },
-         {kept, QStringLiteral("originale"), QStringLiteral("originale")}},
+         {kept, QStringLiteral("iniziale"), QStringLiteral("iniziale")}},
     };
     for (const CommandCase &command : commands) {
         for (const bool byExit : {false, true}) {
@@ -95,8 +95,7 @@ TEST_F(controller_refused_save, EveryCommandsChangeStaysPendingUntilWritten)
             start();
             option("cbSaveMemoOnExit", false);
             add(MemoKind::Singolo, at(2026, 3, 3, 9, 0), kept);
-            MemoRecord *memo =
-                add(MemoKind::Giornaliero, at(2026, 3, 2, 12, 15), QStringLiteral("originale"));
+            MemoRecord *memo = add(MemoKind::Giornaliero, at(2026, 3, 2, 12, 15), QStringLiteral("iniziale"));
             ASSERT_TRUE(ctrl->saveDataFile());
             const QByteArray before = readFile(dataFile());
 
