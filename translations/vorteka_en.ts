@@ -245,6 +245,14 @@ Week: %3
         <source>Il file %1 è un collegamento simbolico: per sicurezza il programma non lo segue e non crea il file.</source>
         <translation>The file %1 is a symbolic link: for safety the program does not follow it and does not create the file.</translation>
     </message>
+    <message>
+        <source>Il file %1 è un collegamento simbolico creato da un altro utente: per sicurezza il programma non lo segue e il file non è stato letto.</source>
+        <translation>The file %1 is a symbolic link created by another user: for safety the program does not follow it, and the file was not read.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento simbolico verso %2, che si trova in una cartella che non appartiene a questo utente: per sicurezza il programma non lo segue e il file non è stato letto.</source>
+        <translation>The file %1 is a symbolic link to %2, which is in a folder that does not belong to this user: for safety the program does not follow it, and the file was not read.</translation>
+    </message>
 </context>
 <context>
     <name>Backup</name>
@@ -2746,6 +2754,22 @@ Do you want to remove the lock?</translation>
         <source>Blocco sul file Memo rimosso correttamente.</source>
         <translation>The lock on the Memo file has been removed.</translation>
     </message>
+    <message>
+        <source>Impossibile creare il file di blocco del database :
+
+%1
+
+%2
+
+Finché questo file resta al suo posto, le modifiche non possono essere salvate.</source>
+        <translation>The database lock file cannot be created:
+
+%1
+
+%2
+
+As long as this file stays in its place, changes cannot be saved.</translation>
+    </message>
 </context>
 <context>
     <name>ShutdownCountdown</name>
@@ -3064,6 +3088,30 @@ to open the program&apos;s window.</translation>
     <message>
         <source>il file è troppo grande: non può essere un file di questo programma</source>
         <translation>the file is too large: it cannot be a file of this program</translation>
+    </message>
+    <message>
+        <source>una cartella</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>una pipe con nome</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>un dispositivo</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>un socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un file di tipo sconosciuto</source>
+        <translation>a file of an unknown kind</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un file ordinario ma %2: per sicurezza il programma non lo apre.</source>
+        <translation>The file %1 is not a regular file but %2: for safety the program does not open it.</translation>
     </message>
 </context>
 <context>

@@ -53,18 +53,25 @@ void getDateFromFile(DataFileState &state, const QString &path)
         state.DataFileMemo = info.lastModified();
 }
 
-bool sameBytes(const QString &a, const QString &b)
+// Anything at all at the name, a dangling link too: a copy is never made over it.
+bool nameTaken(const QString &path)
 {
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
-    return fa.size() == fb.size() && fa.readAll() == fb.readAll();
+    struct stat entry
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+}
+
+// A copy of the bytes read, with the file's permissions (a private file stays private beside a
+// shared one), written as every save is.
+bool writeCopy(const DataFileContents &contents, const QString &copyPath, QString *error = nullptr)
+{
+    return writeCopyAtomically(copyPath, contents.source, contents.sourcePermissions, error);
 }
 
 // Keeps a copy of a file that could not be read whole, beside it, before the list read from it can
 // be saved over it; tells the user where.
-void keepDamagedCopy(const QString &path, DataFileEnv &env)
+void keepDamagedCopy(const QString &path, const DataFileContents &contents, DataFileEnv &env)
 {
     const QFileInfo info(path);
     const QString extension =
@@ -72,17 +79,18 @@ void keepDamagedCopy(const QString &path, DataFileEnv &env)
     const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
     const Moment now = env.clock.now();
     QString copy = stem + NomeConData(QString(), QStringLiteral("_danneggiato"), extension, true, false, now);
-    if (QFileInfo::exists(copy)) {
-        if (sameBytes(path, copy))
+    if (nameTaken(copy)) {
+        QByteArray kept;
+        if (readFileBytes(copy, &kept) && kept == contents.source)
             return; // already kept (the same file loaded again)
         copy = stem + NomeConData(QString(), QStringLiteral("_danneggiato"), extension, true, true, now);
     }
-    QFile source(path);
-    if (source.copy(copy)) {
+    QString error = QString::fromLocal8Bit(std::strerror(EEXIST));
+    if (!nameTaken(copy) && writeCopy(contents, copy, &error)) {
         env.prompter.warn(datafile_text::damagedKept(path, copy));
         return;
     }
-    env.prompter.warn(datafile_text::damagedNotKept(path, copy, source.errorString()));
+    env.prompter.warn(datafile_text::damagedNotKept(path, copy, error));
 }
 
 bool confirmLoad(int count, DataFileEnv &env)
@@ -91,10 +99,11 @@ bool confirmLoad(int count, DataFileEnv &env)
                                  datafile_text::loadCaption()) == PromptAnswer::Yes;
 }
 
-// Copies the old file to `copyPath` unless that exists; tells the user when the copy was made.
-void makeSafetyCopy(const QString &path, const QString &copyPath, DataFileEnv &env)
+// Copies the old file, as read, to `copyPath` unless that exists; tells the user when the copy was
+// made.
+void makeSafetyCopy(const DataFileContents &contents, const QString &copyPath, DataFileEnv &env)
 {
-    if (QFile::copy(path, copyPath))
+    if (!nameTaken(copyPath) && writeCopy(contents, copyPath))
         env.prompter.inform(datafile_text::copyMade(copyPath));
 }
 
@@ -116,7 +125,7 @@ bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFi
             return false;
         // Stays in its old layout on disk until the next save writes version 19.
         if (!contents.complete)
-            keepDamagedCopy(path, env);
+            keepDamagedCopy(path, contents, env);
         appendAll(contents.memos, list);
         getDateFromFile(env.state, path);
         return true;
@@ -124,13 +133,13 @@ bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFi
 
     const QString copyPath = replaceExtension(path, QStringLiteral(".bck"));
     env.prompter.inform(datafile_text::conversion13(copyPath));
-    makeSafetyCopy(path, copyPath, env);
+    makeSafetyCopy(contents, copyPath, env);
     if (contents.layout != DataFileLayout::V12) {
         env.prompter.inform(datafile_text::conversion12(copyPath));
-        makeSafetyCopy(path, copyPath, env);
+        makeSafetyCopy(contents, copyPath, env);
     }
     if (!contents.complete)
-        keepDamagedCopy(path, env);
+        keepDamagedCopy(path, contents, env);
 
     // Rewrite the file in version 19 with its own Memo only (a merge must not write the rest of the
     // list into the file it reads), then read it back as the current layout.
@@ -187,13 +196,13 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
         }
         const QString copyPath = replaceExtension(path, QStringLiteral("_14.bck"));
         env.prompter.inform(datafile_text::conversion19(copyPath));
-        makeSafetyCopy(path, copyPath, env);
+        makeSafetyCopy(*contents, copyPath, env);
         return loadOlder(path, list, clear, ask, env, *contents);
     }
     if (!clear && ask && !confirmLoad(contents->declaredCount, env))
         return false;
     if (!contents->complete)
-        keepDamagedCopy(path, env);
+        keepDamagedCopy(path, *contents, env);
     appendAll(contents->memos, list);
     getDateFromFile(env.state, path);
     return true;
@@ -218,9 +227,16 @@ std::optional<DataFileContents> readDataFile(const QString &path, const DataFile
                                              QString *error)
 {
     QByteArray bytes;
-    if (!readFileBytes(path, &bytes, error))
+    FilePermissions permissions;
+    if (!readFileBytes(path, &bytes, error, &permissions))
         return std::nullopt;
-    return parseDataFile(withoutByteOrderMark(bytes), options);
+    DataFileContents contents = parseDataFile(withoutByteOrderMark(bytes), options);
+    const bool current = contents.layout == DataFileLayout::V19 || contents.layout == DataFileLayout::Empty;
+    if (!current || !contents.complete) {
+        contents.source = std::move(bytes);
+        contents.sourcePermissions = permissions;
+    }
+    return contents;
 }
 
 namespace {

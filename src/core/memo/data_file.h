@@ -1,6 +1,7 @@
 #pragma once
 
 #include "memo/memo_list.h"
+#include "util/atomic_file.h"
 #include "util/clock.h"
 #include "util/locale_formats.h"
 
@@ -52,12 +53,18 @@ struct DataFileContents
     // False when the file ended before the count it declares, broke off inside a Memo, or holds
     // lines after the last Memo read: the next save would drop what could not be read.
     bool complete = true;
+    // The file's own bytes and permissions, kept by readDataFile only where a copy of it is made
+    // (an older layout, a file not read whole): the copy is of what was read, never of whatever
+    // the name leads to by then.
+    QByteArray source;
+    FilePermissions sourcePermissions;
 };
 
 // Reads the lines of a data file of any layout. Each Memo's lines are read by position: a field
 // may begin with "#" or be of any length. Never writes anything.
 DataFileContents parseDataFile(const QStringList &lines, const DataFileReadOptions &options);
-// Reads and parses a file; nothing when it cannot be read (`error` gets the system's text).
+// Reads and parses a file by the reading rules of util/text_file.h; nothing when it cannot be read
+// or is refused (`error` gets the system's text or the reason).
 std::optional<DataFileContents> readDataFile(const QString &path, const DataFileReadOptions &options,
                                              QString *error = nullptr);
 

@@ -171,9 +171,14 @@ bool sameFile(const QString &a, const QString &b)
 }
 
 // Loads a file for an update of some of its sections; a file that exists but cannot be read is
-// not rewritten, so the sections of the other windows are never lost.
+// not rewritten, so the sections of the other windows are never lost. A link that a save may not
+// follow is not read either: the save that comes next is refused, and says why.
 bool loadForUpdate(IniFile &ini, const QString &path)
 {
+    if (saveTargetOf(path).isEmpty()) {
+        ini.clear();
+        return true;
+    }
     return ini.load(path);
 }
 

@@ -16,6 +16,9 @@ namespace vorteka {
 
 namespace {
 constexpr qsizetype kMaxLockLine = 510;
+// A byte-order mark and four lines of 510 characters of at most three bytes each, with their line
+// ends: what lies beyond is never looked at.
+constexpr qint64 kMaxLockBytes = 3 + 4 * (kMaxLockLine * 3 + 2);
 } // namespace
 
 QString lockPathFor(const QString &dataFile)
@@ -79,9 +82,12 @@ bool ScriviFileBlocco(const QString &lockPath, const QString &stationName, const
         const int code = errno;
         if (error && code != EEXIST)
             *error = QString::fromLocal8Bit(std::strerror(code));
-        // A link planted at the lock's name is no holder to wait for: say what is there.
+        // A link or a special file (a named pipe, a folder) planted at the lock's name is no
+        // holder to wait for: say what is there.
         if (error && code == EEXIST && QFileInfo(lockPath).isSymLink())
             *error = symbolicLinkRefusedText(lockPath);
+        else if (error && code == EEXIST)
+            *error = specialFileText(lockPath);
         return false;
     }
     qsizetype done = 0;
@@ -111,15 +117,12 @@ bool LeggiFileBlocco(const QString &lockPath, QStringList *lines)
 {
     lines->clear();
     // A link at the lock's name is not read through: its target is none of the lock's business.
-    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    // Nor is anything but a regular file read (a named pipe there would block the program), nor
+    // more than the four lines can take.
+    QByteArray bytes;
+    if (!readFileStart(lockPath, kMaxLockBytes, &bytes, nullptr, ReadLinks::Never))
         return false;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    QStringList all = splitLockLines(decodeText(file.readAll()));
+    QStringList all = splitLockLines(decodeText(bytes));
     while (all.size() < 4)
         all << QString();
     *lines = all.mid(0, 4);

@@ -25,13 +25,16 @@ QStringList splitLockLines(const QString &text);
 // ScriviFileBlocco: creates the lock file with an exclusive create (never over an existing one)
 // and writes the four lines, joined by LF, in one write. False when it could not be created or
 // written (a half-written file is removed); then `error` (when given) gets the system's reason,
-// except when the file was there already (another holder): then it is left empty.
+// except when a regular file was there already (another holder): then it is left empty. A symbolic
+// link or a special file (named pipe, folder, ...) at the name is no holder: `error` says what is
+// there.
 bool ScriviFileBlocco(const QString &lockPath, const QString &stationName, const Moment &now,
                       const QString &computerName, const QString &operation,
                       const LocaleFormats &formats = currentFormats(), QString *error = nullptr);
 
 // LeggiFileBlocco: the first four lines (missing ones empty); false when the file is missing or
-// cannot be opened, or when the name is a symbolic link (never read through).
+// cannot be opened, or when the name is a symbolic link (never read through) or anything but a
+// regular file (a named pipe is never waited on).
 bool LeggiFileBlocco(const QString &lockPath, QStringList *lines);
 
 // RimuoviFileBlocco: deletes the file if it exists; true when a file was there.

@@ -5,6 +5,7 @@
 #include "shared/network_path.h"
 #include "shared/shared_database.h"
 #include "util/prompt.h"
+#include "util/text_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -125,9 +126,13 @@ bool btnTestReteClick(const QString &dataFileText, Prompter &prompter)
     }
     bool readOk = false;
     {
-        QFile f(testFile);
-        if (created && f.open(QIODevice::ReadOnly)) {
-            QByteArray line = f.readLine(129);
+        // Read by the program's reading rules: in a folder others write, a named pipe put in the
+        // file's place meanwhile must not hold the window.
+        QByteArray line;
+        if (created && readFileStart(testFile, 128, &line, nullptr, ReadLinks::Never)) {
+            const qsizetype end = line.indexOf('\n');
+            if (end >= 0)
+                line.truncate(end);
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
             readOk = QString::fromLatin1(line) == kTestLine;

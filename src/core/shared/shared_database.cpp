@@ -189,6 +189,15 @@ QString SharedDatabase::lockNotCreatedText(const QString &lockPath, const QStrin
         .arg(lockPath, reason);
 }
 
+QString SharedDatabase::lockNameTakenText(const QString &lockPath, const QString &reason)
+{
+    return QCoreApplication::translate(
+               "SharedDatabase", "Impossibile creare il file di blocco del database :\n\n%1\n\n%2\n\n"
+                                 "Finché questo file resta al suo posto, le modifiche non possono essere "
+                                 "salvate.")
+        .arg(lockPath, reason);
+}
+
 SharedDatabase::FileStamp SharedDatabase::stampOf(const QString &path)
 {
     struct stat st
@@ -250,8 +259,9 @@ bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &comp
     const QString station = orUnknown(m_station.stationName);
     m_lockFolderUnusable = false;
     QString error;
-    if (!QFileInfo::exists(lockPath) &&
-        ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), &error)) {
+    // Created exclusively: a lock file already there (or a link, or a special file at its name)
+    // makes the creation fail, and says which.
+    if (ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), &error)) {
         m_heldLock = lockPath;
         m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
         return true;
@@ -260,7 +270,9 @@ bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &comp
         // Nobody holds the database: the folder cannot be written. "Busy" and the offer to remove
         // a lock that does not exist would send the user the wrong way.
         m_lockFolderUnusable = true;
-        m_prompter.error(lockNotCreatedText(lockPath, error));
+        const QFileInfo name(lockPath);
+        const bool taken = name.isSymLink() || (name.exists() && !name.isFile());
+        m_prompter.error(taken ? lockNameTakenText(lockPath, error) : lockNotCreatedText(lockPath, error));
         return false;
     }
     if (QFileInfo::exists(lockPath)) {

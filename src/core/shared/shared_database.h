@@ -158,6 +158,8 @@ public:
     static QString retryQuestionText();
     static QString staleListText();
     static QString lockNotCreatedText(const QString &lockPath, const QString &reason);
+    // A symbolic link or a special file (a named pipe, a folder) sits at the lock file's name.
+    static QString lockNameTakenText(const QString &lockPath, const QString &reason);
 
     // What tells one state of a file from another: a write, or a rename over it.
     struct FileStamp

@@ -68,16 +68,30 @@ void removeStaleTemporaries(const QFileInfo &target)
     }
 }
 
-QString linkOfOtherUserText(const QString &path)
+// Whether a link is refused for a save or for a read: the user is told which did not happen.
+enum class LinkUse { Save, Read };
+
+QString linkOfOtherUserText(const QString &path, LinkUse use)
 {
+    if (use == LinkUse::Read)
+        return QCoreApplication::translate(
+                   "AtomicFile", "Il file %1 è un collegamento simbolico creato da un altro utente: per "
+                                 "sicurezza il programma non lo segue e il file non è stato letto.")
+            .arg(path);
     return QCoreApplication::translate(
                "AtomicFile", "Il file %1 è un collegamento simbolico creato da un altro utente: per "
                              "sicurezza il programma non lo segue e il file non è stato scritto.")
         .arg(path);
 }
 
-QString linkOutsideText(const QString &path, const QString &target)
+QString linkOutsideText(const QString &path, const QString &target, LinkUse use)
 {
+    if (use == LinkUse::Read)
+        return QCoreApplication::translate(
+                   "AtomicFile", "Il file %1 è un collegamento simbolico verso %2, che si trova in una "
+                                 "cartella che non appartiene a questo utente: per sicurezza il "
+                                 "programma non lo segue e il file non è stato letto.")
+            .arg(path, target);
     return QCoreApplication::translate(
                "AtomicFile", "Il file %1 è un collegamento simbolico verso %2, che si trova in una "
                              "cartella che non appartiene a questo utente: per sicurezza il programma "
@@ -109,7 +123,9 @@ QString symbolicLinkRefusedText(const QString &path)
         .arg(path);
 }
 
-QString saveTargetOf(const QString &path, QString *error)
+namespace {
+
+QString linkTargetOf(const QString &path, QString *error, LinkUse use)
 {
     if (path.isEmpty())
         return refuseErrno(error, ENOENT);
@@ -125,7 +141,7 @@ QString saveTargetOf(const QString &path, QString *error)
         if (::lstat(name.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
             return current;
         if (entry.st_uid != me)
-            return refuse(error, linkOfOtherUserText(path));
+            return refuse(error, linkOfOtherUserText(path, use));
         QByteArray buffer(PATH_MAX, '\0');
         const ssize_t n = ::readlink(name.constData(), buffer.data(), static_cast<size_t>(buffer.size()));
         if (n < 0)
@@ -152,10 +168,22 @@ QString saveTargetOf(const QString &path, QString *error)
         if (::stat(realFolder.constData(), &owner) != 0)
             return refuseErrno(error, errno);
         if (owner.st_uid != me)
-            return refuse(error, linkOutsideText(path, target));
+            return refuse(error, linkOutsideText(path, target, use));
         current = QFile::decodeName(realFolder == "/" ? QByteArray() : realFolder) + QLatin1Char('/') + leaf;
     }
     return refuseErrno(error, ELOOP);
+}
+
+} // namespace
+
+QString saveTargetOf(const QString &path, QString *error)
+{
+    return linkTargetOf(path, error, LinkUse::Save);
+}
+
+QString readTargetOf(const QString &path, QString *error)
+{
+    return linkTargetOf(path, error, LinkUse::Read);
 }
 
 bool createPrivateFolders(const QString &path)
@@ -179,7 +207,8 @@ bool createPrivateFolders(const QString &path)
     return QFileInfo(clean).isDir();
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, FileAccess access)
+static bool writeAtomically(const QString &path, const QByteArray &data, QString *error, FileAccess access,
+                            const FilePermissions *like)
 {
     if (path.isEmpty())
         return fail(error, ENOENT);
@@ -205,8 +234,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         tempName = folder + "/." + QFile::encodeName(info.fileName()) + ".tmp-" +
                    QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    access == FileAccess::Private ? 0600 : 0666);
+        // A copy is never readable by more users than its original, not even while it is written.
+        const mode_t mode = like ? (like->mode & 0666) : access == FileAccess::Private ? 0600 : 0666;
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST)
             return fail(error, errno);
     }
@@ -220,7 +250,18 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     };
     if (!writeAll(fd, data.constData(), data.size()))
         return abandon(errno);
-    if (access == FileAccess::Private) {
+    if (like) {
+        mode_t mode = like->mode & 0666;
+        // The group the new file got (ours, or the folder's) may not be the original's.
+        struct stat made
+        {
+        };
+        if (like->group != ~0u && (::fstat(fd, &made) != 0 || made.st_gid != like->group) &&
+            ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(like->group)) != 0)
+            mode &= ~mode_t(0070); // the copy is not in the original's group: no group reads it
+        if (::fchmod(fd, mode) != 0)
+            return abandon(errno);
+    } else if (access == FileAccess::Private) {
         if (::fchmod(fd, 0600) != 0)
             return abandon(errno);
     } else if (hadOld) {
@@ -255,6 +296,17 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
     }
     removeStaleTemporaries(info);
     return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error, FileAccess access)
+{
+    return writeAtomically(path, data, error, access, nullptr);
+}
+
+bool writeCopyAtomically(const QString &path, const QByteArray &data, const FilePermissions &like,
+                         QString *error)
+{
+    return writeAtomically(path, data, error, FileAccess::Shared, &like);
 }
 
 } // namespace vorteka

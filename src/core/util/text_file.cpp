@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -128,43 +129,133 @@ void inLargePages(QByteArray &buffer)
 #endif
 }
 
-bool readFileBytes(const QString &path, QByteArray *out, QString *error)
+namespace {
+
+QString kindOfFile(mode_t mode)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    auto fail = [&](int code) {
-        if (error)
-            *error = QString::fromLocal8Bit(std::strerror(code));
-        return false;
-    };
-    if (fd < 0)
-        return fail(errno);
-    // No file this program reads comes anywhere near this size: refused before a byte is read,
-    // so a planted giant (or a sparse file) costs nothing.
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("TextFile", "una cartella");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("TextFile", "una pipe con nome");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("TextFile", "un dispositivo");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("TextFile", "un socket");
+    return QCoreApplication::translate("TextFile", "un file di tipo sconosciuto");
+}
+
+QString notRegularText(const QString &path, mode_t mode)
+{
+    return QCoreApplication::translate(
+               "TextFile",
+               "Il file %1 non è un file ordinario ma %2: per sicurezza il programma non lo apre.")
+        .arg(path, kindOfFile(mode));
+}
+
+bool failWith(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool failErrno(QString *error, int code)
+{
+    return failWith(error, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Opens a file for reading by the rules of the header; -1 (and `error`) when it is refused or
+// cannot be opened. `info` gets the opened file's own status.
+int openForReading(const QString &path, ReadLinks links, struct stat *info, QString *error)
+{
+    for (int attempt = 0;; ++attempt) {
+        QString target = path;
+        if (links == ReadLinks::AsSaves) {
+            QString refused;
+            target = readTargetOf(path, &refused);
+            if (target.isEmpty()) {
+                failWith(error, refused);
+                return -1;
+            }
+        }
+        const QByteArray name = QFile::encodeName(target);
+        // Looked at before it is opened: opening a device may do something by itself.
+        struct stat entry
+        {
+        };
+        if (::lstat(name.constData(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) {
+            failWith(error, notRegularText(path, entry.st_mode));
+            return -1;
+        }
+        // Whatever is put at the name in the meantime: a named pipe must not block the open (a
+        // pipe nobody writes would hold it for ever), a link must not be followed unchecked.
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            const int code = errno;
+            if (code == ELOOP && links == ReadLinks::AsSaves && attempt < 3)
+                continue; // a link appeared at the name: the rule decides again
+            failErrno(error, code);
+            return -1;
+        }
+        if (::fstat(fd, info) != 0) {
+            const int code = errno;
+            ::close(fd);
+            failErrno(error, code);
+            return -1;
+        }
+        if (!S_ISREG(info->st_mode)) {
+            ::close(fd);
+            failWith(error, notRegularText(path, info->st_mode));
+            return -1;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        return fd;
+    }
+}
+
+QString tooLargeText()
+{
+    return QCoreApplication::translate("TextFile",
+                                       "il file è troppo grande: non può essere un file di questo programma");
+}
+
+// Reads up to `maxBytes` bytes of a file. `whole`: a longer file is refused; otherwise the rest
+// is left unread.
+bool readBytes(const QString &path, qint64 maxBytes, bool whole, ReadLinks links, QByteArray *out,
+               QString *error, FilePermissions *permissions)
+{
     struct stat info
     {
     };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > kMaxTextFileBytes) {
-        ::close(fd);
-        if (error)
-            *error =
-                QCoreApplication::translate(
-                    "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
-                    .arg(info.st_size / (1024 * 1024));
+    const int fd = openForReading(path, links, &info, error);
+    if (fd < 0)
         return false;
+    // No file this program reads comes anywhere near the limit: one that claims to be larger is
+    // refused before a byte is read, so a planted giant (or a sparse file) costs nothing.
+    if (whole && info.st_size > maxBytes) {
+        ::close(fd);
+        return failWith(
+            error,
+            QCoreApplication::translate(
+                "TextFile", "il file è troppo grande (%1 MB): non può essere un file di questo programma")
+                .arg(info.st_size / (1024 * 1024)));
     }
     QByteArray bytes;
-    // One read into a buffer of the file's size; a file that is not regular (or grows) is read on
-    // in blocks.
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.reserve(static_cast<qsizetype>(info.st_size) + 1);
+    // One read into a buffer of the file's size; a file that grows is read on in blocks, never
+    // past the limit (one byte beyond it tells that there is more).
+    const qint64 limit = maxBytes + 1;
+    if (info.st_size > 0) {
+        bytes.reserve(static_cast<qsizetype>(std::min<qint64>(info.st_size + 1, limit)));
         inLargePages(bytes);
     }
-    for (;;) {
+    while (bytes.size() < limit) {
         if (bytes.capacity() == bytes.size())
-            bytes.reserve(bytes.size() * 2 + 65536);
-        const qsizetype room = bytes.capacity() - bytes.size();
+            bytes.reserve(static_cast<qsizetype>(std::min<qint64>(bytes.size() * 2 + 65536, limit)));
         const qsizetype size = bytes.size();
+        const qsizetype room =
+            static_cast<qsizetype>(std::min<qint64>(bytes.capacity() - size, limit - size));
         bytes.resize(size + room);
         const ssize_t n = ::read(fd, bytes.data() + size, static_cast<size_t>(room));
         bytes.resize(size + (n > 0 ? n : 0));
@@ -173,23 +264,46 @@ bool readFileBytes(const QString &path, QByteArray *out, QString *error)
                 continue;
             const int code = errno;
             ::close(fd);
-            return fail(code);
+            return failErrno(error, code);
         }
         if (n == 0)
             break;
-        // A file that grows while it is read (a device, a pipe) is held to the same limit.
-        if (bytes.size() > kMaxTextFileBytes) {
-            ::close(fd);
-            if (error)
-                *error = QCoreApplication::translate(
-                    "TextFile", "il file è troppo grande: non può essere un file di questo programma");
-            return false;
-        }
     }
     ::close(fd);
+    if (bytes.size() > maxBytes) {
+        if (whole)
+            return failWith(error, tooLargeText());
+        bytes.truncate(static_cast<qsizetype>(maxBytes));
+    }
+    if (permissions)
+        *permissions =
+            FilePermissions{static_cast<unsigned>(info.st_mode & 07777), static_cast<unsigned>(info.st_gid)};
     if (out)
         *out = std::move(bytes);
     return true;
+}
+
+} // namespace
+
+bool readFileBytes(const QString &path, QByteArray *out, QString *error, FilePermissions *permissions)
+{
+    return readBytes(path, kMaxTextFileBytes, true, ReadLinks::AsSaves, out, error, permissions);
+}
+
+bool readFileStart(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *error, ReadLinks links)
+{
+    return readBytes(path, std::max<qint64>(maxBytes, 0), false, links, bytes, error, nullptr);
+}
+
+QString specialFileText(const QString &path)
+{
+    struct stat entry
+    {
+    };
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &entry) != 0 ||
+        S_ISREG(entry.st_mode) || S_ISLNK(entry.st_mode))
+        return QString();
+    return notRegularText(path, entry.st_mode);
 }
 
 bool readTextFile(const QString &path, QString *text, QString *error)

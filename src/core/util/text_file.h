@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/atomic_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,8 +28,30 @@ QStringList splitLines(const QString &text);
 // The largest text file read: a Memo list of a million Memo is far smaller.
 inline constexpr qint64 kMaxTextFileBytes = qint64(1) << 30;
 
+// Every read of a file follows the writer's rules (util/atomic_file.h): a symbolic link is read
+// through only where a save would follow it (readTargetOf), and only a regular file is read. A
+// named pipe, a device, a socket or a folder is refused at once with a sentence saying so: it
+// could block the program or pour out data without end. Size limits count the bytes as they are
+// read, whatever the file claims.
+
 // Reads a whole file as it is. On failure returns false and sets `error` as readTextFile does.
-bool readFileBytes(const QString &path, QByteArray *bytes, QString *error = nullptr);
+// `permissions` (when given) gets the file's own, as a copy of it should have them.
+bool readFileBytes(const QString &path, QByteArray *bytes, QString *error = nullptr,
+                   FilePermissions *permissions = nullptr);
+
+// How a read treats a symbolic link at the file's name.
+enum class ReadLinks {
+    AsSaves, // followed where a save would follow it
+    Never,   // never (the lock file of a data file, which the program only ever creates itself)
+};
+// The first `maxBytes` bytes of a file at most; the rest is left unread. Otherwise as
+// readFileBytes.
+bool readFileStart(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *error = nullptr,
+                   ReadLinks links = ReadLinks::AsSaves);
+
+// The sentence of a name that is there but is no regular file (a folder, a named pipe, a device, a
+// socket): the program does not open it. Empty for a regular file, a symbolic link or no file.
+QString specialFileText(const QString &path);
 // Asks for large pages under a buffer of several megabytes whose room is reserved and still
 // unwritten: fresh memory otherwise faults in a page at a time as it is first written.
 void inLargePages(QByteArray &buffer);
@@ -35,8 +59,8 @@ void inLargePages(QByteArray &buffer);
 QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
 
 // Reads a whole file and decodes it (decodeText). On failure returns false and sets `error`
-// (when given) to the C library's text for the error, or to the reason a file above
-// kMaxTextFileBytes is refused.
+// (when given) to the C library's text for the error, or to the reason the file is refused (a link
+// or a kind of file the program does not read, a file above kMaxTextFileBytes).
 bool readTextFile(const QString &path, QString *text, QString *error = nullptr);
 // readTextFile + splitLines.
 bool readTextLines(const QString &path, QStringList *lines, QString *error = nullptr);

@@ -1,4 +1,5 @@
 #include "controller_fixture.h"
+#include "util/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,8 +368,7 @@ TEST_F(controller_startup, DataFileThatCannotBeOpenedKeepsTheListInARecoveryFile
     const QString recovery = recoveryPathFor(path, clock.now());
     EXPECT_TRUE(QFileInfo(recovery).fileName().startsWith(QStringLiteral("Memo_recupero_2026_03_02")));
     start({}, false);
-    EXPECT_TRUE(prompter.texts().contains(
-        datafile_text::openFailed(path, QString::fromLocal8Bit(std::strerror(EISDIR)), recovery)));
+    EXPECT_TRUE(prompter.texts().contains(datafile_text::openFailed(path, specialFileText(path), recovery)));
 
     add(MemoKind::Singolo, at(2026, 3, 6, 9, 0), QStringLiteral("primo"));
     ctrl->addPendingChange();

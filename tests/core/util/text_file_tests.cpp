@@ -102,8 +102,10 @@ TEST(TextFile, ReadErrorsCarryTheSystemText)
     EXPECT_FALSE(readTextFile(dir + "/missing.txt", &text, &error));
     EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(text, QStringLiteral("untouched"));
+    // Not a file at all: said so, in the user's words.
     EXPECT_FALSE(readTextFile(dir, &text, &error));
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(error, specialFileText(dir));
+    EXPECT_TRUE(error.contains(dir) && error.contains(QStringLiteral("cartella"))) << error.toStdString();
 }
 
 // A file far larger than any this program writes (here a sparse 2 GB one) is refused before it is
