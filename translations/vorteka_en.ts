@@ -1516,6 +1516,10 @@ is not a readable iCalendar file.</translation>
         <source> del %1</source>
         <translation> of %1</translation>
     </message>
+    <message>
+        <source>il fuso dell&apos;evento e quello locale non cambiano l&apos;ora insieme (ora legale): il %1 l&apos;evento cade alle %2 ora locale, mentre il Memo resta all&apos;ora dell&apos;inizio</source>
+        <translation>the event&apos;s time zone and the local one do not change their clocks together (daylight saving time): on %1 the event falls at %2 local time, while the Memo stays at the time of its start</translation>
+    </message>
 </context>
 <context>
     <name>LanguageOption</name>
