@@ -1223,6 +1223,34 @@ A copy of it could not be kept in the file:
 
 Saving the list will lose the data that could not be read.</translation>
     </message>
+    <message>
+        <source>(Memo privato)</source>
+        <translation>(private Memo)</translation>
+    </message>
+    <message>
+        <source>... e altri %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Nel file :
+
+%1
+
+la data di %2 Memo non è leggibile:
+
+%3
+
+Questi Memo compaiono in elenco come &quot;%4&quot; e non vengono mai attivati finché la data non viene corretta con &quot;Modifica&quot;. Il testo della data resta nel file così come è scritto.</source>
+        <translation>In the file :
+
+%1
+
+the date of %2 Memos cannot be read:
+
+%3
+
+These Memos appear in the list as &quot;%4&quot; and never go off until their date is corrected with &quot;Edit&quot;. The text of the date stays in the file as it is written.</translation>
+    </message>
 </context>
 <context>
     <name>DayPrintout</name>
@@ -1499,6 +1527,10 @@ is not a readable iCalendar file.</translation>
     <message>
         <source> del %1</source>
         <translation> of %1</translation>
+    </message>
+    <message>
+        <source>il fuso dell&apos;evento e quello locale non cambiano l&apos;ora insieme (ora legale): il %1 l&apos;evento cade alle %2 ora locale, mentre il Memo resta all&apos;ora dell&apos;inizio</source>
+        <translation>the event&apos;s time zone and the local one do not change their clocks together (daylight saving time): on %1 the event falls at %2 local time, while the Memo stays at the time of its start</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1863,13 @@ Do you want to confirm this one as well?</translation>
     <message>
         <source>Tutti i Memo</source>
         <translation>All Memos</translation>
+    </message>
+</context>
+<context>
+    <name>MemoRecord</name>
+    <message>
+        <source>data non leggibile</source>
+        <translation>unreadable date</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace vorteka {
+struct MemoRecord;
+}
+
 namespace vorteka::ical {
 
 // The properties that carry what iCalendar has no word for, so that a file written here and read
@@ -31,9 +35,12 @@ inline Moment toSeconds(const Moment &moment)
     return moment.addMSecs(-moment.time().msec());
 }
 
-// The DTSTART written for a Memo: its moment to the second, an unreadable one as 30/12/1899, and
+// A Memo's moment as iCalendar writes it: to the second, an unreadable one as 30/12/1899, and
 // one past the year 3000 (the last the iCalendar library writes) as the end of that year; the
 // exact moment travels in X-VORTEKA-MOMENT.
 Moment exportedStart(const QString &dateNumberText);
+// The DTSTART written for a Memo: its exported moment, or where its rule starts when that moment
+// is not one of the rule's (iCalRecurrenceOf).
+Moment exportedDtStart(const MemoRecord &memo);
 
 } // namespace vorteka::ical

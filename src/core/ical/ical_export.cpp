@@ -71,11 +71,12 @@ void addAlarm(icalcomponent *event, icalproperty_action action, const QString &d
 }
 
 // Only a Memo that would open its window here alerts the peer: not a disabled one, a note, an
-// expired or unknown one, nor one that only runs its program.
+// expired or unknown one, one whose moment cannot be read, nor one that only runs its program.
 bool alerts(const MemoRecord &memo)
 {
     return memo.enabled && memo.kind != MemoKind::Scaduto && memo.kind != MemoKind::PostIT &&
-           memo.kind != MemoKind::Sconosciuto && (memo.options() & MemoOption::ExeOnly) == 0;
+           memo.kind != MemoKind::Sconosciuto && (memo.options() & MemoOption::ExeOnly) == 0 &&
+           !momentUnreadable(memo);
 }
 
 icalcomponent *eventOf(const MemoRecord &memo, const Moment &now, QChar marker)
@@ -85,8 +86,9 @@ icalcomponent *eventOf(const MemoRecord &memo, const Moment &now, QChar marker)
     icalcomponent_add_property(event, icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(now)));
 
-    const Moment start = ical::exportedStart(memo.field(MemoField::Data));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(floatingTime(start)));
+    const ICalRecurrence recurrence =
+        iCalRecurrenceOf(memo, ical::exportedStart(memo.field(MemoField::Data)));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(floatingTime(recurrence.start)));
 
     const QString text = displayMessage(memo.field(MemoField::Messaggio), marker);
     const QString summary = text.section(QLatin1Char('\n'), 0, 0);
@@ -98,7 +100,6 @@ icalcomponent *eventOf(const MemoRecord &memo, const Moment &now, QChar marker)
     if (!memo.isPublic())
         icalcomponent_add_property(event, icalproperty_new_class(ICAL_CLASS_PRIVATE));
 
-    const ICalRecurrence recurrence = iCalRecurrenceOf(memo, start);
     if (!recurrence.rule.isEmpty()) {
         icalrecurrencetype rule = icalrecurrencetype_from_string(recurrence.rule.toLatin1().constData());
         icalcomponent_add_property(event, icalproperty_new_rrule(rule));
@@ -108,8 +109,6 @@ icalcomponent *eventOf(const MemoRecord &memo, const Moment &now, QChar marker)
             rdate.period = icalperiodtype_null_period();
             icalcomponent_add_property(event, icalproperty_new_rdate(rdate));
         }
-        for (const Moment &m : recurrence.excludedMoments)
-            icalcomponent_add_property(event, icalproperty_new_exdate(floatingTime(m)));
     }
 
     if (alerts(memo)) {

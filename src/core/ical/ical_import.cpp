@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace vorteka {
 
@@ -94,6 +95,39 @@ public:
             m_unknownZones.append(QString::fromUtf8(tzid));
         }
         return makeMoment(date, time);
+    }
+
+    // A rule's UNTIL as the wall clock its start is expanded on. RFC 5545 writes UNTIL in UTC
+    // beside a start with a zone, while the start reaches the expansion as a plain wall-clock
+    // time: compared as it is, an UNTIL east of Greenwich would cut the last occurrence.
+    icaltimetype untilOnWallClock(icaltimetype until, icaltimetype start, const char *tzid) const
+    {
+        if (icaltime_is_null_time(until) || until.is_date || !icaltime_is_utc(until) ||
+            icaltime_is_utc(start) || start.is_date)
+            return until;
+        icaltimezone *zone = const_cast<icaltimezone *>(start.zone);
+        if (!zone && tzid && m_calendar)
+            zone = icalcomponent_get_timezone(m_calendar, tzid);
+        icaltimetype out;
+        if (zone) {
+            out = icaltime_convert_to_zone(until, zone);
+        } else {
+            const qint64 secs = icaltime_as_timet_with_zone(until, icaltimezone_get_utc_timezone());
+            const QTimeZone named = tzid ? namedZone(QString::fromUtf8(tzid)) : QTimeZone();
+            // An unknown zone and a floating start are this machine's wall clock, as local() takes them.
+            const QDateTime at = named.isValid() ? QDateTime::fromSecsSinceEpoch(secs, named)
+                                                 : QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
+            out = icaltime_null_time();
+            out.year = at.date().year();
+            out.month = at.date().month();
+            out.day = at.date().day();
+            out.hour = at.time().hour();
+            out.minute = at.time().minute();
+            out.second = at.time().second();
+        }
+        out.zone = start.zone;
+        out.is_date = 0;
+        return out;
     }
 
     // TZIDs found neither in the file nor among the zones of this system: their times were taken
@@ -374,11 +408,18 @@ private:
         };
         for (const auto &[name, field] : fields)
             memo.field(field) = xValue(name);
+        // The exact moment stands while the peer left DTSTART where the export put it.
         const QString exactMoment = xValue(ical::kMoment);
-        const std::optional<double> number = parseDateNumber(exactMoment);
-        if (number && isMemoDateNumber(*number) && ical::exportedStart(exactMoment) == start) {
+        MemoRecord written = memo;
+        written.kind = m_ownKind;
+        written.field(MemoField::Data) = exactMoment;
+        if (ical::exportedDtStart(written) != start)
+            return memo;
+        if (const std::optional<double> number = parseDateNumber(exactMoment)) {
             memo.setMoment(*number, m_formats);
             memo.field(MemoField::Data) = exactMoment.trimmed();
+        } else if (momentUnreadable(exactMoment)) {
+            memo.setUnreadableMoment(exactMoment);
         }
         return memo;
     }
@@ -440,6 +481,7 @@ private:
         const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
         if (finite) {
             QList<Moment> moments{start};
+            rule.until = times.untilOnWallClock(rule.until, startTime, tzid);
             icalrecur_iterator *it = icalrecur_iterator_new(rule, startTime);
             for (icaltimetype t = it ? icalrecur_iterator_next(it) : icaltime_null_time();
                  !icaltime_is_null_time(t) && moments.size() <= kMaxOccurrences;
@@ -464,13 +506,16 @@ private:
                                            "fine non si possono ripetere in Vorteka"));
             return;
         }
+        const std::size_t made = m_out.memos.size();
         if (const std::optional<Kind> kind = kindOfRule(rule, start)) {
             addRepeating(base, start, *kind);
             addSingles(base, extra, {}, MemoKind::Singolo);
+            reportMovingTimes(rule, startTime, tzid, times, made, text);
             return;
         }
         if (splitWeekly(base, rule, startTime, start, times, tzid)) {
             addSingles(base, extra, {}, MemoKind::Singolo);
+            reportMovingTimes(rule, startTime, tzid, times, made, text);
             return;
         }
         report(text, QCoreApplication::translate(
@@ -516,6 +561,55 @@ private:
             addRepeating(base, moment, kind);
         }
         return true;
+    }
+
+    // An endless rule repeats on the wall clock of its own zone, a Memo on this machine's. Where
+    // the two do not change their clocks together (an event in UTC, or in a zone with other
+    // daylight-saving dates), the event's local time moves while the Memo's stays: no Memo can
+    // follow that, so the first year of the event is compared with the Memo made from it, and the
+    // first moment they part is reported.
+    void reportMovingTimes(const icalrecurrencetype &rule, icaltimetype startTime, const char *tzid,
+                           TimeReader &times, std::size_t made, const QString &text)
+    {
+        if (startTime.is_date || (!tzid && !startTime.zone && !icaltime_is_utc(startTime)))
+            return; // all-day and floating events keep the local wall clock
+        const std::optional<Moment> first = times.local(startTime, tzid);
+        if (!first)
+            return;
+        const Moment end = first->addYears(1);
+        constexpr int kMaxSteps = 20000; // a year of steps of half an hour
+        std::set<qint64> ours;
+        for (std::size_t i = made; i < m_out.memos.size(); ++i) {
+            const MemoRecord &memo = m_out.memos[i];
+            double d = sortKeyOf(memo);
+            for (int n = 0; n < kMaxSteps && momentFromDateNumber(d) <= end; ++n) {
+                ours.insert(msFromDateNumber(d));
+                if (!ProssimaRicorrenza(memo, d))
+                    break;
+            }
+        }
+        icalrecur_iterator *it = icalrecur_iterator_new(rule, startTime);
+        if (!it)
+            return;
+        int n = 0;
+        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && n < kMaxSteps;
+             t = icalrecur_iterator_next(it), ++n) {
+            const std::optional<Moment> m = times.local(t, tzid);
+            if (!m)
+                continue;
+            if (*m > end)
+                break;
+            if (!ours.count(msFromMoment(*m))) {
+                report(text, QCoreApplication::translate(
+                                 "ICalImport", "il fuso dell'evento e quello locale non cambiano l'ora "
+                                               "insieme (ora legale): il %1 l'evento cade alle %2 ora "
+                                               "locale, mentre il Memo resta all'ora dell'inizio")
+                                 .arg(m->toString(QStringLiteral("dd/MM/yyyy")),
+                                      m->toString(QStringLiteral("HH:mm"))));
+                break;
+            }
+        }
+        icalrecur_iterator_free(it);
     }
 
     void report(const QString &rule, const QString &what)

@@ -57,18 +57,19 @@ bool mayClampLater(int firstMonth, int period, int day)
 // Monthly and yearly steps. A plain rule repeats the start's day and skips a month that lacks
 // it, while Vorteka takes the month's last day and keeps that day from then on. So from the 29th
 // on, the day drifts down in stages until no month of the cycle can cut it further: the rule
-// names that final day, and the stages before it are listed apart (their own moments added,
-// the rule's moments of those months taken out).
+// names that final day and starts on the first moment that has it, since a start the rule does
+// not give is left out or kept at a peer's whim; the moments before it are listed apart.
 ICalRecurrence monthRule(const MemoRecord &memo, const Moment &start, int period)
 {
     ICalRecurrence out;
     out.rule = period % 12 == 0 ? withInterval("YEARLY", period / 12) : withInterval("MONTHLY", period);
+    out.start = start;
     const QDate first = start.date();
     if (first.day() <= 28)
         return out;
 
     const double origin = dateNumberFromMoment(start);
-    QList<Moment> stages;
+    QList<Moment> moments{start};
     int finalDay = first.day();
     // Bounded: the day only falls, and a cycle meets its shortest month within 12 steps or its
     // next non-leap February within 100 years.
@@ -78,28 +79,23 @@ ICalRecurrence monthRule(const MemoRecord &memo, const Moment &start, int period
         const Moment next = momentFromDateNumber(stepOccurrence(memo, origin, step));
         if (!next.isValid())
             break;
-        if (next.date().day() == 28) {
-            finalDay = 28;
-            break;
-        }
-        stages.append(next);
+        moments.append(next);
         finalDay = next.date().day();
+        if (finalDay == 28)
+            break;
     }
-    // The stages' last day may still be the final one (a cycle without February): those stages
-    // are the rule's own moments.
-    while (!stages.isEmpty() && stages.last().date().day() == finalDay)
-        stages.removeLast();
-    if (finalDay == first.day() && stages.isEmpty())
-        return out;
+    // The first moment on the final day; the days before it only fall.
+    qsizetype onFinalDay = 0;
+    while (moments.at(onFinalDay).date().day() != finalDay)
+        ++onFinalDay;
+    if (onFinalDay == 0)
+        return out; // the start's day holds in every month of the cycle
 
     if (period % 12 == 0)
         out.rule += QStringLiteral(";BYMONTH=") + QString::number(first.month());
     out.rule += QStringLiteral(";BYMONTHDAY=") + QString::number(finalDay);
-    for (const Moment &stage : stages) {
-        out.extraMoments.append(stage);
-        out.excludedMoments.append(
-            makeMoment(QDate(stage.date().year(), stage.date().month(), finalDay), stage.time()));
-    }
+    out.start = moments.at(onFinalDay);
+    out.extraMoments = moments.mid(0, onFinalDay);
     return out;
 }
 
@@ -116,15 +112,22 @@ Moment ical::exportedStart(const QString &dateNumberText)
 
 ICalRecurrence iCalRecurrenceOf(const MemoRecord &memo, const Moment &start)
 {
+    ICalRecurrence out;
+    out.start = start;
+    // A moment that cannot be read repeats nowhere: its Memo never goes off.
     const RecurrencePeriod period = periodOf(memo);
-    if (!period.hasPeriod() || !start.isValid())
-        return {};
+    if (!period.hasPeriod() || !start.isValid() || momentUnreadable(memo))
+        return out;
     if (period.type == RecurrencePeriod::Type::Fixed) {
-        ICalRecurrence out;
         out.rule = fixedRule(memo, period.ms);
         return out;
     }
     return monthRule(memo, start, period.months);
+}
+
+Moment ical::exportedDtStart(const MemoRecord &memo)
+{
+    return iCalRecurrenceOf(memo, exportedStart(memo.field(MemoField::Data))).start;
 }
 
 } // namespace vorteka

@@ -21,14 +21,16 @@ struct BackupEnv;
 struct LocaleFormats;
 
 // How a peer must repeat a Memo to land on exactly the moments Vorteka's own steps give: a rule
-// (an RRULE value, empty for a Memo that does not repeat), plus the moments the rule cannot say
-// (RDATE) and the moments of the rule that Vorteka does not reach (EXDATE). Those two lists are
-// only filled for monthly and yearly Memo past the 28th, whose day drifts down with short months.
+// (an RRULE value, empty for a Memo that does not repeat), the DTSTART to write with it, which is
+// always a moment of the rule, and the moments the rule cannot say (RDATE). The start differs
+// from the Memo's own moment only for monthly and yearly Memo past the 28th, whose day drifts down
+// with short months: the rule then starts on the first moment of the final day, and the moments
+// before it, the Memo's own among them, are the extra moments.
 struct ICalRecurrence
 {
     QString rule;
+    Moment start;
     QList<Moment> extraMoments;
-    QList<Moment> excludedMoments;
 };
 ICalRecurrence iCalRecurrenceOf(const MemoRecord &memo, const Moment &start);
 

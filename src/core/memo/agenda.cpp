@@ -138,7 +138,9 @@ bool AgendaWalk::prepare(qsizetype memos)
         const MemoRecord &memo = *m_pending[m_taken];
         if (leftOut(memo, m_marcaPostazione))
             continue;
-        double occurrence = parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
+        double occurrence = LeggiDataMemo(memo.field(MemoField::Data), Moment());
+        if (occurrence == kUnreadableMomentNumber)
+            continue; // a moment that cannot be read has no occurrence in any period
         const RecurrencePeriod period = periodOf(memo);
         const bool recurring = memo.kind != MemoKind::Singolo && period.hasPeriod();
         if (recurring)

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -286,10 +287,15 @@ QByteArray encodeDataFile(const MemoList &list)
         const MemoRecord &memo = *list.at(i);
         appendLine(out, memo.enabled ? u"1" : u"0");
         appendLine(out, QString::number(memo.kind));
-        appendLine(out, memo.field(MemoField::Data));
+        // Older readers take a line that begins with "#" for the end of the list: such a text
+        // (also an unreadable moment kept as written) is written after one blank, which this
+        // reader takes away again.
+        const QString &moment = memo.field(MemoField::Data);
+        if (blanksThenHash(moment))
+            appendLine(out, QLatin1Char(' ') + moment);
+        else
+            appendLine(out, moment);
         for (const int field : kFieldsV19) {
-            // Older readers take a line that begins with "#" for the end of the list: such a text
-            // is written after one blank, which this reader takes away again.
             const QString &text = memo.field(field);
             if (blanksThenHash(text))
                 appendLine(out, QLatin1Char(' ') + text);
@@ -433,13 +439,48 @@ QString recoveryPathFor(const QString &dataFile, const Moment &now)
 
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env)
 {
-    return load(path, list, clear, ask, env, true);
+    const int from = clear ? 0 : list.size();
+    const bool loaded = load(path, list, clear, ask, env, true);
+    if (loaded)
+        reportUnreadableMoments(path, list, from, env);
+    return loaded;
 }
 
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
                              DataFileContents &&preread)
 {
-    return load(path, list, clear, ask, env, true, &preread);
+    const int from = clear ? 0 : list.size();
+    const bool loaded = load(path, list, clear, ask, env, true, &preread);
+    if (loaded)
+        reportUnreadableMoments(path, list, from, env);
+    return loaded;
+}
+
+void reportUnreadableMoments(const QString &path, const MemoList &list, int from, DataFileEnv &env)
+{
+    constexpr int kListed = 10;
+    QStringList memos;
+    for (int i = std::max(from, 0); i < list.size(); ++i) {
+        const MemoRecord &memo = *list.at(i);
+        if (!momentUnreadable(memo))
+            continue;
+        // Another station's private Memo is never shown here: not even its message.
+        const QString what = memo.isPublic() ? singleLineMessage(memo.field(MemoField::Messaggio)).left(60)
+                                             : QCoreApplication::translate("DataFile", "(Memo privato)");
+        memos.append(QStringLiteral("%1 : %2").arg(memo.field(MemoField::Data).left(40), what));
+    }
+    const QString seen = memos.join(QLatin1Char('\n'));
+    if (seen == env.state.unreadableReported)
+        return;
+    env.state.unreadableReported = seen;
+    if (memos.isEmpty())
+        return;
+    const auto count = static_cast<int>(memos.size());
+    if (count > kListed) {
+        memos.resize(kListed);
+        memos.append(QCoreApplication::translate("DataFile", "... e altri %1").arg(count - kListed));
+    }
+    env.prompter.warn(datafile_text::unreadableMoments(path, count, memos));
 }
 
 namespace datafile_text {
@@ -498,6 +539,16 @@ QString askLoad(int count)
 QString loadCaption()
 {
     return QCoreApplication::translate("DataFile", "%1 - Caricamento Memo").arg(product::titoloProgramma());
+}
+
+QString unreadableMoments(const QString &path, int count, const QStringList &memos)
+{
+    return QCoreApplication::translate(
+               "DataFile", "Nel file :\n\n%1\n\nla data di %2 Memo non è leggibile:\n\n%3\n\n"
+                           "Questi Memo compaiono in elenco come \"%4\" e non vengono mai attivati "
+                           "finché la data non viene corretta con \"Modifica\". Il testo della data "
+                           "resta nel file così come è scritto.")
+        .arg(path, QString::number(count), memos.join(QLatin1Char('\n')), unreadableMomentText());
 }
 
 QString saveFailed(const QString &path)

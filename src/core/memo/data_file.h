@@ -78,6 +78,8 @@ struct DataFileState
     int ModificheDB = 0;             // changes not yet written; the monitor tick saves while > 0
     bool SalvataggioInCorso = false; // a save or load is running
     QDateTime DataFileMemo;          // GetDateFromFile: the data file's time after our last load/save
+    QString unreadableReported;      // the unreadable moments last reported: a reload of the same
+                                     // ones does not report them again
     QString failingSavePath;         // the data file's save failed and was reported; not repeated
                                      // until a save succeeds
     QString recoveryPath;            // the data file could not be opened at start-up: the list is
@@ -135,6 +137,11 @@ bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bo
 bool NewCaricaListaAllarmi19(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
                              DataFileContents &&preread);
 
+// Tells the user, in one message, which Memo of `list` from position `from` on (those just read
+// from `path`) have a moment that cannot be read: they are kept as written and never go off. The
+// same Memo are not reported twice in a row (a shared file reloaded after each save elsewhere).
+void reportUnreadableMoments(const QString &path, const MemoList &list, int from, DataFileEnv &env);
+
 // Texts of the loader and writer, shared with the tests.
 namespace datafile_text {
 QString conversion19(const QString &copyPath);
@@ -143,6 +150,7 @@ QString conversion12(const QString &copyPath);
 QString copyMade(const QString &copyPath);
 QString askLoad(int count);
 QString loadCaption();
+QString unreadableMoments(const QString &path, int count, const QStringList &memos);
 QString saveFailed(const QString &path);
 QString databaseBusy();
 QString fileInUse(const QString &path);

@@ -121,7 +121,7 @@ double readBack(const QString &text, const Moment &now)
 {
     if (text.isEmpty())
         return LeggiDataMemo(text, now);
-    return writtenNumber(text).value_or(dateNumberFromMoment(now));
+    return writtenNumber(text).value_or(kUnreadableMomentNumber);
 }
 
 } // namespace
@@ -170,7 +170,7 @@ struct DataFileReader::State
         *plain = false;
         if (const std::optional<double> value = plainNumber(line)) {
             if (!isMemoDateNumber(*value))
-                return dateNumberFromMoment(options.now);
+                return kUnreadableMomentNumber;
             // Written back unchanged when it has the writer's separator, no leading or trailing
             // zero and at most 15 digits: such a number prints as the very same digits.
             qsizetype sep = line.indexOf('.');
@@ -203,12 +203,16 @@ struct DataFileReader::State
     bool readMoment(MemoLines &memo, DataFileLayout layout)
     {
         if (layout != DataFileLayout::NoHeader) {
-            const std::optional<QByteArrayView> line = nextLine();
+            std::optional<QByteArrayView> line = nextLine();
             if (!line || startsWith(*line, '#'))
                 return false;
+            // An unreadable moment beginning with "#" is written after a blank, as the fields are.
+            if (layout == DataFileLayout::V19 && startsWith(*line, ' ') && blanksThenHash(*line))
+                line = line->sliced(1);
             bool plain = false;
             memo.moment = line->isEmpty() ? 0.0 : moment(*line, &plain);
-            memo.momentText = plain ? *line : QByteArrayView();
+            memo.unreadableMoment = memo.moment == kUnreadableMomentNumber;
+            memo.momentText = plain || memo.unreadableMoment ? *line : QByteArrayView();
             memo.hasMoment = true;
             return true;
         }
@@ -224,8 +228,13 @@ struct DataFileReader::State
         if (day) {
             const std::optional<QTime> at = parseTimeLenient(DataFileReader::text(*time), options.formats);
             memo.moment = dateNumberFromMoment(makeMoment(*day, at.value_or(QTime(0, 0))));
+        } else if (blank(*date) && blank(*time)) {
+            memo.moment = 0.0; // as an empty moment line reads
         } else {
-            memo.moment = dateNumberFromMoment(options.now);
+            memo.moment = kUnreadableMomentNumber;
+            memo.unreadableMoment = true;
+            memo.momentText = *date;
+            memo.momentTime = *time;
         }
         memo.hasMoment = true;
         return true;
@@ -353,8 +362,15 @@ MemoRecord DataFileReader::record(const MemoLines &lines) const
     MemoRecord memo = m_state->fresh;
     memo.enabled = lines.enabled;
     memo.kind = lines.kind;
-    if (lines.hasMoment)
+    if (lines.unreadableMoment) {
+        // Kept as written: the date and the time of the oldest layout joined by one blank.
+        QString written = text(lines.momentText);
+        if (m_layout == DataFileLayout::NoHeader)
+            written += QLatin1Char(' ') + text(lines.momentTime);
+        memo.setUnreadableMoment(written);
+    } else if (lines.hasMoment) {
         m_state->moments.setMoment(memo, lines.moment, QString::fromLatin1(lines.momentText));
+    }
     for (std::size_t f = 0; f < lines.fields.size(); ++f) {
         if (!lines.fields[f].isEmpty())
             memo.fields[f] = m_state->fieldText(f, lines.fields[f]);
@@ -422,6 +438,8 @@ std::optional<MemoRecord> nextDueInFile(QByteArrayView bytes, const DataFileRead
         if (!owner.isEmpty() && owner != QByteArrayView("0") &&
             DataFileReader::text(owner) != marcaPostazione)
             continue;
+        if (memo.unreadableMoment)
+            continue; // never due
         // Field 6 as the loader writes it, read back by the catch-up.
         QString written;
         double key = memo.moment;

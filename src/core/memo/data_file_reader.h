@@ -24,8 +24,14 @@ struct MemoLines
     int kind = MemoKind::Scaduto; // a Memo broken off before its kind keeps a new row's kind
     bool hasMoment = false;       // false: broken off before its moment (a new row's moment, now)
     double moment = 0;
-    // The moment's line when it already reads exactly as the number is written back; else empty.
+    // The moment's line when it already reads exactly as the number is written back, or the text
+    // of an unreadable moment, kept as written; else empty.
     QByteArrayView momentText;
+    // The moment names no moment a Memo may hold (momentUnreadable): `moment` is
+    // kUnreadableMomentNumber. In the oldest layout `momentTime` is the time line that goes with
+    // the date line in `momentText`.
+    bool unreadableMoment = false;
+    QByteArrayView momentTime;
     // The lines of the text fields, by field position; empty: the new row's value stays.
     std::array<QByteArrayView, MemoField::Count> fields{};
 };

@@ -210,6 +210,7 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
     }
     if (!append)
         list.clear();
+    const int first = list.size();
 
     const Moment now = env.clock.now();
     const MemoRecord fresh = newMemoRecord(now, env.formats);
@@ -217,11 +218,13 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
         const QString section = itemSection(n);
         MemoRecord memo = fresh;
         // Missing keys import as the documented defaults: disabled, kind 20, 30/12/1899.
-        // An unreadable or absurd number (infinite, 1e300, the year 20000) imports as 0, never as
-        // itself: no such number is ever written back.
-        memo.setMoment(
-            parseDateNumber(file.text(section, QStringLiteral("DATA"), QStringLiteral("0"))).value_or(0.0),
-            env.formats);
+        // A moment that cannot be read (a word, infinite, 1e300, the year 20000) is kept as
+        // written, as the data file keeps it: never due, and reported with the others below.
+        const QString moment = file.text(section, QStringLiteral("DATA"), QStringLiteral("0"));
+        if (momentUnreadable(moment))
+            memo.setUnreadableMoment(moment);
+        else
+            memo.setMoment(parseDateNumber(moment).value_or(0.0), env.formats);
         memo.enabled = file.integer(section, QStringLiteral("CHECKED"), 0) != 0;
         memo.kind = kindFromFile(file.integer(section, QStringLiteral("IMAGEINDEX"), MemoKind::Sconosciuto));
         memo.field(MemoField::Messaggio) = file.text(section, QStringLiteral("MEMO"), QString());
@@ -233,6 +236,7 @@ bool LoadMemoUniversal(const QString &path, MemoList &list, bool append, DataFil
         }
         list.append(std::move(memo));
     }
+    reportUnreadableMoments(path, list, first, env);
     return true;
 }
 

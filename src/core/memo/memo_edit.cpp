@@ -223,7 +223,9 @@ MemoValues memoValuesOf(const MemoRecord &memo, const Moment &now, const QString
                         int panBackColor, QChar marker)
 {
     MemoValues v;
-    const Moment moment = momentFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
+    // A moment that cannot be read is offered as now, for the user to correct.
+    const Moment moment =
+        momentUnreadable(memo) ? now : momentFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now));
     v.date = moment.date();
     v.time = QTime(moment.time().hour(), moment.time().minute());
     // The expired kind is shown (and stored again) as a single Memo.

@@ -161,10 +161,22 @@ void MemoRecord::setMoment(const Moment &moment, const LocaleFormats &formats)
 
 void MemoRecord::refreshDateTexts(const Moment &now, const LocaleFormats &formats)
 {
+    if (momentUnreadable(field(MemoField::Data))) {
+        setUnreadableMoment(field(MemoField::Data));
+        return;
+    }
     const Moment moment = momentFromDateNumber(LeggiDataMemo(field(MemoField::Data), now));
     caption = formatShortDate(moment.date(), formats);
     field(MemoField::Ora) = formatShortTime(moment.time(), formats);
     field(MemoField::Giorno) = formats.dayName(moment.date(), true);
+}
+
+void MemoRecord::setUnreadableMoment(const QString &written)
+{
+    caption = unreadableMomentText();
+    field(MemoField::Ora).clear();
+    field(MemoField::Giorno).clear();
+    field(MemoField::Data) = written;
 }
 
 MemoRecord newMemoRecord(const Moment &now, const LocaleFormats &formats)
@@ -191,7 +203,19 @@ std::optional<double> parseDateNumber(const QString &text)
     return value;
 }
 
-double LeggiDataMemo(const QString &text, const Moment &now)
+static_assert(kUnreadableMomentNumber == kEndMemoDateNumber);
+
+bool momentUnreadable(const QString &text)
+{
+    return !parseDateNumber(text) && !text.trimmed().isEmpty();
+}
+
+QString unreadableMomentText()
+{
+    return QCoreApplication::translate("MemoRecord", "data non leggibile");
+}
+
+double LeggiDataMemo(const QString &text, const Moment &)
 {
     // Read first: a blank text is never a number, and the lists read every Memo's moment often
     // enough that a trimmed copy of each one showed.
@@ -199,12 +223,12 @@ double LeggiDataMemo(const QString &text, const Moment &now)
         return *value;
     if (text.trimmed().isEmpty())
         return 0.0;
-    return dateNumberFromMoment(now);
+    return kUnreadableMomentNumber;
 }
 
 double sortKeyOf(const MemoRecord &memo)
 {
-    return parseDateNumber(memo.field(MemoField::Data)).value_or(0.0);
+    return LeggiDataMemo(memo.field(MemoField::Data), Moment());
 }
 
 bool PrivatoAltrui(const MemoRecord &memo, const QString &marcaPostazione)

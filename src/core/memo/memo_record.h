@@ -128,6 +128,10 @@ struct MemoRecord
     // Rewrites the date text, field 0 and field 1 from field 6 as it stands (load, change of
     // formats). Field 6 itself is left as written.
     void refreshDateTexts(const Moment &now, const LocaleFormats &formats);
+    // Field 6 takes a text that names no moment (momentUnreadable) exactly as it was written, so
+    // that a save gives it back unchanged; the date text says it cannot be read and fields 0 and
+    // 1 are empty.
+    void setUnreadableMoment(const QString &written);
 };
 
 // A fresh record with the values of a new row: enabled, kind 2, moment `now`, message "-",
@@ -138,10 +142,27 @@ MemoRecord newMemoRecord(const Moment &now, const LocaleFormats &formats);
 // nothing when the text (trimmed) is empty or not a number.
 std::optional<double> parseDateNumber(const QString &text);
 
-// LeggiDataMemo: field 6 read as a date-time number. Empty text gives 0; a text that cannot be
-// read gives the current moment `now` (so such a Memo looks due now).
+// An unreadable moment: field 6 holds a text that is not blank and is no date-time number of the
+// years a Memo may hold ("domani", "1e300", "3000000", which would be the year 10113).
+// Such a Memo is kept as written and shown as unreadable; it never falls due, is never moved on
+// and sorts after every other Memo, until the user gives it a moment again.
+bool momentUnreadable(const QString &text);
+inline bool momentUnreadable(const MemoRecord &memo)
+{
+    return momentUnreadable(memo.field(MemoField::Data));
+}
+// The date-time number an unreadable moment reads as: 01/01/10000, the day after the last one a
+// Memo may hold. Later than every readable moment, so every test of "past", "due", "on this day"
+// or "in this month" is false for it, and it sorts last.
+inline constexpr double kUnreadableMomentNumber = 2958466.0;
+// The date text of a Memo whose moment cannot be read ("data non leggibile").
+QString unreadableMomentText();
+
+// LeggiDataMemo: field 6 read as a date-time number. Empty text gives 0; an unreadable text gives
+// kUnreadableMomentNumber. `now` is not read: taking an unreadable moment for the current one
+// would fire its Memo at once and write the moment of the load over its text at the next save.
 double LeggiDataMemo(const QString &text, const Moment &now);
-// The sort key of a record: field 6, with an unreadable or empty text as 0.
+// The sort key of a record: field 6 as LeggiDataMemo reads it (empty first, unreadable last).
 double sortKeyOf(const MemoRecord &memo);
 
 // PrivatoAltrui: private to another computer (owner neither "0" nor this station's mark).

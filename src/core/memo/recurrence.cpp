@@ -226,12 +226,10 @@ int catchUpRows(MemoList &list, int from, int to, const Moment &now, const Local
     for (int i = from; i < to; ++i) {
         list.readAhead(i);
         MemoRecord &memo = list[i];
-        // Read once for the catch-up and the sort alike: the same reading as LeggiDataMemo's
-        // and sortKeyOf's.
-        const QString &text = memo.field(MemoField::Data);
-        const std::optional<double> read = parseDateNumber(text);
-        const double d = read ? *read : LeggiDataMemo(text, now);
-        double key = read.value_or(0.0);
+        // Read once for the catch-up and the sort alike. An unreadable moment reads as later than
+        // any other: never past, so never expired nor moved on, and sorted last.
+        const double d = LeggiDataMemo(memo.field(MemoField::Data), now);
+        double key = d;
         const bool past = msFromDateNumber(d) < threshold;
         if (memo.kind == MemoKind::Singolo && past) {
             memo.kind = MemoKind::Scaduto;
@@ -302,7 +300,11 @@ int nextDueIndex(const MemoList &list, const Moment &now, const QString &marcaPo
             continue;
         if (PrivatoAltrui(memo, marcaPostazione))
             continue;
-        if (msFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), now)) >= threshold)
+        const double moment = LeggiDataMemo(memo.field(MemoField::Data), now);
+        // An unreadable moment is never due, however far it reads ahead.
+        if (moment == kUnreadableMomentNumber)
+            continue;
+        if (msFromDateNumber(moment) >= threshold)
             return i;
     }
     return -1;

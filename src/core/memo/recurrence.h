@@ -67,8 +67,8 @@ bool MemoNelGiorno(const MemoRecord &memo, double moment, qint64 dayNumber);
 bool MemoNelMese(const MemoRecord &memo, const QDate &day, double &start);
 
 // The search of the next due Memo over a sorted list (the monitor's CercaProssimoMemo, without
-// its display side): the first Memo that is enabled, neither kind 2 nor 18, not PrivatoAltrui and
-// not past. -1 when none.
+// its display side): the first Memo that is enabled, neither kind 2 nor 18, not PrivatoAltrui, not
+// past and whose moment can be read. -1 when none.
 int nextDueIndex(const MemoList &list, const Moment &now, const QString &marcaPostazione);
 
 // Days since 30/12/1899 of a date, and the day of a count of milliseconds (whole days, floored).

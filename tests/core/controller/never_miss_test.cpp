@@ -273,34 +273,59 @@ TEST_F(controller_never_miss, AMinuteEndingBetweenShowingAndCatchUpIsNotSkipped)
     EXPECT_EQ(momentFromDateNumber(*parseDateNumber(memo->field(MemoField::Data))).date(), QDate(2026, 3, 3));
 }
 
-// A moment no calendar can hold (infinite, NaN, 1e300, the year 20000) is unreadable: it reads as
-// the moment of the load, is written back as that, and the Memo fires at most once.
-TEST_F(controller_never_miss, AbsurdMomentsNeverFireAtEveryTick)
+// A moment no calendar can hold (a word, infinite, NaN, 1e300, the year 10113) is unreadable. It is
+// never taken for the moment of the load: the Memo never fires nor runs its program, sorts after
+// the readable ones, is saved back exactly as written, and the load says so in one message, which
+// a reload of the same file does not repeat.
+TEST_F(controller_never_miss, AbsurdMomentsNeverFireAndAreKeptAsWritten)
 {
-    const QStringList absurd = {QStringLiteral("inf"), QStringLiteral("nan"), QStringLiteral("1e300"),
-                                QStringLiteral("6600000"), QStringLiteral("-700000")};
+    const QStringList absurd = {QStringLiteral("inf"),     QStringLiteral("nan"),
+                                QStringLiteral("1e300"),   QStringLiteral("3000000"),
+                                QStringLiteral("-700000"), QStringLiteral("domani"),
+                                QStringLiteral("#46083")};
     MemoList list;
-    for (const QString &text : absurd) {
+    for (int i = 0; i < absurd.size(); ++i) {
         MemoRecord memo = newMemoRecord(at(2026, 3, 2, 10, 0), italian());
-        memo.kind = MemoKind::Giornaliero;
-        memo.field(MemoField::Messaggio) = QStringLiteral("memo ") + text;
-        memo.field(MemoField::Data) = text;
+        memo.kind = i % 2 ? MemoKind::Annuale : MemoKind::Singolo;
+        memo.field(MemoField::Messaggio) = QStringLiteral("memo ") + absurd[i];
+        memo.field(MemoField::Programma) = QStringLiteral("/bin/assurdo");
+        memo.field(MemoField::Data) = absurd[i];
         list.append(std::move(memo));
     }
+    MemoRecord daily = newMemoRecord(at(2026, 3, 2, 10, 2), italian());
+    daily.kind = MemoKind::Giornaliero;
+    daily.field(MemoField::Messaggio) = QStringLiteral("ogni giorno");
+    daily.field(MemoField::Programma) = QStringLiteral("/bin/giorno");
+    list.append(std::move(daily));
     writeFile(base() + QStringLiteral("Memo.dat"), encodeDataFile(list));
     clock.set(at(2026, 3, 2, 10, 0, 40, 118));
     start({}, false);
     runIrregular(at(2026, 3, 2, 10, 4));
-    ASSERT_EQ(ctrl->list().size(), absurd.size());
-    for (const MemoRecord &memo : ctrl->list()) {
-        EXPECT_LE(firings(&memo) + showings(&memo), 1) << memo.field(MemoField::Messaggio).toStdString();
-        EXPECT_TRUE(parseDateNumber(memo.field(MemoField::Data)).has_value());
+
+    EXPECT_EQ(programs.commands, QStringList{QStringLiteral("/bin/giorno")});
+    EXPECT_EQ(presenter.history.size(), 1);
+    ASSERT_EQ(ctrl->list().size(), absurd.size() + 1);
+    EXPECT_EQ(ctrl->list().at(0)->field(MemoField::Messaggio), QStringLiteral("ogni giorno"));
+    for (int i = 0; i < absurd.size(); ++i) {
+        const MemoRecord &memo = *ctrl->list().at(i + 1);
+        EXPECT_EQ(memo.field(MemoField::Data), absurd[i]);
+        EXPECT_EQ(memo.caption, unreadableMomentText());
+        EXPECT_EQ(memo.kind, i % 2 ? MemoKind::Annuale : MemoKind::Singolo);
     }
+    auto told = [this] { return prompter.texts().filter(QStringLiteral("3000000 : memo 3000000")).size(); };
+    EXPECT_EQ(told(), 1);
+
     ctrl->addPendingChange();
     ctrl->tick();
     const QByteArray saved = readFile(base() + QStringLiteral("Memo.dat"));
-    for (const QString &text : absurd)
-        EXPECT_FALSE(saved.contains("\r\n" + text.toLatin1() + "\r\n")) << text.toStdString();
+    for (const QString &text : absurd) {
+        // A text beginning with "#" goes after a blank, which the loader takes away again.
+        const QByteArray line = (text.startsWith(QLatin1Char('#')) ? " " : "") + text.toLatin1();
+        EXPECT_TRUE(saved.contains("\r\n" + line + "\r\n")) << text.toStdString();
+    }
+    ASSERT_TRUE(ctrl->reloadDataFile());
+    EXPECT_EQ(ctrl->list().size(), absurd.size() + 1);
+    EXPECT_EQ(told(), 1);
 }
 
 // A reload in the minute brings back the state from before the firing (firing itself does not

@@ -30,6 +30,7 @@ struct PeerCase
     const char *events; // between BEGIN:VCALENDAR and END:VCALENDAR, lines ending in \n
     std::vector<Expected> memos;
     int reported = 0;
+    const char *reportSays = nullptr; // a text the report must hold
 };
 
 QByteArray calendar(const char *events)
@@ -131,6 +132,49 @@ const PeerCase kCases[] = {
      "BEGIN:VEVENT\nUID:24\nSUMMARY:senza data\nEND:VEVENT\n",
      {},
      6},
+    // RFC 5545 writes UNTIL in UTC beside a start with a zone: the last occurrence still counts,
+    // whether the zone is the system's, the file's own or named as Windows names it.
+    {"end in UTC of an event in a zone of the system",
+     "BEGIN:VEVENT\nUID:30\nDTSTART;TZID=Europe/"
+     "Rome:20270113T100000\nRRULE:FREQ=WEEKLY;UNTIL=20270203T090000Z\n"
+     "SUMMARY:x\nEND:VEVENT\n",
+     {{0, "2027-01-13 10:00"}, {0, "2027-01-20 10:00"}, {0, "2027-01-27 10:00"}, {0, "2027-02-03 10:00"}}},
+    {"end in UTC of an event in the file's own zone",
+     "BEGIN:VTIMEZONE\nTZID:Fuso delle prove\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0530\n"
+     "TZOFFSETTO:+0530\nEND:STANDARD\nEND:VTIMEZONE\n"
+     "BEGIN:VEVENT\nUID:31\nDTSTART;TZID=Fuso delle prove:20270113T100000\n"
+     "RRULE:FREQ=DAILY;UNTIL=20270115T043000Z\nSUMMARY:x\nEND:VEVENT\n",
+     {{0, "2027-01-13 05:30"}, {0, "2027-01-14 05:30"}, {0, "2027-01-15 05:30"}}},
+    {"end in UTC of an event in a zone by its Windows name",
+     "BEGIN:VEVENT\nUID:32\nDTSTART;TZID=Tokyo Standard Time:20270113T090000\n"
+     "RRULE:FREQ=DAILY;UNTIL=20270115T000000Z\nSUMMARY:x\nEND:VEVENT\n",
+     {{0, "2027-01-13 01:00"}, {0, "2027-01-14 01:00"}, {0, "2027-01-15 01:00"}}},
+    // An endless rule repeats on its own zone's clock: where that one and the local one change
+    // for daylight saving on other days, or not at all, the Memo keeps the start's local time
+    // and the report says from when the event is elsewhere.
+    {"weekly event in UTC across the change to summer time",
+     "BEGIN:VEVENT\nUID:33\nDTSTART:20270113T090000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:x\nEND:VEVENT\n",
+     {{3, "2027-01-13 10:00"}},
+     1,
+     "31/03/2027 l'evento cade alle 11:00"},
+    {"weekly event in New York, whose summer time starts earlier",
+     "BEGIN:VEVENT\nUID:34\nDTSTART;TZID=America/New_York:20270113T090000\nRRULE:FREQ=WEEKLY\nSUMMARY:x\n"
+     "END:VEVENT\n",
+     {{3, "2027-01-13 15:00"}},
+     1,
+     "17/03/2027 l'evento cade alle 14:00"},
+    {"weekdays in UTC, one Memo each",
+     "BEGIN:VEVENT\nUID:35\nDTSTART:20270113T090000Z\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\nSUMMARY:x\nEND:VEVENT\n",
+     {{3, "2027-01-13 10:00"}, {3, "2027-01-18 10:00"}},
+     1,
+     "29/03/2027 l'evento cade alle 11:00"},
+    {"daily event in Berlin keeps the local time",
+     "BEGIN:VEVENT\nUID:36\nDTSTART;TZID=Europe/Berlin:20270113T090000\nRRULE:FREQ=DAILY\nSUMMARY:x\n"
+     "END:VEVENT\n",
+     {{1, "2027-01-13 09:00"}}},
+    {"yearly event in UTC in winter keeps the local time",
+     "BEGIN:VEVENT\nUID:37\nDTSTART:20270113T090000Z\nRRULE:FREQ=YEARLY\nSUMMARY:x\nEND:VEVENT\n",
+     {{10, "2027-01-13 10:00"}}},
     {"to-dos with a start, and without",
      "BEGIN:VTODO\nUID:25\nDTSTART:20270113T100000\nSUMMARY:Pagare\nEND:VTODO\n"
      "BEGIN:VTODO\nUID:26\nDUE:20270113T100000\nSUMMARY:Senza inizio\nEND:VTODO\n",
@@ -152,6 +196,10 @@ TEST(ICalPeers, EachEventBecomesWhatVortekaCanRepeatOrIsReported)
         const ICalendarImport got = import(file);
         EXPECT_TRUE(got.readable) << c.name;
         EXPECT_EQ(int(got.report.size()), c.reported) << c.name << ": " << got.report.join('|').toStdString();
+        if (c.reportSays) {
+            EXPECT_TRUE(got.report.join('|').contains(QString::fromUtf8(c.reportSays)))
+                << c.name << ": " << got.report.join('|').toStdString();
+        }
         std::vector<Row> want;
         std::vector<Row> have;
         for (const Expected &e : c.memos)

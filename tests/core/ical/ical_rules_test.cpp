@@ -23,8 +23,10 @@ Moment momentOf(icaltimetype t)
     return makeMoment(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
 }
 
-// The recurrence set of the one event of an exported file, up to `end`: DTSTART, the RRULE's
-// moments, the RDATEs, less the EXDATEs.
+// The recurrence set of the one event of an exported file, up to `end`: the RRULE's moments (or
+// DTSTART alone without one), the RDATEs, less the EXDATEs. A DTSTART the rule does not give is
+// left out by some peers and kept by others (RFC 5545 leaves it undefined): it must be the rule's
+// first moment.
 std::set<Moment> peerMoments(const QByteArray &file, const Moment &end)
 {
     icalcomponent *calendar = icalparser_parse_string(file.constData());
@@ -34,13 +36,16 @@ std::set<Moment> peerMoments(const QByteArray &file, const Moment &end)
         return moments;
     icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    moments.insert(momentOf(start));
     if (icalproperty *rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(rrule), start);
-        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && momentOf(t) <= end;
+        const icaltimetype first = icalrecur_iterator_next(it);
+        EXPECT_EQ(momentOf(first), momentOf(start)) << "DTSTART is not the rule's first moment";
+        for (icaltimetype t = first; !icaltime_is_null_time(t) && momentOf(t) <= end;
              t = icalrecur_iterator_next(it))
             moments.insert(momentOf(t));
         icalrecur_iterator_free(it);
+    } else {
+        moments.insert(momentOf(start));
     }
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
@@ -147,9 +152,6 @@ TEST(ICalRules, PlainRulesWhereNoMonthCanCutTheDay)
         // January always has its 31st.
         {memoAt(MemoKind::Annuale, makeMoment(QDate(2027, 1, 31))), makeMoment(QDate(2027, 1, 31)),
          "FREQ=YEARLY"},
-        // The first step already lands on the 28th for good: only the start stands apart.
-        {memoAt(MemoKind::Mensile, makeMoment(QDate(2027, 1, 31))), makeMoment(QDate(2027, 1, 31)),
-         "FREQ=MONTHLY;BYMONTHDAY=28"},
         {memoAt(MemoKind::Singolo, ordinary), ordinary, ""},
         {memoAt(MemoKind::PostIT, ordinary), ordinary, ""},
         {memoAt(MemoKind::Personalizzato, ordinary, 3, 7), ordinary, ""},
@@ -157,7 +159,53 @@ TEST(ICalRules, PlainRulesWhereNoMonthCanCutTheDay)
     for (const Case &c : cases) {
         const ICalRecurrence r = iCalRecurrenceOf(c.memo, c.start);
         EXPECT_EQ(r.rule, QLatin1String(c.rule)) << c.rule;
+        EXPECT_EQ(r.start, c.start) << c.rule;
         EXPECT_TRUE(r.extraMoments.isEmpty()) << c.rule;
-        EXPECT_TRUE(r.excludedMoments.isEmpty()) << c.rule;
+    }
+}
+
+// Where the day drifts, the rule starts on the first moment of its final day, so that the DTSTART
+// written is one of the rule's moments; the Memo's own moment and the drift before it are extra
+// moments.
+TEST(ICalRules, ADriftingDayStartsTheRuleOnItsFinalDay)
+{
+    const struct
+    {
+        int kind;
+        QDate memo;
+        const char *rule;
+        QDate start;
+        QList<QDate> extra;
+    } cases[] = {
+        {MemoKind::Mensile,
+         QDate(2027, 1, 31),
+         "FREQ=MONTHLY;BYMONTHDAY=28",
+         QDate(2027, 2, 28),
+         {QDate(2027, 1, 31)}},
+        {MemoKind::Bimestrale,
+         QDate(2027, 7, 31),
+         "FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=30",
+         QDate(2027, 9, 30),
+         {QDate(2027, 7, 31)}},
+        {MemoKind::Annuale,
+         QDate(2028, 2, 29),
+         "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=28",
+         QDate(2029, 2, 28),
+         {QDate(2028, 2, 29)}},
+        {MemoKind::Trimestrale,
+         QDate(2025, 5, 31),
+         "FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=28",
+         QDate(2026, 2, 28),
+         {QDate(2025, 5, 31), QDate(2025, 8, 31), QDate(2025, 11, 30)}},
+    };
+    for (const auto &c : cases) {
+        const Moment at = makeMoment(c.memo, QTime(9, 15));
+        const ICalRecurrence r = iCalRecurrenceOf(memoAt(c.kind, at), at);
+        EXPECT_EQ(r.rule, QLatin1String(c.rule)) << c.rule;
+        EXPECT_EQ(r.start, makeMoment(c.start, QTime(9, 15))) << c.rule;
+        QList<QDate> extra;
+        for (const Moment &m : r.extraMoments)
+            extra << m.date();
+        EXPECT_EQ(extra, c.extra) << c.rule;
     }
 }

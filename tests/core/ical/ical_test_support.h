@@ -77,6 +77,8 @@ inline MemoList everyKindAndField()
     list.append(memoAt(MemoKind::Annuale, makeMoment(QDate(4054, 6, 20), QTime(9, 0))));
     // Milliseconds iCalendar cannot write.
     list.append(memoAt(MemoKind::Settimanale, makeMoment(QDate(2027, 6, 1), QTime(9, 0, 30, 250))));
+    // A moment that cannot be read (the year 10113): kept as written, repeating nowhere.
+    list.append(memoAt(MemoKind::Annuale, at))->setUnreadableMoment(QStringLiteral("3000000"));
     return list;
 }
 

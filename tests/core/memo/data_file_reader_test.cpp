@@ -88,12 +88,57 @@ TEST(DataFileReader, MomentTextsAreWhatTheNumberWouldWrite)
         const DataFileContents contents = parseDataFile(fileWith(lines), options);
         ASSERT_EQ(contents.memos.size(), 1);
         MemoRecord expected = newMemoRecord(now, italian());
-        expected.setMoment(LeggiDataMemo(QString::fromLatin1(text), now), italian());
+        if (momentUnreadable(QString::fromLatin1(text)))
+            expected.setUnreadableMoment(QString::fromLatin1(text));
+        else
+            expected.setMoment(LeggiDataMemo(QString::fromLatin1(text), now), italian());
         const MemoRecord &memo = contents.memos[0];
         EXPECT_EQ(memo.field(MemoField::Data), expected.field(MemoField::Data));
         EXPECT_EQ(memo.caption, expected.caption);
         EXPECT_EQ(memo.field(MemoField::Ora), expected.field(MemoField::Ora));
         EXPECT_EQ(memo.field(MemoField::Giorno), expected.field(MemoField::Giorno));
+    }
+}
+
+// A moment that cannot be read is kept exactly as written in every layout, shown as unreadable,
+// and written back unchanged by the next save; a readable one is rewritten as the number.
+TEST(DataFileReader, UnreadableMomentsAreKeptAsWritten)
+{
+    const DataFileReadOptions options{italian(), at(2026, 5, 10, 9, 17, 23, 481), 0xFFFFFF};
+    const struct
+    {
+        const char *name;
+        QList<QByteArray> lines;
+        const char *field6;
+        bool unreadable;
+    } cases[] = {
+        {"year 10113", {"VORTEKA_LV_19", "1", "###", "1", "10", "3000000"}, "3000000", true},
+        {"a word with its blanks", {"VORTEKA_LV_19", "1", "###", "1", "5", "  domani "}, "  domani ", true},
+        {"a hash after the writer's blank",
+         {"VORTEKA_LV_19", "1", "###", "1", "1", " #46070"},
+         "#46070",
+         true},
+        {"version 13", {"VORTEKA_LV_13", "1", "###", "1", "9", "1e300"}, "1e300", true},
+        {"no header", {"1", "3", "31/02/2026", "8.30", "Vecchio"}, "31/02/2026 8.30", true},
+        {"readable, rewritten", {"VORTEKA_LV_19", "1", "###", "1", "1", " 46070.5"}, "46070,5", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataFileContents read = parseDataFile(fileWith(c.lines), options);
+        ASSERT_EQ(read.memos.size(), 1);
+        const MemoRecord &memo = read.memos[0];
+        EXPECT_EQ(memo.field(MemoField::Data), QString::fromLatin1(c.field6));
+        EXPECT_EQ(memo.caption == unreadableMomentText(), c.unreadable);
+        EXPECT_EQ(momentUnreadable(memo), c.unreadable);
+        if (c.unreadable) {
+            EXPECT_TRUE(memo.field(MemoField::Ora).isEmpty());
+            EXPECT_TRUE(memo.field(MemoField::Giorno).isEmpty());
+        }
+        // Saved and read again: the same text.
+        const DataFileContents again = parseDataFile(encodeDataFile(read.memos), options);
+        ASSERT_EQ(again.memos.size(), 1);
+        EXPECT_EQ(again.memos[0].field(MemoField::Data), memo.field(MemoField::Data));
+        EXPECT_EQ(again.memos[0].caption, memo.caption);
     }
 }
 

@@ -74,10 +74,8 @@ TEST(Exchange, MissingItemsAndUnreadableValuesTakeTheDefaults)
 {
     ExchangeFixture f;
     const QString path = f.dir + QStringLiteral("/corto.mex");
-    writeFile(
-        path,
-        "[info]\r\ntotaldata=3\r\n[ITEM0]\r\nCHECKED=1\r\nIMAGEINDEX=42\r\nDATA=domani\r\nMEMO=primo\r\n"
-        "[ITEM2]\r\nIMAGEINDEX=1\r\nDATA=39508,5\r\n");
+    writeFile(path, "[info]\r\ntotaldata=3\r\n[ITEM0]\r\nCHECKED=1\r\nIMAGEINDEX=42\r\nMEMO=primo\r\n"
+                    "[ITEM2]\r\nIMAGEINDEX=1\r\nDATA=39508,5\r\n");
     ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
     // Only the items the file holds: the missing ITEM1 adds no blank Memo.
     ASSERT_EQ(f.list.size(), 2);
@@ -122,21 +120,42 @@ TEST(Exchange, AHugeCountOverFewItemsAddsOnlyThoseItems)
     }
 }
 
-// Moments no calendar holds (infinite, NaN, 1e300, before the year 100, after 9999) import as the
-// default 0, never as themselves.
-TEST(Exchange, AbsurdMomentsImportAsZero)
+// Moments no calendar holds (a word, infinite, NaN, 1e300, before the year 100, after 9999) are
+// kept as written, as the data file keeps them: never due, shown as unreadable, told in one
+// message, and exported again unchanged.
+TEST(Exchange, UnreadableMomentsAreKeptAsWrittenAndReportedOnce)
 {
     ExchangeFixture f;
     const QString path = f.dir + QStringLiteral("/assurdo.mex");
-    const QList<QByteArray> absurd = {"inf", "-inf", "nan", "1e300", "-700000", "3000000,5"};
-    QByteArray text = "[info]\r\ntotaldata=" + QByteArray::number(absurd.size()) + "\r\n";
+    const QList<QByteArray> absurd = {"inf", "-inf", "nan", "1e300", "-700000", "3000000,5", "domani"};
+    QByteArray text = "[info]\r\ntotaldata=" + QByteArray::number(absurd.size() + 1) + "\r\n";
     for (int i = 0; i < absurd.size(); ++i)
-        text += "[ITEM" + QByteArray::number(i) + "]\r\nIMAGEINDEX=1\r\nDATA=" + absurd.at(i) + "\r\n";
+        text += "[ITEM" + QByteArray::number(i) + "]\r\nIMAGEINDEX=10\r\nDATA=" + absurd.at(i) +
+                "\r\nMEMO=m" + QByteArray::number(i) + "\r\n";
+    text += "[ITEM" + QByteArray::number(absurd.size()) + "]\r\nIMAGEINDEX=10\r\nDATA=46070,5\r\n";
     writeFile(path, text);
     ASSERT_TRUE(LoadMemoUniversal(path, f.list, true, f.env));
-    ASSERT_EQ(f.list.size(), absurd.size());
+    ASSERT_EQ(f.list.size(), absurd.size() + 1);
+    for (int i = 0; i < absurd.size(); ++i) {
+        SCOPED_TRACE(absurd.at(i).toStdString());
+        EXPECT_EQ(f.list[i].field(MemoField::Data), QString::fromLatin1(absurd.at(i)));
+        EXPECT_EQ(f.list[i].caption, unreadableMomentText());
+        EXPECT_TRUE(f.list[i].field(MemoField::Ora).isEmpty());
+    }
+    EXPECT_EQ(f.list[absurd.size()].caption, QStringLiteral("17/02/2026"));
+
+    // The question, then one message for them all.
+    QStringList listed;
     for (int i = 0; i < absurd.size(); ++i)
-        EXPECT_EQ(f.list[i].field(MemoField::Data), QStringLiteral("0")) << absurd.at(i).toStdString();
+        listed << QString::fromLatin1(absurd.at(i)) + QStringLiteral(" : m") + QString::number(i);
+    const QStringList texts = f.prompter.texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], datafile_text::unreadableMoments(path, int(absurd.size()), listed));
+    EXPECT_EQ(f.prompter.requests()[1].icon, PromptIcon::Warning);
+
+    const QByteArray exported = encodeExchangeFile(f.list, QDate(2026, 5, 10), f.formats);
+    for (const QByteArray &moment : absurd)
+        EXPECT_TRUE(exported.contains("\r\nDATA=" + moment + "\r\n")) << moment.toStdString();
 }
 
 TEST(Exchange, ImportRefusalsAddNothing)

@@ -35,10 +35,12 @@ TEST(MemoRecord, NewRowHasTheDocumentedDefaultsAndDateTexts)
     EXPECT_FALSE(memo->hasWindow());
 }
 
+// An unreadable text is never the current moment (which would fire its Memo at once): it reads
+// after every moment a Memo may hold, and its date text says it cannot be read.
 TEST(MemoRecord, LeggiDataMemoReadsEitherSeparatorAndFallsBackAsDocumented)
 {
-    const Moment now = at(2026, 5, 4, 10, 30);
-    const double nowNumber = dateNumberFromMoment(now);
+    const Moment now = at(2026, 5, 4, 10, 30, 0, 217);
+    const double never = kUnreadableMomentNumber;
     const struct
     {
         const char *text;
@@ -51,12 +53,23 @@ TEST(MemoRecord, LeggiDataMemoReadsEitherSeparatorAndFallsBackAsDocumented)
             {"39508", 39508.0},
             {"", 0.0},
             {"   ", 0.0},
-            {"abc", nowNumber},
-            {"39508,5,1", nowNumber},
-            {"1e300", nowNumber}, // beyond the calendar: read as unreadable, not as a far moment
+            {"abc", never},
+            {"39508,5,1", never},
+            {"1e300", never},   // beyond the calendar: read as unreadable, not as a far moment
+            {"3000000", never}, // the year 10113
+            {"2958466", never}, // 01/01/10000 itself is no moment a Memo may hold
         };
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(LeggiDataMemo(QString::fromUtf8(c.text), now), c.expected) << c.text;
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_DOUBLE_EQ(LeggiDataMemo(text, now), c.expected) << c.text;
+        EXPECT_EQ(momentUnreadable(text), c.expected == never) << c.text;
+        MemoRecord memo = newMemoRecord(now, italian());
+        memo.field(MemoField::Data) = text;
+        EXPECT_DOUBLE_EQ(sortKeyOf(memo), c.expected) << c.text;
+        memo.refreshDateTexts(now, italian());
+        EXPECT_EQ(memo.caption == unreadableMomentText(), c.expected == never) << c.text;
+        EXPECT_EQ(memo.field(MemoField::Data), text) << c.text;
+    }
 }
 
 TEST(MemoRecord, TypedReadersUseTheirDefaults)
@@ -153,7 +166,9 @@ TEST(MemoRecord, SetMomentRewritesTheDisplayCopiesAndField6)
     EXPECT_EQ(memo.field(MemoField::Messaggio), "testo");
 }
 
-TEST(MemoList, SortIsStableByField6WithUnreadableFirst)
+// Empty field 6 is 30/12/1899 and sorts first; an unreadable one sorts after every readable Memo,
+// in list order, where no search for the next due Memo stops at it.
+TEST(MemoList, SortIsStableByField6WithUnreadableLast)
 {
     MemoList list;
     auto add = [&](const QString &date, const QString &message) {
@@ -167,14 +182,15 @@ TEST(MemoList, SortIsStableByField6WithUnreadableFirst)
     add("garbage", "bad");
     add("46000.5", "late-b"); // same moment, other separator
     add("", "empty");
+    add("3000000", "absurd"); // the year 10113
     add("46000,5", "late-c");
     MemoRecord *early = list.at(1);
     list.RiordinaMemo();
     QStringList order;
     for (const MemoRecord &memo : list)
         order << memo.field(MemoField::Messaggio);
-    EXPECT_EQ(order, QStringList({"bad", "empty", "early", "late-a", "late-b", "late-c"}));
-    EXPECT_EQ(list.indexOf(early), 2); // records keep their address through a sort
+    EXPECT_EQ(order, QStringList({"empty", "early", "late-a", "late-b", "late-c", "bad", "absurd"}));
+    EXPECT_EQ(list.indexOf(early), 1); // records keep their address through a sort
 }
 
 // The sort merges the runs a list already holds in order: whatever their number and length, the

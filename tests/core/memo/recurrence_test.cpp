@@ -151,7 +151,7 @@ TEST(Recurrence, MemoPassatoUsesTheStartOfTheCurrentMinute)
 }
 
 // The keys a catch-up hands to the sort are the moments as the list reads them afterwards:
-// unreadable and empty texts first, moved Memo at the moment written, not the one computed.
+// empty texts first, unreadable ones last, moved Memo at the moment written, not the one computed.
 TEST(CatchUp, ItsSortKeysAreTheMomentsAsWritten)
 {
     const Moment now = at(2026, 3, 18, 9, 0, 20, 613);
@@ -173,6 +173,42 @@ TEST(CatchUp, ItsSortKeysAreTheMomentsAsWritten)
     ASSERT_EQ(keys.size(), static_cast<std::size_t>(list.size()));
     for (int i = 0; i < list.size(); ++i)
         EXPECT_EQ(keys[static_cast<std::size_t>(i)], sortKeyOf(*list.at(i))) << i;
+}
+
+// A moment that cannot be read is never taken for the current one: its Memo is not due now nor
+// later, is neither expired nor moved on (its text stays as written), lies on no day of the
+// calendar and sorts after every readable Memo, in list order.
+TEST(CatchUp, AnUnreadableMomentIsNeverDueNeverMovedAndSortsLast)
+{
+    const char *const texts[] = {"3000000", "domani", "1e300", "-700000", "39508,5,1", "  #46083 "};
+    const int kinds[] = {MemoKind::Singolo, MemoKind::Giornaliero, MemoKind::Annuale,
+                         MemoKind::Personalizzato};
+    const Moment loadedAt = at(2026, 3, 18, 9, 0, 20, 613);
+    for (const char *text : texts) {
+        for (const int kind : kinds) {
+            SCOPED_TRACE(std::string(text) + " kind " + std::to_string(kind));
+            MemoList list;
+            MemoRecord *unreadable = list.append(memoAt(kind, loadedAt, QStringLiteral("illeggibile")));
+            unreadable->field(MemoField::Data) = QString::fromLatin1(text);
+            MemoRecord *other = list.append(memoAt(kind, loadedAt));
+            other->field(MemoField::Data) = QString::fromLatin1(text);
+            MemoRecord *readable = list.append(memoAt(MemoKind::Settimanale, at(2026, 3, 25, 8, 0)));
+            EXPECT_TRUE(momentUnreadable(*unreadable));
+
+            // Due neither in the minute of the load nor in any later one.
+            for (const Moment &now : {loadedAt, loadedAt.addMSecs(59311), loadedAt.addDays(400)}) {
+                AllineaMemoScaduti(list, now, italian());
+                list.RiordinaMemo();
+                EXPECT_EQ(list.at(0), readable);
+                EXPECT_EQ(list.at(1), unreadable);
+                EXPECT_EQ(list.at(2), other);
+                EXPECT_EQ(nextDueIndex(list, now, QString()), 0);
+                EXPECT_FALSE(MemoNelGiorno(*unreadable, now.date(), now));
+                EXPECT_EQ(unreadable->kind, kind);
+                EXPECT_EQ(unreadable->field(MemoField::Data), QString::fromLatin1(text));
+            }
+        }
+    }
 }
 
 TEST(CatchUp, MovesRecurringMemoToTheirFirstOccurrenceThatIsNotPast)
