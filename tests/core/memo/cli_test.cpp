@@ -472,7 +472,9 @@ TEST(Cli, TerminalOutputShowsControlCharactersAsEscapes)
          QStringLiteral("prima\x1b]0;preso\x07"
                         "dopo"),
          "prima\\x1b]0;preso\\x07dopo"},
-        {"clipboard write (OSC 52)", QStringLiteral("prima\x1b]52;c;cHJlc28=\x07" "dopo"),
+        {"clipboard write (OSC 52)",
+         QStringLiteral("prima\x1b]52;c;cHJlc28=\x07"
+                        "dopo"),
          "prima\\x1b]52;c;cHJlc28=\\x07dopo"},
         {"screen clear", QStringLiteral("prima\x1b[2J\x1b[3Jdopo"), "prima\\x1b[2J\\x1b[3Jdopo"},
         {"C1 CSI", QStringLiteral("prima\u009b2Jdopo"), "prima\\u009b2Jdopo"},
