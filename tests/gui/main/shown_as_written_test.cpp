@@ -48,24 +48,36 @@ const QString kLookLikeMarkup[] = {
     QStringLiteral("Riunione alle 9"),
 };
 
-// The text a message box shows while `show` runs it modally, then closed.
+// Takes down what each message box draws as it appears, and closes it.
+class MessageBoxWatch : public QObject
+{
+public:
+    MessageBoxWatch() { QApplication::instance()->installEventFilter(this); }
+    ~MessageBoxWatch() override { QApplication::instance()->removeEventFilter(this); }
+    MessageBoxWatch(const MessageBoxWatch &) = delete;
+    MessageBoxWatch &operator=(const MessageBoxWatch &) = delete;
+
+    QStringList drawn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            drawn << drawnText(box->text(), box->textFormat());
+            QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+        }
+        return false;
+    }
+};
+
+// The text the message box that `show` runs modally draws.
 QString messageBoxText(const std::function<void()> &show)
 {
-    QString drawn;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (box && box->isVisible()) {
-                drawn = drawnText(box->text(), box->textFormat());
-                box->done(QMessageBox::Ok);
-            }
-        }
-    });
-    poll.start();
+    MessageBoxWatch watch;
     show();
-    return drawn;
+    return watch.drawn.size() == 1 ? watch.drawn.constFirst()
+                                   : QStringLiteral("(%1 boxes)").arg(watch.drawn.size());
 }
 
 // The update server's page, as the check reads it.
