@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstring>
+
 namespace vorteka::cli {
 
 namespace {
@@ -64,12 +66,22 @@ bool isControl(char16_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
-void appendEscape(QString &out, char16_t c)
+// Writes the escape of a control character, "\x1b" or "\u009b", into `out` (room for 6); its length.
+int escapeOf(char16_t c, char *out)
 {
     static const char digits[] = "0123456789abcdef";
-    out += c <= 0x7f ? QStringLiteral("\\x") : QStringLiteral("\\u00");
-    out += QLatin1Char(digits[(c >> 4) & 0xf]);
-    out += QLatin1Char(digits[c & 0xf]);
+    int n = 0;
+    out[n++] = '\\';
+    if (c <= 0x7f) {
+        out[n++] = 'x';
+    } else {
+        out[n++] = 'u';
+        out[n++] = '0';
+        out[n++] = '0';
+    }
+    out[n++] = digits[(c >> 4) & 0xf];
+    out[n++] = digits[c & 0xf];
+    return n;
 }
 
 QByteArray document(const QJsonDocument &doc)
@@ -164,52 +176,68 @@ QString terminalText(const QString &text, bool keepLineBreaks)
     out.reserve(text.size() + 16);
     for (qsizetype i = first; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        if (isControl(c) && !kept(i))
-            appendEscape(out, c);
-        else
+        if (isControl(c) && !kept(i)) {
+            char escape[6];
+            out += QLatin1String(escape, escapeOf(c, escape));
+        } else {
             out += text.at(i);
+        }
     }
     return out;
 }
 
 QByteArray terminalLines(const QByteArray &utf8)
 {
-    // In UTF-8 a C0 control or DEL is always one byte of its own, a C1 control the pair C2 80..9F.
-    const auto escaped = [&](qsizetype i) -> int {
-        const auto b = static_cast<unsigned char>(utf8.at(i));
-        if (b < 0x20) {
-            if (b == '\t' || b == '\n' || (b == '\r' && i + 1 < utf8.size() && utf8.at(i + 1) == '\n'))
-                return 0;
-            return 1;
-        }
-        if (b == 0x7f)
-            return 1;
-        if (b == 0xc2 && i + 1 < utf8.size()) {
-            const auto next = static_cast<unsigned char>(utf8.at(i + 1));
-            if (next >= 0x80 && next <= 0x9f)
-                return 2;
-        }
-        return 0;
+    const auto *const bytes = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype size = utf8.size();
+    // How many bytes at i make a character shown as an escape, 0 for none. In UTF-8 a C0 control
+    // or DEL is always one byte of its own, a C1 control the pair C2 80..9F.
+    const auto escapedAt = [bytes, size](qsizetype i) -> int {
+        const unsigned char b = bytes[i];
+        if (b >= 0x20 && b != 0x7f && b != 0xc2)
+            return 0;
+        if (b == '\t' || b == '\n' || (b == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
+            return 0;
+        if (b == 0xc2)
+            return i + 1 < size && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9f ? 2 : 0;
+        return 1;
     };
-    qsizetype first = 0;
-    while (first < utf8.size() && escaped(first) == 0)
-        ++first;
-    if (first == utf8.size())
-        return utf8;
-    QByteArray out = utf8.left(first);
-    out.reserve(utf8.size() + 64);
-    for (qsizetype i = first; i < utf8.size(); ++i) {
-        const int length = escaped(i);
-        if (length == 0) {
-            out += utf8.at(i);
-            continue;
+    // Eight bytes at a time while none of them can start an escape (below 0x20, 0x7f or 0xc2).
+    constexpr quint64 ones = ~quint64(0) / 255;
+    const auto hasZeroByte = [](quint64 v) { return ((v - ones) & ~v & (ones * 0x80)) != 0; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const bool below = ((word - ones * 0x20) & ~word & (ones * 0x80)) != 0;
+        if (below || hasZeroByte(word ^ (ones * 0x7f)) || hasZeroByte(word ^ (ones * 0xc2))) {
+            qsizetype j = i;
+            while (j < i + 8 && escapedAt(j) == 0)
+                ++j;
+            if (j < i + 8) {
+                i = j;
+                break;
+            }
         }
-        QString escape;
-        appendEscape(escape, length == 1 ? static_cast<unsigned char>(utf8.at(i))
-                                         : static_cast<unsigned char>(utf8.at(i + 1)));
-        out += escape.toLatin1();
-        i += length - 1;
     }
+    while (i < size && escapedAt(i) == 0)
+        ++i;
+    if (i == size)
+        return utf8; // the usual case: shared, not copied
+    QByteArray out;
+    out.reserve(size + 64);
+    qsizetype copied = 0;
+    for (; i < size; ++i) {
+        const int length = escapedAt(i);
+        if (length == 0)
+            continue;
+        out.append(utf8.constData() + copied, i - copied);
+        char escape[6];
+        out.append(escape, escapeOf(length == 1 ? bytes[i] : bytes[i + 1], escape));
+        i += length - 1;
+        copied = i + 1;
+    }
+    out.append(utf8.constData() + copied, size - copied);
     return out;
 }
 
