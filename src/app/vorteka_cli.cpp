@@ -54,9 +54,10 @@ void writeOut(const QByteArray &bytes)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
+// What goes to standard error may quote the files (the holder of a lock, a path): shown, never obeyed.
 void writeErr(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = cli::terminalText(text, true).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
@@ -654,7 +655,8 @@ int run(const Options &o)
             AgendaLineTexts texts(walk, now, c.formats, c.marker);
             writeAgendaJson(walk, texts, writeOut);
         } else {
-            writeAgendaText(walk, now, c.formats, c.marker, writeOut);
+            writeAgendaText(walk, now, c.formats, c.marker,
+                            [](const QByteArray &block) { writeOut(cli::terminalLines(block)); });
         }
     }
     return ExitOk;

@@ -252,6 +252,7 @@ int runMain(int argc, char *argv[])
                             QCoreApplication::translate("VortekaMain", "Impossibile avviare Vorteka:\n\n%1")
                                 .arg(guard.errorString()),
                             QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText); // the reason names paths of the system
             box.exec();
             return 1;
         }

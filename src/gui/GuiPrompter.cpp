@@ -57,6 +57,9 @@ PromptAnswer GuiPrompter::ask(const PromptRequest &request)
     QMessageBox box(m_parent);
     box.setIcon(iconOf(request.icon));
     box.setWindowTitle(request.caption.isEmpty() ? product::titoloProgramma() : request.caption);
+    // The program's texts are plain; what they quote (a file name, a Memo, the update server's
+    // message) must not turn them into markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     const auto buttons = buttonsOf(request.buttons);
     QMessageBox::StandardButtons set;

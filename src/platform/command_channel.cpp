@@ -25,6 +25,7 @@ constexpr char kRequestMagic[4] = {'V', 'K', 'Q', 'V'};
 constexpr char kAnswerMagic[4] = {'V', 'K', 'Q', 'A'};
 constexpr char kMemoMagic[4] = {'V', 'K', 'Q', 'M'};
 constexpr int kMaxRequestSize = kMemoHeaderSize + kMemoPayloadLimit;
+// "cmd-<pid>-<n>.sock": at most 28 bytes, within the runtime folder's kLongestRuntimeSocketName.
 const QString kSocketPrefix = QStringLiteral("cmd-");
 const QString kSocketSuffix = QStringLiteral(".sock");
 

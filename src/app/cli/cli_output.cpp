@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <cstring>
+
 namespace vorteka::cli {
 
 namespace {
@@ -58,6 +60,30 @@ QJsonObject memoObject(const MemoRecord &memo)
                        {QStringLiteral("fields"), fields}};
 }
 
+// C0 controls, DEL and C1 controls: what a terminal may act upon.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f);
+}
+
+// Writes the escape of a control character, "\x1b" or "\u009b", into `out` (room for 6); its length.
+int escapeOf(char16_t c, char *out)
+{
+    static const char digits[] = "0123456789abcdef";
+    int n = 0;
+    out[n++] = '\\';
+    if (c <= 0x7f) {
+        out[n++] = 'x';
+    } else {
+        out[n++] = 'u';
+        out[n++] = '0';
+        out[n++] = '0';
+    }
+    out[n++] = digits[(c >> 4) & 0xf];
+    out[n++] = digits[c & 0xf];
+    return n;
+}
+
 QByteArray document(const QJsonDocument &doc)
 {
     QByteArray bytes = doc.toJson(QJsonDocument::Indented);
@@ -93,12 +119,14 @@ QString memoTable(const QList<const MemoRecord *> &memos, QChar marker)
         labels.append(QCoreApplication::translate("CliOutput", label));
     rows.append(labels);
     for (const MemoRecord *memo : memos) {
-        rows.append({memo->enabled ? QStringLiteral("[x]") : QStringLiteral("[ ]"), memo->caption,
-                     memo->field(MemoField::Ora), memo->field(MemoField::Giorno), NomiTipo(memo->kind),
-                     memo->field(MemoField::Categoria),
-                     singleLineMessage(memo->field(MemoField::Messaggio), marker),
-                     memo->field(MemoField::Suono), memo->field(MemoField::Programma),
-                     memo->field(MemoField::Proprietario)});
+        // Every text of the file is made safe before the columns are measured.
+        rows.append(
+            {memo->enabled ? QStringLiteral("[x]") : QStringLiteral("[ ]"), terminalText(memo->caption),
+             terminalText(memo->field(MemoField::Ora)), terminalText(memo->field(MemoField::Giorno)),
+             NomiTipo(memo->kind), terminalText(memo->field(MemoField::Categoria)),
+             terminalText(singleLineMessage(memo->field(MemoField::Messaggio), marker)),
+             terminalText(memo->field(MemoField::Suono)), terminalText(memo->field(MemoField::Programma)),
+             terminalText(memo->field(MemoField::Proprietario))});
     }
     const qsizetype columns = rows.first().size();
     QList<qsizetype> widths(columns, 0);
@@ -129,6 +157,88 @@ QString nextMemoText(const MemoRecord *memo, const Moment &now, const LocaleForm
 QString nextMemoLine(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats)
 {
     return nextText(memo, now, formats, true);
+}
+
+QString terminalText(const QString &text, bool keepLineBreaks)
+{
+    const auto kept = [&](qsizetype i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\t' || (keepLineBreaks && c == u'\n'))
+            return true;
+        return keepLineBreaks && c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n';
+    };
+    qsizetype first = 0;
+    while (first < text.size() && (!isControl(text.at(first).unicode()) || kept(first)))
+        ++first;
+    if (first == text.size())
+        return text;
+    QString out = text.left(first);
+    out.reserve(text.size() + 16);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (isControl(c) && !kept(i)) {
+            char escape[6];
+            out += QLatin1String(escape, escapeOf(c, escape));
+        } else {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
+QByteArray terminalLines(const QByteArray &utf8)
+{
+    const auto *const bytes = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype size = utf8.size();
+    // How many bytes at i make a character shown as an escape, 0 for none. In UTF-8 a C0 control
+    // or DEL is always one byte of its own, a C1 control the pair C2 80..9F.
+    const auto escapedAt = [bytes, size](qsizetype i) -> int {
+        const unsigned char b = bytes[i];
+        if (b >= 0x20 && b != 0x7f && b != 0xc2)
+            return 0;
+        if (b == '\t' || b == '\n' || (b == '\r' && i + 1 < size && bytes[i + 1] == '\n'))
+            return 0;
+        if (b == 0xc2)
+            return i + 1 < size && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9f ? 2 : 0;
+        return 1;
+    };
+    // Eight bytes at a time while none of them can start an escape (below 0x20, 0x7f or 0xc2).
+    constexpr quint64 ones = ~quint64(0) / 255;
+    const auto hasZeroByte = [](quint64 v) { return ((v - ones) & ~v & (ones * 0x80)) != 0; };
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const bool below = ((word - ones * 0x20) & ~word & (ones * 0x80)) != 0;
+        if (below || hasZeroByte(word ^ (ones * 0x7f)) || hasZeroByte(word ^ (ones * 0xc2))) {
+            qsizetype j = i;
+            while (j < i + 8 && escapedAt(j) == 0)
+                ++j;
+            if (j < i + 8) {
+                i = j;
+                break;
+            }
+        }
+    }
+    while (i < size && escapedAt(i) == 0)
+        ++i;
+    if (i == size)
+        return utf8; // the usual case: shared, not copied
+    QByteArray out;
+    out.reserve(size + 64);
+    qsizetype copied = 0;
+    for (; i < size; ++i) {
+        const int length = escapedAt(i);
+        if (length == 0)
+            continue;
+        out.append(utf8.constData() + copied, i - copied);
+        char escape[6];
+        out.append(escape, escapeOf(length == 1 ? bytes[i] : bytes[i + 1], escape));
+        i += length - 1;
+        copied = i + 1;
+    }
+    out.append(utf8.constData() + copied, size - copied);
+    return out;
 }
 
 } // namespace vorteka::cli

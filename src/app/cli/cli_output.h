@@ -25,4 +25,12 @@ QString nextMemoText(const MemoRecord *memo, const Moment &now, const LocaleForm
 // The same line in the interface's language, for the terminal.
 QString nextMemoLine(const MemoRecord *memo, const Moment &now, const LocaleFormats &formats);
 
+// A text read from a file, as the terminal is to show it. The terminal would obey a control
+// character (a new window title, a cleared screen, a write to the clipboard), so each one is
+// shown as an escape instead: "\x1b" for C0 and DEL, "\u009b" for C1. Tabs, letters of every
+// script and all other text stay as they are; with keepLineBreaks so do LF and CR LF.
+QString terminalText(const QString &text, bool keepLineBreaks = false);
+// The same for UTF-8 text made of whole lines, line ends kept: the agenda's blocks as they stream.
+QByteArray terminalLines(const QByteArray &utf8);
+
 } // namespace vorteka::cli

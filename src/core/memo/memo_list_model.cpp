@@ -91,8 +91,8 @@ QString MemoListModel::azzeraMemoCaption(int kindFilter)
 
 QString MemoListModel::rowToolTip(const MemoRecord &memo)
 {
-    return (memo.enabled ? tr("ATTIVO - %1 - %2") : tr("NON ATTIVO - %1 - %2"))
-        .arg(NomiTipo(memo.kind), memo.field(MemoField::Messaggio));
+    return plainToolTip((memo.enabled ? tr("ATTIVO - %1 - %2") : tr("NON ATTIVO - %1 - %2"))
+                            .arg(NomiTipo(memo.kind), memo.field(MemoField::Messaggio)));
 }
 
 QString MemoListModel::columnTitle(int column)

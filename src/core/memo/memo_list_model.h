@@ -75,7 +75,8 @@ public:
     QString totalCountText(const LocaleFormats &formats) const;
     // Caption and hint of the bulk delete for a kind filter.
     static QString azzeraMemoCaption(int kindFilter);
-    // Tooltip of a row: "ATTIVO - " or "NON ATTIVO - ", the kind name, " - ", the message.
+    // Tooltip of a row: "ATTIVO - " or "NON ATTIVO - ", the kind name, " - ", the message; shown as
+    // written whatever the message holds (plainToolTip).
     static QString rowToolTip(const MemoRecord &memo);
     static QString columnTitle(int column);
 

@@ -70,11 +70,9 @@ bool ApprovedCommands::addAll(const QStringList &commandLines, QString *error)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    if (!writeFileAtomically(m_path, bytes, error))
-        return false;
-    // Only this user may read or change what this user lets Memo run.
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    // Only this user may read or change what this user lets Memo run: the file is 0600 from its
+    // first byte, never readable by others in between.
+    return writeFileAtomically(m_path, bytes, error, FileAccess::Private);
 }
 
 QString ApprovedCommands::shutdownEntry(const MemoRecord &memo)

@@ -269,7 +269,9 @@ static bool writeAtomically(const QString &path, const QByteArray &data, QString
         if (old.st_gid != ::getegid() && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
             // Not a member of that group: the folder's own rules give the new file its group.
         }
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
+        // The permission bits only: a set-user-ID, set-group-ID or sticky bit on the old file is
+        // not carried over to what this program wrote.
+        if (::fchmod(fd, old.st_mode & 0777) != 0)
             return abandon(errno);
     }
     if (::fsync(fd) != 0)

@@ -101,6 +101,15 @@ int ScambiaRossoBlu(int colour)
     return static_cast<int>(((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu));
 }
 
+QString plainToolTip(const QString &text)
+{
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+        return text;
+    // Blanks and line breaks as written, long lines wrapped as for any rich tooltip.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 int Massimo(int a, int b)
 {
     return a > b ? a : b;

@@ -40,6 +40,11 @@ int ScambiaRossoBlu(int colour);
 
 int Massimo(int a, int b);
 
+// A tooltip that shows `text` exactly as written. A tooltip takes a text that looks like markup
+// for rich text (a Memo's "<b>...</b>" would be drawn bold, a picture fetched), so a text that
+// could (it holds "<" or "&") is escaped and handed over as rich text; any other stays as it is.
+QString plainToolTip(const QString &text);
+
 // Unless `variable` holds "0", sets it to `now` formatted with `format` (formatDateTime), or with
 // the short date format when `format` is empty.
 void OraFormattata(QString &variable, const QString &format, const Moment &now,

@@ -170,6 +170,8 @@ void AlertWindowPresenter::showMessageBox(const QString &text, const QString &ca
 {
     QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? product::titoloProgramma() : caption,
                     readable(text), QMessageBox::Ok);
+    // The Memo's text as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

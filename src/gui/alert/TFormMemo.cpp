@@ -102,7 +102,11 @@ void TFormMemo::build(const AlertLook &look)
     m_imageShutdown->setPixmap(style()->standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16));
     m_imageShutdown->hide();
 
-    m_title = new QLabel(s.title(), this);
+    // Category, message and program come from the data file: drawn as written, never as markup
+    // (set before each label measures itself).
+    m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setText(s.title());
     m_title->setObjectName(QStringLiteral("labRicorrenza"));
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -110,7 +114,9 @@ void TFormMemo::build(const AlertLook &look)
     m_title->move(20 + shift, 5);
     m_title->adjustSize();
 
-    m_text = new QLabel(s.testoMemo(), this);
+    m_text = new QLabel(this);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setText(s.testoMemo());
     m_text->setObjectName(QStringLiteral("Memo"));
     m_text->setFont(look.font);
     m_text->setWordWrap(true);
@@ -118,7 +124,9 @@ void TFormMemo::build(const AlertLook &look)
     m_text->move(8, 28);
     m_text->adjustSize();
 
-    m_program = new QLabel(s.programLabel(), this);
+    m_program = new QLabel(this);
+    m_program->setTextFormat(Qt::PlainText);
+    m_program->setText(s.programLabel());
     m_program->setObjectName(QStringLiteral("labProgram"));
     m_program->adjustSize();
     m_program->setVisible(!s.programLabel().isEmpty());

@@ -19,6 +19,7 @@
 #include "util/date_number.h"
 #include "util/locale_formats.h"
 #include "util/prompt.h"
+#include "util/text_utils.h"
 #include "util/timer.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ void CalendarPage::CalendarioClick()
     QString name;
     if (m_calendar->GetFreeDays(date.day(), date.month(), &name))
         hint += QStringLiteral(" - ") + name;
-    m_calendar->setToolTip(hint);
+    m_calendar->setToolTip(plainToolTip(hint)); // a holiday's name, as written
     AggiornaVistaGiorno(false, date);
     if (isVisible() && !m_calendar->lastClickByKey())
         m_views->currentWidget()->setFocus();
@@ -232,7 +233,7 @@ void CalendarPage::CaricaGrigliaGiorno(const QDate &date)
     QString name;
     if (m_calendar->GetFreeDays(date.day(), date.month(), &name))
         hint += QStringLiteral(" - ") + name;
-    m_calendar->setToolTip(hint);
+    m_calendar->setToolTip(plainToolTip(hint)); // a holiday's name, as written
     label += tr("  (%1 memo)").arg(m_list->topLevelItemCount());
     m_labImpegni->setText(titleCase(label));
 }
@@ -336,7 +337,7 @@ void CalendarPage::updateLineTip(QTreeWidgetItem *item)
                         NomiTipo(memo->kind) + QStringLiteral(" - ") + item->text(0) + QStringLiteral(" - ") +
                         item->text(1);
     for (int c = 0; c < 3; ++c)
-        item->setToolTip(c, tip);
+        item->setToolTip(c, plainToolTip(tip)); // the Memo's category, as written
 }
 
 void CalendarPage::lineCheckChanged(QTreeWidgetItem *item)

@@ -141,6 +141,7 @@ CalendarPage::CalendarPage(MemoList &list, SettingsModel &settings, Prompter &pr
     m_calendar->setPrompter(&m_prompter);
     m_calendar->LabelMonth = m_labMese;
     m_calendar->LabelYear = m_labAnno;
+    m_labFestivi->setTextFormat(Qt::PlainText); // names from the holiday file, as written
     m_calendar->LabelFreeDay = m_labFestivi;
     m_calendar->FormatDate = QStringLiteral("dd/MM/yyyy");
     // The calendar filled its labels before it had any: fill the ones just attached.

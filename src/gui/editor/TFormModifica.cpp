@@ -140,6 +140,7 @@ void TFormModifica::build()
             [this] { m_date->setDate(m_ctx.clock ? m_ctx.clock->now().date() : QDate::currentDate()); });
     when->addWidget(today, 0, 4);
     m_holiday = new QLabel(this);
+    m_holiday->setTextFormat(Qt::PlainText); // names from the holiday file, as written
     m_holiday->setObjectName(QStringLiteral("stFestivo"));
     m_holiday->setAlignment(Qt::AlignCenter);
     m_holiday->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));

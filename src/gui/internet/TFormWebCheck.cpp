@@ -69,8 +69,11 @@ TFormWebCheck::TFormWebCheck(Options options, Prompter &prompter, QWidget *paren
         m_options.startInstaller = startDirectly;
     m_pageAddress = internet::IndirizzoVersione(m_options.site, m_options.programName);
 
+    // The available version comes from the server's page: it is shown as written.
     auto label = [this](const char *name, const QString &text = QString()) {
-        auto *l = new QLabel(text, this);
+        auto *l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
         l->setObjectName(QLatin1String(name));
         return l;
     };

@@ -189,7 +189,10 @@ void MainWindow::createPages()
     m_userPicture->setObjectName(locked ? QStringLiteral("ImageBloccato") : QStringLiteral("ImageUtente"));
     m_userPicture->setPixmap(userPicture(locked));
     u->addWidget(m_userPicture);
-    m_labUtente = new QLabel(m_c.session().userLabel, user);
+    // The user's name (users file, command line) and the day's holidays (holiday file): as written.
+    m_labUtente = new QLabel(user);
+    m_labUtente->setTextFormat(Qt::PlainText);
+    m_labUtente->setText(m_c.session().userLabel);
     m_labUtente->setObjectName(QStringLiteral("labUtente"));
     QFont bold = m_labUtente->font();
     bold.setBold(true);
@@ -197,6 +200,7 @@ void MainWindow::createPages()
     u->addWidget(m_labUtente);
     u->addStretch();
     m_labDataOraFesta = new QLabel(user);
+    m_labDataOraFesta->setTextFormat(Qt::PlainText);
     m_labDataOraFesta->setObjectName(QStringLiteral("labDataOraFesta"));
     u->addWidget(m_labDataOraFesta);
     layout->addWidget(user);
@@ -306,6 +310,8 @@ void MainWindow::createStatusBar()
     bar->setObjectName(QStringLiteral("AdvOfficeStatusBar1"));
     for (int i = 0; i < 3; ++i) {
         m_status[i] = new QLabel(bar);
+        // The last one shows the next Memo's message as written.
+        m_status[i]->setTextFormat(Qt::PlainText);
         m_status[i]->setObjectName(QStringLiteral("panStatus%1").arg(i));
         bar->addWidget(m_status[i], i == 0 ? 0 : 1);
     }

@@ -547,3 +547,70 @@ TEST(Cli, MemoOfTheCurrentMinuteIsStillDue)
     EXPECT_EQ(seen, (QStringList{QStringLiteral("adesso"), QStringLiteral("ogni giorno")}))
         << agenda.out.toStdString();
 }
+
+// A Memo's texts come from a file that another station or an import may have written: on the
+// terminal their control characters are shown, never obeyed, by list, agenda and next alike. The
+// JSON keeps the texts exactly (its own escapes carry them).
+TEST(Cli, TerminalOutputShowsControlCharactersAsEscapes)
+{
+    baseFolder();
+    const struct
+    {
+        const char *what;
+        QString text;
+        QByteArray shown;
+    } cases[] = {
+        {"title change",
+         QStringLiteral("prima\x1b]0;preso\x07"
+                        "dopo"),
+         "prima\\x1b]0;preso\\x07dopo"},
+        {"clipboard write (OSC 52)",
+         QStringLiteral("prima\x1b]52;c;cHJlc28=\x07"
+                        "dopo"),
+         "prima\\x1b]52;c;cHJlc28=\\x07dopo"},
+        {"screen clear", QStringLiteral("prima\x1b[2J\x1b[3Jdopo"), "prima\\x1b[2J\\x1b[3Jdopo"},
+        {"C1 CSI", QStringLiteral("prima\u009b2Jdopo"), "prima\\u009b2Jdopo"},
+        {"DEL and BEL",
+         QStringLiteral("prima\x7f\x07"
+                        "dopo"),
+         "prima\\x7f\\x07dopo"},
+        {"tab and letters stay", QStringLiteral("caffè\tgià 日本"), "caffè\tgià 日本"},
+    };
+    const QDate tomorrow = realNow().date().addDays(1);
+    const auto rawControl = [](const QByteArray &out) {
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const auto b = static_cast<unsigned char>(out.at(i));
+            const bool lineEnd = b == '\n' || (b == '\r' && i + 1 < out.size() && out.at(i + 1) == '\n');
+            if ((b < 0x20 && b != '\t' && !lineEnd) || b == 0x7f ||
+                (b == 0xc2 && i + 1 < out.size() && static_cast<unsigned char>(out.at(i + 1)) <= 0x9f))
+                return true;
+        }
+        return false;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        vorteka::test::StoreFixture f;
+        MemoRecord &memo = f.add(c.text, MemoKind::Singolo);
+        memo.setMoment(makeMoment(tomorrow, QTime(10, 0)), f.formats);
+        memo.field(MemoField::Categoria) = QStringLiteral("\x1b[31mcat");
+        const QString data = writeFile(freshDir() + QStringLiteral("/Memo.dat"), encodeDataFile(f.list));
+
+        const QList<QStringList> commands = {
+            {QStringLiteral("--data"), data, QStringLiteral("list")},
+            {QStringLiteral("--data"), data, QStringLiteral("agenda"), QStringLiteral("--days"),
+             QStringLiteral("2")},
+            {QStringLiteral("--data"), data, QStringLiteral("next")},
+        };
+        for (const QStringList &args : commands) {
+            SCOPED_TRACE(args.at(2).toStdString());
+            const CliRun run = runCli(args);
+            ASSERT_EQ(run.code, 0) << run.err.toStdString();
+            EXPECT_FALSE(rawControl(run.out)) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains(c.shown)) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains("\\x1b[31mcat")) << run.out.toStdString();
+        }
+        const CliRun json =
+            runCli({QStringLiteral("--data"), data, QStringLiteral("list"), QStringLiteral("--json")});
+        EXPECT_EQ(messages(::json(json).array()), QStringList{c.text});
+    }
+}

@@ -76,6 +76,29 @@ TEST(AtomicFile, KeepsPermissionBitsAndFollowsSymlinks)
     EXPECT_EQ(test::readFile(path), QByteArray("through"));
 }
 
+// A save writes data, never a program: the set-user-ID, set-group-ID and sticky bits of the file it
+// replaces are not carried over, its read, write and execute bits are.
+TEST(AtomicFile, ReplacingAFileKeepsOnlyItsPermissionBits)
+{
+    const QString dir = test::freshDir();
+    const struct
+    {
+        mode_t before;
+        mode_t after;
+    } cases[] = {
+        {04755, 0755}, {02750, 0750}, {01644, 0644}, {06777, 0777}, {07600, 0600}, {0640, 0640},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::number(c.before, 8).toStdString());
+        const QString path = test::writeFile(dir + "/Memo.dat", "old");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.before), 0);
+        ASSERT_EQ(modeOf(path), c.before) << "the system keeps the bit on a file of its owner";
+        ASSERT_TRUE(writeFileAtomically(path, "new"));
+        EXPECT_EQ(modeOf(path), c.after);
+        EXPECT_EQ(test::readFile(path), QByteArray("new"));
+    }
+}
+
 TEST(AtomicFile, PrivateFilesAndFoldersIgnoreTheUmask)
 {
     const QString dir = test::freshDir();

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -107,6 +108,46 @@ TEST_F(AlertWindow, ShowsWithoutFocusAtTheMemoPlaceAndPlaysOnce)
     EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("labRicorrenza"))->text(), QStringLiteral("Settimanale"));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("sound /tmp/x.wav")});
     EXPECT_NEAR(w->windowOpacity(), 180 / 255.0, 0.01);
+}
+
+// The category, the message and the program come from the data file, which another station or an
+// import may have written: the window draws them as written, never as markup (a picture fetched,
+// a link, a size that hides the rest).
+TEST_F(AlertWindow, TextsOfTheDataFileAreDrawnAsWritten)
+{
+    const auto drawn = [](const QLabel *label) {
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (!rich)
+            return label->text();
+        QTextDocument document;
+        document.setHtml(label->text());
+        return document.toPlainText();
+    };
+    const QString cases[] = {
+        QStringLiteral("<font size=6 color=blue><b>URGENTE - BANCA</b></font>"),
+        QStringLiteral("<img src=\"http://192.0.2.1/x.png\">guarda"),
+        QStringLiteral("a &lt; b &amp; c"),
+    };
+    options.titoloMemo = 1; // the title shows the category
+    for (const QString &text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        MemoRecord m = memo;
+        m.field(MemoField::Categoria) = text;
+        m.field(MemoField::Programma) = QStringLiteral("/usr/local/bin/<i>pulizia.sh");
+        // The window's text as a sample or a holiday notice has it: the data from its first line.
+        session = std::make_unique<AlertSession>(host, options, &m, text, QString(), false, false, 0);
+        presenter.openAlert(*session);
+        TFormMemo *w = presenter.windowOf(*session);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(drawn(w->findChild<QLabel *>(QStringLiteral("labRicorrenza"))), text);
+        EXPECT_EQ(drawn(w->findChild<QLabel *>(QStringLiteral("Memo"))), session->testoMemo());
+        EXPECT_TRUE(session->testoMemo().contains(text.left(10)));
+        EXPECT_EQ(drawn(w->findChild<QLabel *>(QStringLiteral("labProgram"))),
+                  QStringLiteral("Eseguo :<i>pulizia.sh"));
+        session->closeByProgram(false);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AlertWindow, ForeignCloseRequestsAreRefused)

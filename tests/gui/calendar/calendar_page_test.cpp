@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 using namespace vorteka;
@@ -379,6 +380,42 @@ TEST_F(CalendarPageTest, PlannerItemsNeverOpenAnotherMemoAfterTheListChanged)
     EXPECT_EQ(edited.at(0), second);
     emit planner->itemDoubleClicked(0);
     EXPECT_EQ(edited.size(), 1);
+}
+
+// Holiday names and categories come from files: the page shows them as written, never as markup
+// (Qt takes a label's or a tooltip's text that looks like markup for rich text).
+TEST_F(CalendarPageTest, HolidayNamesAndCategoriesShowAsWritten)
+{
+    const auto drawn = [](const QString &text, Qt::TextFormat format) {
+        if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    };
+    const QString name = QStringLiteral("<b>San</b> Giuseppe &amp; <img src=\"http://192.0.2.1/x.png\">");
+    const QString category = QStringLiteral("<i>Lavoro</i>");
+    file = vorteka::test::writeFile(vorteka::test::freshDir() + "/Festivi.fst",
+                                    ";HOLYDAYS CALENDAR COMPONENT V 1.0.5 - by Orvanta\r\n#19 03 " +
+                                        name.toUtf8() + "\r\n");
+    book.open(file, &prompter);
+    page->setHolidayBook(&book);
+    add(MemoKind::Singolo, QDate(2026, 3, 19), QTime(15, 0), "Dentista", category);
+    page->calendar()->SetTQVCalendarDate(QDate(2026, 3, 18));
+    page->calendar()->SetTQVCalendarDate(QDate(2026, 3, 19));
+    page->QVCalendarChange();
+
+    const auto *label = page->findChild<QLabel *>("labFestivi");
+    EXPECT_EQ(drawn(label->text(), label->textFormat()), name);
+    page->CalendarioClick();
+    EXPECT_TRUE(drawn(page->calendar()->toolTip(), Qt::AutoText).endsWith(" - " + name))
+        << page->calendar()->toolTip().toStdString();
+
+    page->actVisualizzaElenco()->trigger(); // to the day list
+    ASSERT_EQ(page->dayList()->topLevelItemCount(), 1);
+    EXPECT_EQ(drawn(page->dayList()->topLevelItem(0)->toolTip(0), Qt::AutoText),
+              "ABILITATO - Singolo - 15:00 - " + category);
+    EXPECT_TRUE(drawn(page->calendar()->toolTip(), Qt::AutoText).endsWith(" - " + name));
 }
 
 TEST(CalendarPageLabels, AFreshPageNamesTheMonthAndYearOfToday)
