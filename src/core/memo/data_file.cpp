@@ -524,16 +524,6 @@ QString openFailed(const QString &path, const QString &reason, const QString &re
         .arg(path, reason, recoveryPath);
 }
 
-QString recoveryEnded(const QString &path, const QString &recoveryPath)
-{
-    return QCoreApplication::translate("DataFile",
-                                       "Il file dei Memo :\n\n%1\n\n"
-                                       "è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti "
-                                       "all'elenco, che vi viene salvato.\n\nIl file di recupero :\n\n%2\n\n"
-                                       "non serve più e può essere eliminato.")
-        .arg(path, recoveryPath);
-}
-
 QString damagedKept(const QString &path, const QString &copyPath)
 {
     return QCoreApplication::translate(

@@ -243,19 +243,26 @@ bool SharedDatabase::fileChangedOnDisk() const
     return changedSince(stampOf(m_state.dataFilePath));
 }
 
-bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &computerName,
-                                    const QString &operation)
+bool SharedDatabase::createLock(const QString &lockPath, const QString &computerName,
+                                const QString &operation, QString *error)
 {
     const Moment now = m_clock.now();
     const QString station = orUnknown(m_station.stationName);
+    if (!ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), error))
+        return false;
+    m_heldLock = lockPath;
+    m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
+    return true;
+}
+
+bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &computerName,
+                                    const QString &operation)
+{
+    const QString station = orUnknown(m_station.stationName);
     m_lockFolderUnusable = false;
     QString error;
-    if (!QFileInfo::exists(lockPath) &&
-        ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), &error)) {
-        m_heldLock = lockPath;
-        m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
+    if (!QFileInfo::exists(lockPath) && createLock(lockPath, computerName, operation, &error))
         return true;
-    }
     if (!error.isEmpty()) {
         // Nobody holds the database: the folder cannot be written. "Busy" and the offer to remove
         // a lock that does not exist would send the user the wrong way.
@@ -296,9 +303,16 @@ void SharedDatabase::removeOwnLock()
     m_heldLines.clear();
 }
 
+bool SharedDatabase::inRecovery() const
+{
+    return !m_state.recoveryPath.isEmpty();
+}
+
 SharedDatabase::LockResult SharedDatabase::lockForChange()
 {
-    if (!sharingOn() || m_state.dataFilePath.isEmpty())
+    // In recovery the list is saved to this station's own file, and the data file, which cannot
+    // be read, is neither locked nor reloaded: the controller merges it once it can be read.
+    if (!sharingOn() || m_state.dataFilePath.isEmpty() || inRecovery())
         return LockResult::Acquired;
     if (m_bloccoAcquisito) {
         ++m_holds;
@@ -321,6 +335,22 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
     else
         m_host.rebuildViews();
     return LockResult::Reloaded;
+}
+
+bool SharedDatabase::tryLockQuietly()
+{
+    if (!sharingOn() || m_state.dataFilePath.isEmpty())
+        return true;
+    if (m_bloccoAcquisito) {
+        ++m_holds;
+        return true;
+    }
+    const QString lock = lockFile();
+    if (QFileInfo::exists(lock) || !createLock(lock, orUnknown(m_station.computerName), kOperation, nullptr))
+        return false;
+    m_bloccoAcquisito = true;
+    m_holds = 1;
+    return true;
 }
 
 bool SharedDatabase::acquire()
@@ -377,7 +407,9 @@ void SharedDatabase::AttivaMonitorDB(bool on)
 
 void SharedDatabase::TimerMonitorTriggerTimer()
 {
-    if (!QFileInfo::exists(m_state.dataFilePath) || m_syncWaiting)
+    // In recovery the data file could not be read: nothing of it is in the list to bring up to
+    // date, and the controller merges it in as soon as it can be read.
+    if (!QFileInfo::exists(m_state.dataFilePath) || m_syncWaiting || inRecovery())
         return;
     if (!fileChangedOnDisk())
         return;
@@ -437,7 +469,9 @@ void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guar
     }
     mostraSincronizzazione(true);
     m_host.setTicking(false);
-    if (!QFileInfo::exists(m_state.dataFilePath)) {
+    // In recovery the list is this station's own and must not be replaced by the data file: the
+    // controller merges the data file in once it can be read.
+    if (!QFileInfo::exists(m_state.dataFilePath) || inRecovery()) {
         finishSync();
         return;
     }
