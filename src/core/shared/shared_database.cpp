@@ -320,7 +320,9 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
     }
     if (!takeLock())
         return LockResult::Busy;
-    if (!QFileInfo::exists(m_state.dataFilePath) || !fileChangedOnDisk())
+    // A load of the list is running (a conversion takes the lock before it reads the file again):
+    // that load is the update, and a reload could not start meanwhile.
+    if (!QFileInfo::exists(m_state.dataFilePath) || m_state.SalvataggioInCorso || !fileChangedOnDisk())
         return LockResult::Acquired;
     // Another station saved after our last load: bring the list up to date first, under our lock,
     // so nobody can change the file between this reload and the caller's write.

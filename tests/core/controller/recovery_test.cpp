@@ -1,5 +1,5 @@
-// A data file that cannot be opened and the recovery files kept beside it: whatever the sharing
-// mode, no Memo is lost and none is doubled.
+// A data file that cannot be opened, the recovery files kept beside it, and an old shared file:
+// whatever the sharing mode, no Memo is lost and none is doubled.
 #include "controller_fixture.h"
 
 #include "memo/recovery_files.h"
@@ -171,4 +171,53 @@ TEST_P(controller_recovery, StartUpMergesTheRecoveryFilesLeftBesideTheDataFile)
 
 INSTANTIATE_TEST_SUITE_P(Sharing, controller_recovery,
                          ::testing::Values(SharingCase{"alone", false}, SharingCase{"shared", true}),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+namespace {
+
+struct OldLayoutCase
+{
+    const char *name;
+    const char *fixture;
+    int memos;
+};
+void PrintTo(const OldLayoutCase &c, std::ostream *os)
+{
+    *os << c.fixture;
+}
+
+class controller_old_shared_file
+    : public ControllerRecovery
+    , public ::testing::WithParamInterface<OldLayoutCase>
+{
+};
+
+} // namespace
+
+// A shared data file in a layout that is rewritten (version 12, no header) is converted under the
+// shared lock: its Memo are loaded once, the notice shown once, and the file saved without doubles.
+TEST_P(controller_old_shared_file, IsLoadedOnce)
+{
+    writeFile(dataFile(), readFile(dataPath(QString::fromLatin1(GetParam().fixture))));
+    startWithSharing(true);
+
+    EXPECT_EQ(ctrl->list().size(), GetParam().memos);
+    EXPECT_EQ(prompter.texts().count(datafile_text::conversion19(base() + QStringLiteral("Memo_14.bck"))), 1);
+    std::optional<DataFileContents> saved = readDataFile(dataFile(), {});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->layout, DataFileLayout::V19);
+    EXPECT_EQ(saved->memos.size(), GetParam().memos);
+    EXPECT_FALSE(QFileInfo::exists(lockFile()));
+
+    ctrl->addPendingChange();
+    timers.advance(3'000 + 587);
+    saved = readDataFile(dataFile(), {});
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->memos.size(), GetParam().memos);
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, controller_old_shared_file,
+                         ::testing::Values(OldLayoutCase{"version12", "memo/v12.dat", 1},
+                                           OldLayoutCase{"noHeader", "memo/noheader.dat", 2}),
                          [](const auto &p) { return std::string(p.param.name); });
