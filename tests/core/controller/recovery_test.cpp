@@ -175,6 +175,81 @@ INSTANTIATE_TEST_SUITE_P(Sharing, controller_recovery,
 
 namespace {
 
+// What keeps a readable data file from being written yet.
+struct BlockedCase
+{
+    const char *name;
+    bool sharing;
+    bool readOnly; // else another station holds the shared lock
+};
+void PrintTo(const BlockedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class controller_recovery_blocked
+    : public ControllerRecovery
+    , public ::testing::WithParamInterface<BlockedCase>
+{
+};
+
+} // namespace
+
+// A data file that can be read again but not yet written (write-protected, or locked by another
+// station) keeps the list in the recovery file: tick after tick nothing of the data file joins the
+// list twice, the user is told at most once, and the merge happens once it can be written.
+TEST_P(controller_recovery_blocked, TheMergeWaitsUntilTheDataFileCanBeWritten)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFile()));
+    clock.advanceMs(2209);
+    const QString own = recoveryPathFor(dataFile(), clock.now());
+    startWithSharing(GetParam().sharing);
+    add(MemoKind::Singolo, at(2026, 3, 6, 9, 0), QStringLiteral("primo"));
+    ctrl->addPendingChange();
+
+    ASSERT_TRUE(QDir(dataFile()).removeRecursively());
+    const QByteArray onDisk = fileWith({record(at(2026, 3, 5, 9, 0), QStringLiteral("nel file"))});
+    writeFile(dataFile(), onDisk);
+    if (GetParam().readOnly)
+        ASSERT_TRUE(QFile::setPermissions(dataFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    else
+        writeFile(lockFile(), "altra\n02/03/2026 09:58\nALTRA\nScrittura");
+    prompter.clear();
+    timers.advance(4 * 3'000 + 733);
+
+    EXPECT_EQ(readFile(dataFile()), onDisk);
+    EXPECT_EQ(sorted(ctrl->list()), QStringList{QStringLiteral("primo")});
+    EXPECT_EQ(savedIn(own), QStringList{QStringLiteral("primo")});
+    EXPECT_EQ(ctrl->dataState().ModificheDB, 0);
+    EXPECT_EQ(ctrl->dataState().recoveryPath, own);
+    const QStringList told =
+        GetParam().readOnly ? QStringList{datafile_text::readOnlyFile(dataFile())} : QStringList{};
+    EXPECT_EQ(prompter.texts(), told);
+
+    if (GetParam().readOnly)
+        ASSERT_TRUE(QFile::setPermissions(dataFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    else
+        ASSERT_TRUE(QFile::remove(lockFile()));
+    prompter.clear();
+    timers.advance(3'000 + 151);
+
+    const QStringList all{QStringLiteral("nel file"), QStringLiteral("primo")};
+    EXPECT_EQ(savedIn(dataFile()), all);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sorted(ctrl->list()), all);
+    EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral(".unito")));
+    EXPECT_EQ(prompter.texts(),
+              QStringList{recovery_text::recoveryEnded(dataFile(), {own + QStringLiteral(".unito")})});
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocked, controller_recovery_blocked,
+                         ::testing::Values(BlockedCase{"readOnlyAlone", false, true},
+                                           BlockedCase{"readOnlyShared", true, true},
+                                           BlockedCase{"lockedByAnotherStation", true, false}),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+namespace {
+
 struct OldLayoutCase
 {
     const char *name;
