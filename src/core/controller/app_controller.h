@@ -451,6 +451,7 @@ private:
     bool m_primoAvvio = false;
     bool m_listLoaded = false;       // start-up settled and loaded the list: only then is it saved
     bool m_recoveryMergeDue = false; // recovery files were found beside the data file at start-up
+    bool m_mergingRecovery = false;
     bool m_closed = false;
     QString m_fileDaAprire;
     bool m_controlCenterEnabled = false;

@@ -105,8 +105,10 @@ bool AppController::mergeRecoveryFiles()
     const QString path = m_dataState.dataFilePath;
     const QString ownRecovery = m_dataState.recoveryPath;
     const bool leaving = !ownRecovery.isEmpty();
-    if (!m_listLoaded || (leaving ? !dataFileUsable(path) : !m_recoveryMergeDue))
+    // A message box of the save below runs the event loop, and with it the tick.
+    if (m_mergingRecovery || !m_listLoaded || (leaving ? !dataFileUsable(path) : !m_recoveryMergeDue))
         return false;
+    const QScopedValueRollback<bool> merging(m_mergingRecovery, true);
     // The shared lock is held from the read of the data file to its save: no station writes
     // between them.
     if (!m_shared->tryLockQuietly())
@@ -115,12 +117,16 @@ bool AppController::mergeRecoveryFiles()
     DataFileEnv env = dataEnv();
     MemoList added;
     if (leaving) {
-        // The Memo of the data file were never loaded in this run.
+        // The Memo of the data file were never loaded in this run. The loader converts an old
+        // layout and keeps a copy of a damaged file before the save below writes over it.
         if (QFileInfo::exists(path)) {
-            std::optional<DataFileContents> contents = readDataFile(path, env.readOptions());
-            if (!contents)
-                return false;
-            addMemoNotIn(contents->memos, m_list, added);
+            MemoList fromFile;
+            if (!NewCaricaListaAllarmi19(path, fromFile, true, false, env)) {
+                const std::optional<DataFileContents> empty = readDataFile(path, env.readOptions());
+                if (!empty || empty->layout != DataFileLayout::Empty)
+                    return false;
+            }
+            addMemoNotIn(fromFile, m_list, added);
         }
     } else if (m_shared->sharingOn() && m_shared->fileChangedOnDisk()) {
         return false; // another station saved: the change detection brings the list up to date first

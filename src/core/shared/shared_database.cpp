@@ -310,14 +310,16 @@ bool SharedDatabase::inRecovery() const
 
 SharedDatabase::LockResult SharedDatabase::lockForChange()
 {
-    // In recovery the list is saved to this station's own file, and the data file, which cannot
-    // be read, is neither locked nor reloaded: the controller merges it once it can be read.
-    if (!sharingOn() || m_state.dataFilePath.isEmpty() || inRecovery())
+    if (!sharingOn() || m_state.dataFilePath.isEmpty())
         return LockResult::Acquired;
     if (m_bloccoAcquisito) {
         ++m_holds;
         return LockResult::Acquired;
     }
+    // In recovery the list is saved to this station's own file, and the data file, which cannot
+    // be read, is neither locked nor reloaded: the controller merges it once it can be read.
+    if (inRecovery())
+        return LockResult::Acquired;
     if (!takeLock())
         return LockResult::Busy;
     // A load of the list is running (a conversion takes the lock before it reads the file again):

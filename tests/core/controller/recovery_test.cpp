@@ -250,6 +250,36 @@ INSTANTIATE_TEST_SUITE_P(Blocked, controller_recovery_blocked,
 
 namespace {
 
+class controller_recovery_end : public ControllerRecovery
+{
+};
+
+} // namespace
+
+// A data file that is read again damaged is loaded as far as it goes, and a copy of it is kept
+// before the list is saved over it.
+TEST_F(controller_recovery_end, ADamagedDataFileIsKeptBeforeTheListIsSavedOverIt)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFile()));
+    start({}, false);
+    add(MemoKind::Singolo, at(2026, 3, 6, 9, 0), QStringLiteral("primo"));
+
+    ASSERT_TRUE(QDir(dataFile()).removeRecursively());
+    const QByteArray damaged =
+        fileWith({record(at(2026, 3, 5, 9, 0), QStringLiteral("nel file"))}) + "1\r\n3\r\n";
+    writeFile(dataFile(), damaged);
+    prompter.clear();
+    timers.advance(3'000 + 263);
+
+    const QString copy = base() + QStringLiteral("Memo_danneggiato_2026_03_02.dat");
+    EXPECT_EQ(readFile(copy), damaged);
+    EXPECT_TRUE(prompter.texts().contains(datafile_text::damagedKept(dataFile(), copy)));
+    EXPECT_TRUE(savedIn(dataFile()).contains(QStringLiteral("nel file")));
+    EXPECT_TRUE(savedIn(dataFile()).contains(QStringLiteral("primo")));
+}
+
+namespace {
+
 struct OldLayoutCase
 {
     const char *name;
