@@ -322,9 +322,7 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
         return LockResult::Acquired;
     if (!takeLock())
         return LockResult::Busy;
-    // A load of the list is running (a conversion takes the lock before it reads the file again):
-    // that load is the update, and a reload could not start meanwhile.
-    if (!QFileInfo::exists(m_state.dataFilePath) || m_state.SalvataggioInCorso || !fileChangedOnDisk())
+    if (!QFileInfo::exists(m_state.dataFilePath) || !fileChangedOnDisk())
         return LockResult::Acquired;
     // Another station saved after our last load: bring the list up to date first, under our lock,
     // so nobody can change the file between this reload and the caller's write.
@@ -376,6 +374,15 @@ bool SharedDatabase::acquire()
 
 bool SharedDatabase::acquireForSave()
 {
+    // Taken while a load of the list runs (the conversion of an old layout takes it before it
+    // reads the file again): that load is the update, so nothing is reloaded in the middle of it.
+    if (m_state.SalvataggioInCorso && sharingOn() && !m_state.dataFilePath.isEmpty() && !inRecovery()) {
+        if (m_bloccoAcquisito) {
+            ++m_holds;
+            return true;
+        }
+        return takeLock();
+    }
     const bool unsaved = m_state.ModificheDB > 0;
     const LockResult result = lockForChange();
     // The save goes on with the list another station wrote; changes of ours that were waiting for
