@@ -1156,30 +1156,6 @@ until the Memo file can be used again.</translation>
 
 %1
 
-è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all&apos;elenco, che vi viene salvato.
-
-Il file di recupero :
-
-%2
-
-non serve più e può essere eliminato.</source>
-        <translation>The Memo file:
-
-%1
-
-can be used again: the Memos it contains have been added to the list, which is saved to it.
-
-The recovery file:
-
-%2
-
-is no longer needed and can be deleted.</translation>
-    </message>
-    <message>
-        <source>Il file dei Memo :
-
-%1
-
 è danneggiato o incompleto: sono stati caricati solo i Memo leggibili.
 
 Una copia del file originale è stata conservata nel file :
@@ -1250,6 +1226,58 @@ the date of %2 Memos cannot be read:
 %3
 
 These Memos appear in the list as &quot;%4&quot; and never go off until their date is corrected with &quot;Edit&quot;. The text of the date stays in the file as it is written.</translation>
+    </message>
+    <message>
+        <source>Il file dei Memo :
+
+%1
+
+è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all&apos;elenco, che vi viene salvato.</source>
+        <translation>The Memo file:
+
+%1
+
+can be used again: the Memos it contains have been added to the list, which is saved to it.</translation>
+    </message>
+    <message>
+        <source>Il file dei Memo :
+
+%1
+
+è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti all&apos;elenco, che vi viene salvato.
+
+I file di recupero, ora compresi nell&apos;elenco, sono stati conservati con un nuovo nome :
+
+%2</source>
+        <translation>The Memo file:
+
+%1
+
+can be used again: the Memos it contains have been added to the list, which is saved to it.
+
+The recovery files, now part of the list, have been kept under a new name:
+
+%2</translation>
+    </message>
+    <message>
+        <source>I Memo dei file di recupero trovati accanto al file dei Memo :
+
+%1
+
+sono stati aggiunti all&apos;elenco, senza doppioni, e salvati nel file dei Memo.
+
+I file di recupero sono stati conservati con un nuovo nome :
+
+%2</source>
+        <translation>The Memos of the recovery files found beside the Memo file:
+
+%1
+
+have been added to the list, without duplicates, and saved in the Memo file.
+
+The recovery files have been kept under a new name:
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "controller/controller_texts.h"
 #include "controller/shutdown_countdown.h"
+#include "memo/recovery_files.h"
 #include "memo/recurrence.h"
 #include "settings/settings_file.h"
 #include "shared/lock_file.h"
@@ -272,6 +273,17 @@ void AppController::continueStartup()
 void AppController::loadStartupList(StartupRead *read)
 {
     m_listLoaded = true;
+    readStartupList(read);
+    // Recovery files left beside the data file by an earlier run join the list now, unless this
+    // run cannot open the data file either: then they join it with this run's once it can.
+    if (m_dataState.recoveryPath.isEmpty() && !recoveryFilesOf(m_dataState.dataFilePath).isEmpty()) {
+        m_recoveryMergeDue = true;
+        mergeRecoveryFiles();
+    }
+}
+
+void AppController::readStartupList(StartupRead *read)
+{
     if (!QFileInfo::exists(m_dataState.dataFilePath)) {
         m_primoAvvio = true;
         return;

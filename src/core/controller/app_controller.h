@@ -118,9 +118,13 @@ public:
     // What the data file's loads and saves need: prompter, clock, formats, state and, with sharing
     // on, the shared database's save lock.
     DataFileEnv dataEnv();
-    // The data file can be used again after a start that could not open it: its Memo join the
-    // list, and saves go back to it. False while it still cannot be read.
-    bool leaveRecovery(DataFileEnv &env);
+    // The recovery files beside the data file join the list: at start-up, and once a data file
+    // that could not be opened can be read again (its Memo join the list too, and saves go back
+    // to it). The list is saved to the data file and only then are the recovery files set aside.
+    // Quiet: false, with the list as it was, while that cannot be done yet; the tick tries again.
+    bool mergeRecoveryFiles();
+    // Recovery files wait to be merged (or the list waits in one): the tick tries.
+    bool recoveryPending() const { return m_recoveryMergeDue || !m_dataState.recoveryPath.isEmpty(); }
     static constexpr int DefaultMaxAlertWindows = 15;
 
     AppController(const ControllerServices &services, const ControllerSetup &setup,
@@ -403,6 +407,7 @@ private:
     struct StartupRead;
     void continueStartup();
     void loadStartupList(StartupRead *read);
+    void readStartupList(StartupRead *read);
     void finishStartup(bool settled);
     void catchUpStartupList(int from, bool monitorNow);
     void finishStartupSearch(bool settled, bool monitorNow);
@@ -445,7 +450,9 @@ private:
     bool m_richiestaUscita = false;
     bool m_avvioInCorso = false;
     bool m_primoAvvio = false;
-    bool m_listLoaded = false; // start-up settled and loaded the list: only then is it saved
+    bool m_listLoaded = false;       // start-up settled and loaded the list: only then is it saved
+    bool m_recoveryMergeDue = false; // recovery files were found beside the data file at start-up
+    bool m_mergingRecovery = false;
     bool m_closed = false;
     QString m_fileDaAprire;
     bool m_controlCenterEnabled = false;

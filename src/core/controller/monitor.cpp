@@ -4,6 +4,7 @@
 
 #include "controller/controller_texts.h"
 #include "controller/shutdown_countdown.h"
+#include "memo/recovery_files.h"
 #include "memo/recurrence.h"
 #include "settings/settings_file.h"
 #include "shared/lock_file.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -80,34 +82,113 @@ bool AppController::writeDataFile()
 {
     if (!m_listLoaded)
         return false;
-    DataFileEnv env = dataEnv();
-    if (!m_dataState.recoveryPath.isEmpty() && !leaveRecovery(env)) {
+    if (!m_dataState.recoveryPath.isEmpty() && !mergeRecoveryFiles()) {
+        // The data file still cannot be used: the list goes to this station's own recovery file,
+        // with no shared lock (it guards the data file) and nothing reloaded.
+        DataFileEnv env = dataEnv();
+        env.lock = nullptr;
         if (!NewSaveFile(m_dataState.recoveryPath, m_list, env))
             return false;
         m_dataState.ModificheDB = 0;
         return true;
     }
+    if (m_recoveryMergeDue && mergeRecoveryFiles())
+        return true;
+    DataFileEnv env = dataEnv();
     return NewSaveFile(m_dataState.dataFilePath, m_list, env);
 }
 
-bool AppController::leaveRecovery(DataFileEnv &env)
+namespace {
+
+// A data file that can be used again: missing (the save creates it) or a file that opens.
+bool dataFileUsable(const QString &path)
 {
-    // Usable again: missing (it is created) or readable. The Memo it holds were never loaded in
-    // this run, so they join the list before the list is written over it.
-    const QString &path = m_dataState.dataFilePath;
-    if (QFileInfo::exists(path)) {
-        std::optional<DataFileContents> contents = readDataFile(path, env.readOptions());
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    QFile file(path);
+    return info.isFile() && file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+bool AppController::mergeRecoveryFiles()
+{
+    const QString path = m_dataState.dataFilePath;
+    const QString ownRecovery = m_dataState.recoveryPath;
+    const bool leaving = !ownRecovery.isEmpty();
+    // A message box of the save below runs the event loop, and with it the tick.
+    if (m_mergingRecovery || !m_listLoaded || (leaving ? !dataFileUsable(path) : !m_recoveryMergeDue))
+        return false;
+    const QScopedValueRollback<bool> merging(m_mergingRecovery, true);
+    // The shared lock is held from the read of the data file to its save: no station writes
+    // between them.
+    if (!m_shared->tryLockQuietly())
+        return false;
+    const auto unlock = qScopeGuard([this] { m_shared->release(); });
+    DataFileEnv env = dataEnv();
+    MemoList added;
+    if (leaving) {
+        // The Memo of the data file were never loaded in this run. The loader converts an old
+        // layout and keeps a copy of a damaged file before the save below writes over it.
+        if (QFileInfo::exists(path)) {
+            MemoList fromFile;
+            if (!NewCaricaListaAllarmi19(path, fromFile, true, false, env)) {
+                const std::optional<DataFileContents> empty = readDataFile(path, env.readOptions());
+                if (!empty || empty->layout != DataFileLayout::Empty)
+                    return false;
+            }
+            addMemoNotIn(fromFile, m_list, added);
+        }
+    } else if (m_shared->sharingOn() && m_shared->fileChangedOnDisk()) {
+        return false; // another station saved: the change detection brings the list up to date first
+    }
+    // This run's own recovery file holds an earlier state of the list itself: it is set aside,
+    // not merged. Any other one holds Memo of another run.
+    QStringList merged;
+    for (const QString &file : recoveryFilesOf(path)) {
+        if (leaving && sameFileOnDisk(file, ownRecovery))
+            continue;
+        std::optional<DataFileContents> contents = readDataFile(file, env.readOptions());
         if (!contents)
-            return false;
-        for (MemoRecord &memo : contents->memos)
-            m_list.append(std::move(memo));
+            continue; // left where it is, for a later start
+        addMemoNotIn(contents->memos, m_list, added);
+        merged << file;
+    }
+    if (leaving && QFileInfo::exists(ownRecovery))
+        merged.prepend(ownRecovery);
+
+    // Saved together; when the save fails the list is as it was, and nothing is set aside.
+    QSet<const MemoRecord *> joined;
+    for (const MemoRecord &memo : added)
+        joined.insert(&memo);
+    m_list.takeAll(added);
+    m_dataState.recoveryPath.clear();
+    if (!NewSaveFile(path, m_list, env)) {
+        m_list.removeIf([&joined](const MemoRecord &memo) { return joined.contains(&memo); });
+        m_dataState.recoveryPath = ownRecovery;
+        return false;
+    }
+    // Our own save, under our lock: no news to the change detection, even within the same
+    // millisecond as the state it replaced.
+    m_shared->GetDateFromFile();
+    m_recoveryMergeDue = false;
+    QStringList keptAs;
+    for (const QString &file : merged) {
+        const QString kept = setAsideRecoveryFile(file);
+        if (!kept.isEmpty())
+            keptAs << kept;
+    }
+    if (leaving)
+        m_s.prompter.inform(recovery_text::recoveryEnded(path, keptAs));
+    else if (!keptAs.isEmpty())
+        m_s.prompter.inform(recovery_text::recoveryMerged(path, keptAs));
+    updateAutoSaveTimer();
+    if (!joined.isEmpty()) {
         // Sorted and searched again once the running save (perhaps the monitor tick's) is over.
         QMetaObject::invokeMethod(
             this, [this] { rebuildViews(); }, Qt::QueuedConnection);
     }
-    m_s.prompter.inform(datafile_text::recoveryEnded(path, m_dataState.recoveryPath));
-    m_dataState.recoveryPath.clear();
-    updateAutoSaveTimer();
     return true;
 }
 
@@ -186,6 +267,9 @@ void AppController::tick()
     }
     m_ultimoControllo = now;
 
+    // Recovery files are merged as soon as the data file can be used: with nothing pending too.
+    if (recoveryPending())
+        mergeRecoveryFiles();
     if (m_dataState.ModificheDB > 0)
         saveAfterTick();
 }

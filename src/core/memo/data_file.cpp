@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -119,7 +120,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
 // Versions 14 and older (NewCaricaListaAllarmi13, and below it NewCaricaListaAllarmi for version 12
 // and CaricaListaAllarmi for files without header).
 bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv &env,
-               DataFileContents &contents)
+               DataFileContents &contents, bool rewrite)
 {
     if (contents.layout == DataFileLayout::V14 || contents.layout == DataFileLayout::V13) {
         if (!clear && ask && !confirmLoad(contents.declaredCount, env))
@@ -144,7 +145,7 @@ bool loadOlder(const QString &path, MemoList &list, bool clear, bool ask, DataFi
 
     // Rewrite the file in version 19 with its own Memo only (a merge must not write the rest of the
     // list into the file it reads), then read it back as the current layout.
-    if (NewSaveFile(path, contents.memos, env))
+    if (rewrite && NewSaveFile(path, contents.memos, env))
         return load(path, list, clear, ask, env, false);
     // Not rewritten: load what was read, the file stays as it was.
     if (!clear && ask && !confirmLoad(contents.memos.size(), env))
@@ -178,6 +179,23 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
     if (contents->layout != DataFileLayout::V19) {
         if (!convert) // rewritten a moment ago, yet not in version 19: leave it alone
             return false;
+        // Versions 12 and older are rewritten. A shared data file is rewritten under the shared
+        // lock, taken before the file is read again: no other station writes it meanwhile. It is
+        // taken while this load runs, so it does not reload the list from the file (which would
+        // load it twice). When another station holds it, the file is loaded as it is, and
+        // converted by a later load.
+        const bool rewritten =
+            contents->layout == DataFileLayout::V12 || contents->layout == DataFileLayout::NoHeader;
+        const bool shared = env.lock && rewritten && sameFilePath(path, env.state.dataFilePath);
+        bool sharedHeld = false;
+        if (shared) {
+            const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
+            sharedHeld = env.lock->acquire();
+        }
+        const auto releaseShared = qScopeGuard([&] {
+            if (sharedHeld)
+                env.lock->release();
+        });
         // The conversion rewrites the file: read it again under the writers' lock, so that a
         // write made meanwhile by another program is converted too, not dropped.
         FileWriteLock writer(path);
@@ -185,7 +203,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
             env.prompter.error(datafile_text::fileInUse(path));
             return false;
         }
-        if (writer.held()) {
+        if (writer.held() || sharedHeld) {
             const QScopedValueRollback<bool> running(env.state.SalvataggioInCorso, true);
             contents = readDataFile(path, env.readOptions());
             if (!contents)
@@ -198,7 +216,7 @@ bool load(const QString &path, MemoList &list, bool clear, bool ask, DataFileEnv
         const QString copyPath = replaceExtension(path, QStringLiteral("_14.bck"));
         env.prompter.inform(datafile_text::conversion19(copyPath));
         makeSafetyCopy(*contents, copyPath, env);
-        return loadOlder(path, list, clear, ask, env, *contents);
+        return loadOlder(path, list, clear, ask, env, *contents, !shared || sharedHeld);
     }
     if (!clear && ask && !confirmLoad(contents->declaredCount, env))
         return false;
@@ -589,16 +607,6 @@ QString openFailed(const QString &path, const QString &reason, const QString &re
                            "salvati nel file di recupero :\n\n%3\n\n"
                            "finché il file dei Memo non sarà di nuovo utilizzabile.")
         .arg(path, reason, recoveryPath);
-}
-
-QString recoveryEnded(const QString &path, const QString &recoveryPath)
-{
-    return QCoreApplication::translate("DataFile",
-                                       "Il file dei Memo :\n\n%1\n\n"
-                                       "è di nuovo utilizzabile: i Memo che contiene sono stati aggiunti "
-                                       "all'elenco, che vi viene salvato.\n\nIl file di recupero :\n\n%2\n\n"
-                                       "non serve più e può essere eliminato.")
-        .arg(path, recoveryPath);
 }
 
 QString damagedKept(const QString &path, const QString &copyPath)

@@ -156,7 +156,6 @@ QString databaseBusy();
 QString fileInUse(const QString &path);
 QString readOnlyFile(const QString &path);
 QString openFailed(const QString &path, const QString &reason, const QString &recoveryPath);
-QString recoveryEnded(const QString &path, const QString &recoveryPath);
 QString damagedKept(const QString &path, const QString &copyPath);
 QString damagedNotKept(const QString &path, const QString &copyPath, const QString &error);
 } // namespace datafile_text

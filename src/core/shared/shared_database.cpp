@@ -252,20 +252,28 @@ bool SharedDatabase::fileChangedOnDisk() const
     return changedSince(stampOf(m_state.dataFilePath));
 }
 
+bool SharedDatabase::createLock(const QString &lockPath, const QString &computerName,
+                                const QString &operation, QString *error)
+{
+    const Moment now = m_clock.now();
+    const QString station = orUnknown(m_station.stationName);
+    if (!ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), error))
+        return false;
+    m_heldLock = lockPath;
+    m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
+    return true;
+}
+
 bool SharedDatabase::BloccaDatabase(const QString &lockPath, const QString &computerName,
                                     const QString &operation)
 {
-    const Moment now = m_clock.now();
     const QString station = orUnknown(m_station.stationName);
     m_lockFolderUnusable = false;
     QString error;
     // Created exclusively: a lock file already there (or a link, or a special file at its name)
     // makes the creation fail, and says which.
-    if (ScriviFileBlocco(lockPath, station, now, computerName, operation, currentFormats(), &error)) {
-        m_heldLock = lockPath;
-        m_heldLines = QStringList{station, lockMomentText(now), computerName, operation};
+    if (createLock(lockPath, computerName, operation, &error))
         return true;
-    }
     if (!error.isEmpty()) {
         // Nobody holds the database: the folder cannot be written. "Busy" and the offer to remove
         // a lock that does not exist would send the user the wrong way.
@@ -308,6 +316,11 @@ void SharedDatabase::removeOwnLock()
     m_heldLines.clear();
 }
 
+bool SharedDatabase::inRecovery() const
+{
+    return !m_state.recoveryPath.isEmpty();
+}
+
 SharedDatabase::LockResult SharedDatabase::lockForChange()
 {
     if (!sharingOn() || m_state.dataFilePath.isEmpty())
@@ -316,6 +329,10 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
         ++m_holds;
         return LockResult::Acquired;
     }
+    // In recovery the list is saved to this station's own file, and the data file, which cannot
+    // be read, is neither locked nor reloaded: the controller merges it once it can be read.
+    if (inRecovery())
+        return LockResult::Acquired;
     if (!takeLock())
         return LockResult::Busy;
     if (!QFileInfo::exists(m_state.dataFilePath) || !fileChangedOnDisk())
@@ -333,6 +350,22 @@ SharedDatabase::LockResult SharedDatabase::lockForChange()
     else
         m_host.rebuildViews();
     return LockResult::Reloaded;
+}
+
+bool SharedDatabase::tryLockQuietly()
+{
+    if (!sharingOn() || m_state.dataFilePath.isEmpty())
+        return true;
+    if (m_bloccoAcquisito) {
+        ++m_holds;
+        return true;
+    }
+    const QString lock = lockFile();
+    if (QFileInfo::exists(lock) || !createLock(lock, orUnknown(m_station.computerName), kOperation, nullptr))
+        return false;
+    m_bloccoAcquisito = true;
+    m_holds = 1;
+    return true;
 }
 
 bool SharedDatabase::acquire()
@@ -354,6 +387,15 @@ bool SharedDatabase::acquire()
 
 bool SharedDatabase::acquireForSave()
 {
+    // Taken while a load of the list runs (the conversion of an old layout takes it before it
+    // reads the file again): that load is the update, so nothing is reloaded in the middle of it.
+    if (m_state.SalvataggioInCorso && sharingOn() && !m_state.dataFilePath.isEmpty() && !inRecovery()) {
+        if (m_bloccoAcquisito) {
+            ++m_holds;
+            return true;
+        }
+        return takeLock();
+    }
     const bool unsaved = m_state.ModificheDB > 0;
     const LockResult result = lockForChange();
     // The save goes on with the list another station wrote; changes of ours that were waiting for
@@ -389,7 +431,9 @@ void SharedDatabase::AttivaMonitorDB(bool on)
 
 void SharedDatabase::TimerMonitorTriggerTimer()
 {
-    if (!QFileInfo::exists(m_state.dataFilePath) || m_syncWaiting)
+    // In recovery the data file could not be read: nothing of it is in the list to bring up to
+    // date, and the controller merges it in as soon as it can be read.
+    if (!QFileInfo::exists(m_state.dataFilePath) || m_syncWaiting || inRecovery())
         return;
     if (!fileChangedOnDisk())
         return;
@@ -449,7 +493,9 @@ void SharedDatabase::ActCaricaListaExecute(bool byUser, ProtectedModeGuard *guar
     }
     mostraSincronizzazione(true);
     m_host.setTicking(false);
-    if (!QFileInfo::exists(m_state.dataFilePath)) {
+    // In recovery the list is this station's own and must not be replaced by the data file: the
+    // controller merges the data file in once it can be read.
+    if (!QFileInfo::exists(m_state.dataFilePath) || inRecovery()) {
         finishSync();
         return;
     }

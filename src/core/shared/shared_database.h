@@ -102,8 +102,16 @@ public:
     // in both cases the lock is held and the list is current. Busy: not held (the busy messages
     // were shown, or the reload failed and the synchronisation goes on by itself). A command
     // whose memo the reload replaced shows staleListText() and releases the lock.
+    // While the list lives in a recovery file (the data file could not be opened at start-up) it
+    // is this station's own: Acquired at once, with no lock taken and nothing reloaded.
     enum class LockResult { Busy, Acquired, Reloaded };
     LockResult lockForChange();
+
+    // The lock for a caller that reads the data file itself under it (the merge of the recovery
+    // files): taken, or one more hold when this station holds it already, without reloading the
+    // list and without a message. False while another station holds it or the lock file cannot be
+    // made: the caller tries again later. Given back by release().
+    bool tryLockQuietly();
 
     // The lock for the data file's saves (DataFileEnv::lock): like acquire(), but an old list is
     // not a refusal: it is reloaded at once, under the lock, and the save then writes the list as
@@ -186,6 +194,10 @@ private:
         SharedDatabase &m_db;
     };
     bool acquireForSave();
+    // The data file could not be opened at start-up: the list is kept in a recovery file.
+    bool inRecovery() const;
+    bool createLock(const QString &lockPath, const QString &computerName, const QString &operation,
+                    QString *error);
 
     void noteStamp(const FileStamp &stamp);
     bool changedSince(const FileStamp &current) const;

@@ -1,6 +1,8 @@
 #include "controller_fixture.h"
 #include "util/text_file.h"
 
+#include "memo/recovery_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -392,7 +394,8 @@ TEST_F(controller_startup, DataFileThatCannotBeOpenedKeepsTheListInARecoveryFile
     ctrl->ActUscitaExecute();
     ASSERT_TRUE(ctrl->FormCloseQuery());
     ctrl->FormClose();
-    EXPECT_TRUE(prompter.texts().contains(datafile_text::recoveryEnded(path, recovery)));
+    EXPECT_TRUE(
+        prompter.texts().contains(recovery_text::recoveryEnded(path, {recovery + QStringLiteral(".unito")})));
     kept = readDataFile(path, {});
     ASSERT_TRUE(kept);
     QStringList messages;
