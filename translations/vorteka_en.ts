@@ -1749,6 +1749,14 @@ Do you want to confirm this one as well?</translation>
         <source>Festivo</source>
         <translation>Holiday</translation>
     </message>
+    <message>
+        <source>Posposto</source>
+        <translation>Snoozed</translation>
+    </message>
+    <message>
+        <source>[Posposto] %1</source>
+        <translation>[Snoozed] %1</translation>
+    </message>
 </context>
 <context>
     <name>MemoKindsPlural</name>

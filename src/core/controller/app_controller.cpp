@@ -141,7 +141,10 @@ void AppController::FormCreate()
     }
     bool markChanged = false;
     const QString mark = ensureStationMark(m_settings, m_setup.stationAddress, &markChanged);
-    m_view.setMarcaPostazione(mark);
+    // The kept mark is shared by every computer that shares this home folder: the tag makes it
+    // this machine's and this user's.
+    m_view.setMarcaPostazione(
+        stationMarkOf(mark, m_setup.stationTag.isEmpty() ? thisStationTag() : m_setup.stationTag));
     if (markChanged)
         salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
     m_view.setDefaultColour(m_settings.valueForControl(ctl::PanBackColor).toInt());

@@ -60,6 +60,8 @@ struct ControllerSetup
     QString programBaseName = QStringLiteral("vorteka"); // beside it: <name>.snd / <name>.prg
     QString computerName;                                // host name
     QString stationAddress;                              // first IPv4 address, for the station's mark
+    // The tag of this machine and user in the station's mark (stationTag); empty: thisStationTag().
+    QString stationTag;
 };
 
 // Options of ours that the settings file does not hold.
@@ -395,8 +397,12 @@ private:
     AlertOptions alertOptions() const;
     void purgeClosedAlerts();
     void dropLostMemos();
+    // The list is about to be replaced: every alert session forgets its record.
+    void detachAlertsFromList();
     bool saveIfPending();
     void saveAfterTick();
+    // Removes the snooze copies that were shown and closed; true when some went.
+    bool removeUsedSnoozes();
     void PrimoAvvio();
     bool settleDataFile();
     struct StartupRead;
@@ -437,6 +443,7 @@ private:
     std::unique_ptr<ListCommands> m_commands;
     Favourites m_favourites;
     std::function<bool(MemoRecord *)> m_editor;
+    MemoRecord *m_editing = nullptr; // the Memo the editor has open
     std::function<bool(bool &)> m_exitQuestion;
 
     // Leaving.

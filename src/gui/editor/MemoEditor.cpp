@@ -78,6 +78,9 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
     c.setTrayResponsive(false);
 
     bool confirmed = false;
+    // The dialog runs the event loop: a reload of the shared file meanwhile frees the record, and a
+    // record of the new list may take its address.
+    const HeldMemo held(list, memo);
     {
         TFormModifica dialog(editorContext(host), host.parent);
         const bool wasPostIt = memo && memo->kind == MemoKind::PostIT;
@@ -95,7 +98,7 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         }
         confirmed = (host.runDialog ? host.runDialog(dialog) : dialog.exec()) == QDialog::Accepted;
         // The list may have changed while the dialog was open (a reload of the shared file).
-        if (memo && list.indexOf(memo) < 0)
+        if (memo && !held.get())
             memo = nullptr;
         if (confirmed) {
             const MemoValues values = dialog.values();
