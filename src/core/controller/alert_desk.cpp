@@ -85,7 +85,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     }
     if (live && !programma.trimmed().isEmpty() && tipo != MemoKind::Scaduto &&
         tipo != MemoKind::Sconosciuto && tipo != MemoKind::PostIT)
-        runMemoProgram(programma, testo);
+        runMemoProgram(memo, programma, testo);
     if (tipo == MemoKind::PostIT) {
         if (memo && memo->hasWindow())
             m_s.presenter.raisePostIt(*memo);
@@ -124,9 +124,10 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
         auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
                                                       tipo == MemoKind::Festivo, m_memoInVideo);
         // A shutdown order this user did not give here asks before the countdown.
-        if (live && memo && session->isShutdown() &&
-            !m_approved.contains(ApprovedCommands::shutdownEntry(*memo)))
-            m_untrustedShutdowns.emplace(session.get(), ApprovedCommands::shutdownEntry(*memo));
+        if (live && memo && session->isShutdown() && !m_approved.approves(*memo, ApprovedAction::Shutdown))
+            m_untrustedShutdowns.emplace(
+                session.get(), UntrustedShutdown{ApprovedCommands::entryOf(*memo, ApprovedAction::Shutdown),
+                                                 m_approved.changesFor(*memo, ApprovedAction::Shutdown)});
         if (full) {
             // A live alert keeps its window, its sound and its shutdown: it opens as soon as
             // another window closes, in the order the Memo fell due.
@@ -272,11 +273,11 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
                     session.tipoMemo() != MemoKind::Sconosciuto && session.allarme() && !session.postponed();
     if (const auto untrusted = m_untrustedShutdowns.find(&session); untrusted != m_untrustedShutdowns.end()) {
-        const QString entry = untrusted->second;
+        const UntrustedShutdown pending = untrusted->second;
         m_untrustedShutdowns.erase(untrusted);
         if (shutdown)
-            shutdown =
-                confirmUntrusted(ControllerTexts::spegnimentoNonConsentito(session.testoMemo()), entry, true);
+            shutdown = confirmUntrusted(ControllerTexts::spegnimentoNonConsentito(session.testoMemo()),
+                                        pending.changes, pending.entry, true);
     }
     // Destroyed later: the caller may still be inside the session.
     m_closedAlerts.push_back(std::move(owned));
@@ -373,8 +374,8 @@ bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
     // Taken before anything may reload the list: the copy is a Memo of its own, so a reload under
     // the lock does not stop it.
     MemoRecord again = memo;
-    const bool trustedShutdown = (memo.options() & MemoOption::ShutDown) != 0 &&
-                                 m_approved.contains(ApprovedCommands::shutdownEntry(memo));
+    const bool trustedShutdown =
+        (memo.options() & MemoOption::ShutDown) != 0 && m_approved.approves(memo, ApprovedAction::Shutdown);
     if (m_protection->refuse(ProtectedOperation::NuovoMemo))
         return false;
     if (m_shared->lockForChange() == SharedDatabase::LockResult::Busy)
@@ -394,7 +395,7 @@ bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
     if (const QString mark = marcaPostazione(); !mark.isEmpty())
         again.field(MemoField::Proprietario) = mark;
     if (trustedShutdown)
-        m_approved.add(ApprovedCommands::shutdownEntry(again));
+        m_approved.add(ApprovedCommands::entryOf(again, ApprovedAction::Shutdown));
     m_list.append(std::move(again));
     CercaProssimoMemo(true);
     saveDataFile();

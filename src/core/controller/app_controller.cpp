@@ -318,10 +318,14 @@ void AppController::finishStartup(bool settled)
     const bool monitorNow = m_settings.valueForControl(ctl::cbMonitorizzaSubito).toBool() && !m_monitoring;
     if (settled) {
         // The first start that keeps a list of trusted commands: what the user's own data file
-        // holds was set by this user. A shared file may hold anyone's: nothing is taken from it.
+        // holds was set by this user. A shared file may hold anyone's, and so may a file or a
+        // folder another user can write: nothing is taken from them.
         m_approved.setPath(m_session.userFolder + QLatin1String(kApprovedCommandsFile));
-        if (!m_approved.exists())
-            m_approved.addAll(m_shared->sharingOn() ? QStringList() : ApprovedCommands::entriesOf(m_list));
+        if (!m_approved.exists()) {
+            const bool ownFile =
+                !m_shared->sharingOn() && ApprovedCommands::writableOnlyByUser(m_dataState.dataFilePath);
+            m_approved.addAll(ownFile ? ApprovedCommands::entriesOf(m_list) : QStringList());
+        }
         Favourites::load(m_paths.sounds, m_favourites.sounds);
         Favourites::load(m_paths.programs, m_favourites.programs);
         if (!m_paths.extraMemo.isEmpty() && QFileInfo::exists(m_paths.extraMemo)) {

@@ -307,6 +307,8 @@ public:
     // The user set this Memo here (editor, command line): its program and shutdown order are
     // trusted from now on.
     void approveMemoActions(const MemoRecord &memo);
+    // After the editor changed `before` into `after`: trusts what the user typed or chose there.
+    void approveEditedMemo(const MemoRecord &before, const MemoRecord &after);
     const ApprovedCommands &approvedCommands() const { return m_approved; }
     void addPendingChange() override { ++m_dataState.ModificheDB; }
     void refreshCalendar() override { requestCalendarRefresh(); }
@@ -374,9 +376,10 @@ private:
     bool dueForShowing(const MemoRecord &memo, const QString &marca) const;
     void advanceFired(MemoRecord &memo, const Moment &now);
     void openSession(std::unique_ptr<AlertSession> session);
-    void runMemoProgram(const QString &commandLine, const QString &memoText);
+    void runMemoProgram(const MemoRecord *memo, const QString &commandLine, const QString &memoText);
     void askPendingCommands();
-    bool confirmUntrusted(const QString &text, const QString &entry, bool shutdown);
+    bool confirmUntrusted(const QString &text, const QStringList &changes, const QString &entry,
+                          bool shutdown);
     void openWaitingAlerts();
     int maxMemoInVideo();
     AlertSession *waitingSessionOf(const MemoRecord &memo) const;
@@ -502,10 +505,17 @@ private:
     {
         QString commandLine;
         QString memoText;
+        QString entry;       // what "always" approves: the Memo as it fired
+        QStringList changes; // what differs from the nearest approval
     };
     QList<PendingCommand> m_pendingCommands;
     bool m_askingCommands = false;
-    std::map<const AlertSession *, QString> m_untrustedShutdowns; // session -> its shutdown entry
+    struct UntrustedShutdown
+    {
+        QString entry;
+        QStringList changes;
+    };
+    std::map<const AlertSession *, UntrustedShutdown> m_untrustedShutdowns; // session -> its question
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
     int m_alertDepth = 0;

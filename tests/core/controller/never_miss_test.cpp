@@ -131,7 +131,9 @@ TEST_F(controller_never_miss, MemoSetInItsOwnMinuteStillFiresLive)
         clock.set(c.setAt);
         MemoRecord *memo = other;
         if (c.edit) {
+            const MemoRecord before = *other;
             other->setMoment(at(2026, 3, 2, 10, 30), italian());
+            ctrl->approveEditedMemo(before, *other); // as the editor does: still trusted
             ctrl->CercaProssimoMemo(true);
         } else {
             memo = addWithProgram(MemoKind::Singolo, at(2026, 3, 2, 10, 30), QStringLiteral("m"));
