@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include <optional>
+
 namespace vorteka::gui {
 
 namespace {
@@ -103,12 +105,18 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         if (confirmed) {
             const MemoValues values = dialog.values();
             MemoRecord *target = memo;
-            if (target)
-                writeMemoValues(*target, values, false, c.marcaPostazione(), c.formats(), marker);
-            else
-                target = addMemo(list, values, host.clock->now(), c.formats(), c.marcaPostazione(), marker);
+            std::optional<MemoRecord> before;
             if (target) {
-                c.approveMemoActions(*target);
+                before = *target;
+                before->window = nullptr;
+                writeMemoValues(*target, values, false, c.marcaPostazione(), c.formats(), marker);
+            } else {
+                target = addMemo(list, values, host.clock->now(), c.formats(), c.marcaPostazione(), marker);
+            }
+            if (target && before) {
+                c.approveEditedMemo(*before, *target);
+            } else if (target) {
+                c.approveMemoActions(*target); // a Memo the user made here
             } else {
                 host.prompter->error(
                     QCoreApplication::translate("MemoEditor", "Errore nell'Inserimento del nuovo Memo!"));
