@@ -232,6 +232,41 @@ Week: %3
     </message>
 </context>
 <context>
+    <name>ApprovedCommands</name>
+    <message>
+        <source>momento</source>
+        <translation>moment</translation>
+    </message>
+    <message>
+        <source>ripetizione</source>
+        <translation>repetition</translation>
+    </message>
+    <message>
+        <source>opzioni</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>comando</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>messaggio</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>suono</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>proprietario</source>
+        <translation>owner</translation>
+    </message>
+    <message>
+        <source>categoria</source>
+        <translation>category</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source>Il file %1 è un collegamento simbolico creato da un altro utente: per sicurezza il programma non lo segue e il file non è stato scritto.</source>
@@ -995,6 +1030,10 @@ Sample message!
 Memo windows will look like this!
 
 </translation>
+    </message>
+    <message>
+        <source>È cambiato: %1</source>
+        <translation>Changed: %1</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1859,14 @@ Do you want to confirm this one as well?</translation>
     <message>
         <source>Festivo</source>
         <translation>Holiday</translation>
+    </message>
+    <message>
+        <source>Posposto</source>
+        <translation>Snoozed</translation>
+    </message>
+    <message>
+        <source>[Posposto] %1</source>
+        <translation>[Snoozed] %1</translation>
     </message>
 </context>
 <context>

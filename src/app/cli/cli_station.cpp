@@ -1,5 +1,8 @@
 #include "cli/cli_station.h"
 
+#include "memo/memo_record.h"
+#include "shared/shared_database.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -34,9 +37,12 @@ QString localIPv4Address()
 
 QString stationMark(const QString &markFromSettings)
 {
-    if (!markFromSettings.trimmed().isEmpty())
-        return markFromSettings.trimmed();
-    return localIPv4Address();
+    const QString kept =
+        markFromSettings.trimmed().isEmpty() ? localIPv4Address() : markFromSettings.trimmed();
+    if (kept.isEmpty())
+        return QString();
+    // As the program makes it: the same Memo are this station's here and there.
+    return stationMarkOf(kept, thisStationTag());
 }
 
 } // namespace vorteka::cli

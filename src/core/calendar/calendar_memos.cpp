@@ -20,6 +20,8 @@ bool CalendarFilter::accepts(const MemoRecord &memo) const
         return false;
     if (byCategory && memo.field(MemoField::Categoria).compare(category, Qt::CaseInsensitive) != 0)
         return false;
+    if (!snoozeCopies && memo.isSnoozeCopy())
+        return false;
     return true;
 }
 
@@ -139,13 +141,13 @@ QString plannerItemText(const MemoRecord &memo, const Moment &now)
     const QString time = formatShortTime(timeOfDay(memo, now));
     // The marker is always the degree sign here, whatever the line-break setting.
     return time + QStringLiteral(" - ") +
-           displayMessage(memo.field(MemoField::Messaggio), QChar(DefaultReturnChar));
+           markedMessage(memo, displayMessage(memo.field(MemoField::Messaggio), QChar(DefaultReturnChar)));
 }
 
 QString plannerItemCaption(const MemoRecord &memo, int titleType, const Moment &now)
 {
     const QString time = formatShortTime(timeOfDay(memo, now));
-    const QString kind = NomiTipo(memo.kind);
+    const QString kind = kindNameOf(memo);
     const QString category = memo.field(MemoField::Categoria);
     const QString caption = QCoreApplication::translate("CalendarMemos", "%1 - ore %2 %3");
     if (titleType == 1)

@@ -19,6 +19,8 @@ struct CalendarFilter
     bool onlyPrivate = false; // ActPrivato: only this station's private Memo
     bool byCategory = false;  // ActCategoria
     QString category;         // the category chosen, compared without regard to case
+    // The snooze copies of alerts: shown (marked) on the calendar, left out of what is printed.
+    bool snoozeCopies = true;
 
     // A Memo private to another station is never shown; the two switches narrow further.
     bool accepts(const MemoRecord &memo) const;

@@ -76,15 +76,24 @@ bool AppController::SpegniComputer()
     return false;
 }
 
-void AppController::runMemoProgram(const QString &commandLine, const QString &memoText)
+void AppController::runMemoProgram(const MemoRecord *memo, const QString &commandLine,
+                                   const QString &memoText)
 {
-    if (m_approved.contains(commandLine)) {
+    // Trust covers the whole Memo as it was approved: the same command in a Memo another station
+    // wrote, or at a moment or step the user never approved, asks.
+    if (memo && m_approved.approves(*memo, ApprovedAction::Program)) {
         EseguiProgramma(commandLine, false, QStringLiteral("|"));
         return;
     }
     // Asked once the firing is over, so that a question left open holds up no other Memo; the
-    // alert is shown meanwhile. Without an answer nothing runs.
-    m_pendingCommands.append({commandLine, memoText});
+    // alert is shown meanwhile. Without an answer nothing runs. The Memo is taken as it fired:
+    // "always" approves that Memo, whatever a reload does to the record meanwhile.
+    PendingCommand pending{commandLine, memoText, QString(), QStringList()};
+    if (memo) {
+        pending.entry = ApprovedCommands::entryOf(*memo, ApprovedAction::Program);
+        pending.changes = m_approved.changesFor(*memo, ApprovedAction::Program);
+    }
+    m_pendingCommands.append(std::move(pending));
     if (m_pendingCommands.size() == 1)
         QMetaObject::invokeMethod(this, &AppController::askPendingCommands, Qt::QueuedConnection);
 }
@@ -99,15 +108,17 @@ void AppController::askPendingCommands()
         if (m_closed)
             continue;
         if (confirmUntrusted(ControllerTexts::comandoNonConsentito(pending.commandLine, pending.memoText),
-                             pending.commandLine, false))
+                             pending.changes, pending.entry, false))
             EseguiProgramma(pending.commandLine, true, QStringLiteral("|"));
     }
 }
 
-bool AppController::confirmUntrusted(const QString &text, const QString &entry, bool shutdown)
+bool AppController::confirmUntrusted(const QString &text, const QStringList &changes, const QString &entry,
+                                     bool shutdown)
 {
     PromptRequest request;
-    request.text = text;
+    request.text =
+        changes.isEmpty() ? text : ControllerTexts::consensoCambiato(changes) + QStringLiteral("\n\n") + text;
     request.icon = PromptIcon::Warning;
     request.buttons = PromptButtons::YesNoCancel;
     request.buttonTexts = {
@@ -122,7 +133,7 @@ bool AppController::confirmUntrusted(const QString &text, const QString &entry, 
     case PromptAnswer::Yes:
         return true;
     case PromptAnswer::No: // "always"
-        if (!m_approved.add(entry))
+        if (!entry.isEmpty() && !m_approved.add(entry))
             qWarning().noquote() << QStringLiteral("vorteka: cannot write ") + m_approved.path();
         return true;
     default:
@@ -133,6 +144,24 @@ bool AppController::confirmUntrusted(const QString &text, const QString &entry, 
 void AppController::approveMemoActions(const MemoRecord &memo)
 {
     const QStringList entries = ApprovedCommands::entriesOf(memo);
+    if (!entries.isEmpty() && !m_approved.addAll(entries))
+        qWarning().noquote() << QStringLiteral("vorteka: cannot write ") + m_approved.path();
+}
+
+void AppController::approveEditedMemo(const MemoRecord &before, const MemoRecord &after)
+{
+    // Confirming a Memo is no answer to a question nobody asked: only what the user typed or
+    // chose here (a new command, the shutdown turned on) is trusted, and what was trusted before
+    // the change stays so. Any other program or shutdown asks at its minute.
+    QStringList entries;
+    const QString &program = after.field(MemoField::Programma);
+    if (!program.trimmed().isEmpty() && (program != before.field(MemoField::Programma) ||
+                                         m_approved.approves(before, ApprovedAction::Program)))
+        entries.append(ApprovedCommands::entryOf(after, ApprovedAction::Program));
+    if ((after.options() & MemoOption::ShutDown) != 0 &&
+        ((before.options() & MemoOption::ShutDown) == 0 ||
+         m_approved.approves(before, ApprovedAction::Shutdown)))
+        entries.append(ApprovedCommands::entryOf(after, ApprovedAction::Shutdown));
     if (!entries.isEmpty() && !m_approved.addAll(entries))
         qWarning().noquote() << QStringLiteral("vorteka: cannot write ") + m_approved.path();
 }

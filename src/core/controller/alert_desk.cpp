@@ -85,7 +85,7 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
     }
     if (live && !programma.trimmed().isEmpty() && tipo != MemoKind::Scaduto &&
         tipo != MemoKind::Sconosciuto && tipo != MemoKind::PostIT)
-        runMemoProgram(programma, testo);
+        runMemoProgram(memo, programma, testo);
     if (tipo == MemoKind::PostIT) {
         if (memo && memo->hasWindow())
             m_s.presenter.raisePostIt(*memo);
@@ -124,9 +124,10 @@ void AppController::ShowMemo(const QString &text, const QString &sound, const QS
         auto session = std::make_unique<AlertSession>(*this, alertOptions(), memo, testo, programma, live,
                                                       tipo == MemoKind::Festivo, m_memoInVideo);
         // A shutdown order this user did not give here asks before the countdown.
-        if (live && memo && session->isShutdown() &&
-            !m_approved.contains(ApprovedCommands::shutdownEntry(*memo)))
-            m_untrustedShutdowns.emplace(session.get(), ApprovedCommands::shutdownEntry(*memo));
+        if (live && memo && session->isShutdown() && !m_approved.approves(*memo, ApprovedAction::Shutdown))
+            m_untrustedShutdowns.emplace(
+                session.get(), UntrustedShutdown{ApprovedCommands::entryOf(*memo, ApprovedAction::Shutdown),
+                                                 m_approved.changesFor(*memo, ApprovedAction::Shutdown)});
         if (full) {
             // A live alert keeps its window, its sound and its shutdown: it opens as soon as
             // another window closes, in the order the Memo fell due.
@@ -272,11 +273,11 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     bool shutdown = session.isShutdown() && session.tipoMemo() != MemoKind::Scaduto &&
                     session.tipoMemo() != MemoKind::Sconosciuto && session.allarme() && !session.postponed();
     if (const auto untrusted = m_untrustedShutdowns.find(&session); untrusted != m_untrustedShutdowns.end()) {
-        const QString entry = untrusted->second;
+        const UntrustedShutdown pending = untrusted->second;
         m_untrustedShutdowns.erase(untrusted);
         if (shutdown)
-            shutdown =
-                confirmUntrusted(ControllerTexts::spegnimentoNonConsentito(session.testoMemo()), entry, true);
+            shutdown = confirmUntrusted(ControllerTexts::spegnimentoNonConsentito(session.testoMemo()),
+                                        pending.changes, pending.entry, true);
     }
     // Destroyed later: the caller may still be inside the session.
     m_closedAlerts.push_back(std::move(owned));
@@ -301,22 +302,60 @@ void AppController::dropLostMemos()
             session->forgetMemo();
     }
     for (const auto &session : m_alerts) {
-        if (session->memo() && m_list.indexOf(session->memo()) < 0)
+        // A record of the list that does not point back at this window is a new one at the old
+        // record's address.
+        MemoRecord *memo = session->memo();
+        if (memo && (m_list.indexOf(memo) < 0 || memo->window != static_cast<void *>(session.get())))
             session->forgetMemo();
+    }
+}
+
+void AppController::detachAlertsFromList()
+{
+    // Alerts still waiting for a window (and any window left open) keep their texts, not their
+    // records: the list is being replaced, and a record of the new list may take an old address.
+    for (const auto &session : m_waitingAlerts)
+        session->forgetMemo();
+    for (const auto &session : m_alerts) {
+        if (MemoRecord *memo = session->memo()) {
+            memo->window = nullptr;
+            session->forgetMemo();
+        }
     }
 }
 
 bool AppController::deleteMemoFromAlert(MemoRecord &memo)
 {
+    // The question runs the event loop and the lock may reload an old list: the window's session
+    // must outlive both, and the record is looked at again only while it is known to be the same.
+    ++m_alertDepth;
+    const auto leave = qScopeGuard([this] { --m_alertDepth; });
+    const HeldMemo held(m_list, &memo);
+    if (!held.get())
+        return false;
     if (m_protection->refuse(ProtectedOperation::CancellaMemo))
         return false;
     if (m_s.prompter.question(ControllerTexts::cancellaMemo(), PromptButtons::OkCancel) != PromptAnswer::Ok)
         return false;
-    if (m_list.indexOf(&memo) < 0)
+    if (!held.get()) {
+        // The list changed while the question was up: the Memo asked about may be gone.
+        m_s.prompter.inform(SharedDatabase::staleListText());
         return false;
+    }
     if (!m_shared->acquire())
         return false;
-    m_list.remove(&memo);
+    MemoRecord *target = held.get();
+    if (!target) {
+        m_shared->release();
+        return false;
+    }
+    // The window lets go of the record before it goes, and closes afterwards (its close may ask
+    // for the shutdown it stood for, whose countdown runs the event loop): the deletion is saved
+    // by then.
+    if (AlertSession *session = sessionOf(*target))
+        session->forgetMemo();
+    target->window = nullptr;
+    m_list.remove(target);
     CercaProssimoMemo(true);
     saveDataFile();
     m_shared->release();
@@ -325,30 +364,38 @@ bool AppController::deleteMemoFromAlert(MemoRecord &memo)
 
 bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
 {
+    ++m_alertDepth;
+    const auto leave = qScopeGuard([this] { --m_alertDepth; });
     if (minutes <= 0 || minutes > 7 * 24 * 60 || m_list.indexOf(&memo) < 0)
-        return false;
-    if (m_protection->refuse(ProtectedOperation::NuovoMemo))
-        return false;
-    if (!m_shared->acquire())
         return false;
     // A one-off copy at the new moment, kept in the data file so that a restart keeps it; the
     // Memo itself, and a recurring one's next occurrences, stay as they are. Its program ran (or
     // was refused) the first time; its shutdown order comes with it, trusted as the Memo's was.
-    // It belongs to this station, so a shared file does not show it everywhere.
+    // Taken before anything may reload the list: the copy is a Memo of its own, so a reload under
+    // the lock does not stop it.
+    MemoRecord again = memo;
+    const bool trustedShutdown =
+        (memo.options() & MemoOption::ShutDown) != 0 && m_approved.approves(memo, ApprovedAction::Shutdown);
+    if (m_protection->refuse(ProtectedOperation::NuovoMemo))
+        return false;
+    if (m_shared->lockForChange() == SharedDatabase::LockResult::Busy)
+        return false;
     const qint64 due = msFromMoment(m_s.clock.now()) + qint64(minutes) * 60000;
     const qint64 minute = minuteOfMs(due);
-    MemoRecord again = memo;
     again.window = nullptr;
     again.enabled = true;
     again.kind = MemoKind::Singolo;
     again.setMoment(dateNumberFromMs(minute == due ? minute : minute + 60000), m_formats);
     again.field(MemoField::Programma).clear();
-    again.field(MemoField::Opzioni) = QString::number(memo.options() & ~MemoOption::ExeOnly);
+    // Marked as a snooze: shown once and then removed, never exported or printed as a Memo.
+    again.field(MemoField::Opzioni) =
+        QString::number((again.options() & ~MemoOption::ExeOnly) | MemoOption::Posposto);
+    // It belongs to this station alone (this machine and this user), so a shared file, or a home
+    // folder shared by two computers, does not show it elsewhere.
     if (const QString mark = marcaPostazione(); !mark.isEmpty())
         again.field(MemoField::Proprietario) = mark;
-    if ((memo.options() & MemoOption::ShutDown) != 0 &&
-        m_approved.contains(ApprovedCommands::shutdownEntry(memo)))
-        m_approved.add(ApprovedCommands::shutdownEntry(again));
+    if (trustedShutdown)
+        m_approved.add(ApprovedCommands::entryOf(again, ApprovedAction::Shutdown));
     m_list.append(std::move(again));
     CercaProssimoMemo(true);
     saveDataFile();
@@ -358,6 +405,9 @@ bool AppController::snoozeFromAlert(MemoRecord &memo, int minutes)
 
 void AppController::editMemoFromAlert(MemoRecord &memo)
 {
+    // The editor runs its own event loop: the window's session outlives it.
+    ++m_alertDepth;
+    const auto leave = qScopeGuard([this] { --m_alertDepth; });
     emit scrollToMemoRequested(&memo);
     m_commands->ActModificaSelezionatoExecute(&memo);
 }
@@ -369,6 +419,7 @@ bool AppController::editMemo(MemoRecord *memo)
     // The editor works on a Memo without its alert window.
     if (memo)
         closeWindow(*memo, true);
+    const QScopedValueRollback<MemoRecord *> editing(m_editing, memo);
     return m_editor(memo);
 }
 

@@ -68,7 +68,7 @@ AlertSession::AlertSession(AlertHost &host, const AlertOptions &options, MemoRec
     // Stored line breaks are pairs of markers; a lone marker stays visible.
     m_testo = displayMessage(text, options.returnChar);
     if (m_tipo != MemoKind::Festivo && (options.titoloMemo == 0 || !memo))
-        m_title = NomiTipo(m_tipo);
+        m_title = memo ? kindNameOf(*memo) : NomiTipo(m_tipo);
     if (isShutdown())
         m_changeTimerActive = true;
     if (isShutdown() || options.ripetiSound > 0) {
@@ -166,16 +166,14 @@ void AlertSession::cmdCancella()
 {
     if (!m_memo || !commandsEnabled() || m_closed)
         return;
-    MemoRecord *memo = m_memo;
-    // Unlinked first: the record dies with its deletion, and the close must not write into it.
-    memo->window = nullptr;
-    m_memo = nullptr;
-    if (!m_host.deleteMemoFromAlert(*memo)) {
-        m_memo = memo;
-        memo->window = this;
-        return;
+    // The host asks, takes the lock and closes this window before the record goes. Whatever
+    // happens meanwhile (a reload of the list closes this window and forgets its Memo), nothing of
+    // the record is kept here across the call.
+    if (m_host.deleteMemoFromAlert(*m_memo) && !m_closed) {
+        // Deleted with this window still open: the record is gone, nothing is written back.
+        m_memo = nullptr;
+        allowAndClose(m_options.closeAnimate);
     }
-    allowAndClose(m_options.closeAnimate);
 }
 
 void AlertSession::cmdDisabilita()
@@ -211,10 +209,15 @@ void AlertSession::cmdPosponi(int minutes)
 {
     if (!m_memo || !commandsEnabled() || m_closed || minutes <= 0)
         return;
-    if (m_host.snoozeFromAlert(*m_memo, minutes)) {
-        m_postponed = true;
+    // Set first: a reload while the host works closes this window, and its shutdown is then
+    // postponed with it, not asked for.
+    m_postponed = true;
+    const bool snoozed = m_host.snoozeFromAlert(*m_memo, minutes);
+    if (m_closed)
+        return;
+    m_postponed = snoozed;
+    if (snoozed)
         allowAndClose(m_options.closeAnimate);
-    }
 }
 
 void AlertSession::cmdChiudi()
@@ -244,7 +247,7 @@ void AlertSession::allowAndClose(bool animated)
             m_memo->window = nullptr;
         const QString owner = m_memo->field(MemoField::Proprietario);
         // Moving the window of a public Memo of a shared database is no change of it.
-        if (!m_options.sharing || (owner != QLatin1String("0") && owner == m_options.marcaPostazione))
+        if (!m_options.sharing || isOwnMark(owner, m_options.marcaPostazione))
             m_saveFile = true;
         m_memo = nullptr;
     }

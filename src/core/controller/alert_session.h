@@ -39,13 +39,15 @@ public:
     virtual ~AlertHost() = default;
     // SuonaFile, asynchronous.
     virtual void playAlertSound(const QString &file) = 0;
-    // "&Cancella": asks, deletes the Memo and saves. True when it was deleted.
+    // "&Cancella": asks, closes the Memo's window, deletes the Memo and saves. True when it was
+    // deleted. The list may change while it asks (the record may then be gone on return).
     virtual bool deleteMemoFromAlert(MemoRecord &memo) = 0;
     // The Memo's state changed (disabled, turned into a PostIT): the next-Memo search runs again.
     virtual void memoChangedFromAlert() = 0;
     // "&Modifica": opens the editor on the Memo (protected mode refuses there).
     virtual void editMemoFromAlert(MemoRecord &memo) = 0;
-    // "&Posponi": the Memo is shown again after `minutes`, once. True when that was arranged.
+    // "&Posponi": the Memo is shown again after `minutes`, once. True when that was arranged. The
+    // list may change meanwhile (a reload closes the window).
     virtual bool snoozeFromAlert(MemoRecord &, int) { return false; }
     // The window has closed: the session's end (counters, shutdown request, pending save). The
     // session is destroyed by the host afterwards.

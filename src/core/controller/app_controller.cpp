@@ -142,7 +142,10 @@ void AppController::FormCreate()
     }
     bool markChanged = false;
     const QString mark = ensureStationMark(m_settings, m_setup.stationAddress, &markChanged);
-    m_view.setMarcaPostazione(mark);
+    // The kept mark is shared by every computer that shares this home folder: the tag makes it
+    // this machine's and this user's.
+    m_view.setMarcaPostazione(
+        stationMarkOf(mark, m_setup.stationTag.isEmpty() ? thisStationTag() : m_setup.stationTag));
     if (markChanged)
         salvaImpostazioniRete(m_settings, m_paths.network, m_s.prompter);
     m_view.setDefaultColour(m_settings.valueForControl(ctl::PanBackColor).toInt());
@@ -327,10 +330,14 @@ void AppController::finishStartup(bool settled)
     const bool monitorNow = m_settings.valueForControl(ctl::cbMonitorizzaSubito).toBool() && !m_monitoring;
     if (settled) {
         // The first start that keeps a list of trusted commands: what the user's own data file
-        // holds was set by this user. A shared file may hold anyone's: nothing is taken from it.
+        // holds was set by this user. A shared file may hold anyone's, and so may a file or a
+        // folder another user can write: nothing is taken from them.
         m_approved.setPath(m_session.userFolder + QLatin1String(kApprovedCommandsFile));
-        if (!m_approved.exists())
-            m_approved.addAll(m_shared->sharingOn() ? QStringList() : ApprovedCommands::entriesOf(m_list));
+        if (!m_approved.exists()) {
+            const bool ownFile =
+                !m_shared->sharingOn() && ApprovedCommands::writableOnlyByUser(m_dataState.dataFilePath);
+            m_approved.addAll(ownFile ? ApprovedCommands::entriesOf(m_list) : QStringList());
+        }
         Favourites::load(m_paths.sounds, m_favourites.sounds);
         Favourites::load(m_paths.programs, m_favourites.programs);
         if (!m_paths.extraMemo.isEmpty() && QFileInfo::exists(m_paths.extraMemo)) {

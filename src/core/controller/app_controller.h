@@ -60,6 +60,8 @@ struct ControllerSetup
     QString programBaseName = QStringLiteral("vorteka"); // beside it: <name>.snd / <name>.prg
     QString computerName;                                // host name
     QString stationAddress;                              // first IPv4 address, for the station's mark
+    // The tag of this machine and user in the station's mark (stationTag); empty: thisStationTag().
+    QString stationTag;
 };
 
 // Options of ours that the settings file does not hold.
@@ -309,6 +311,8 @@ public:
     // The user set this Memo here (editor, command line): its program and shutdown order are
     // trusted from now on.
     void approveMemoActions(const MemoRecord &memo);
+    // After the editor changed `before` into `after`: trusts what the user typed or chose there.
+    void approveEditedMemo(const MemoRecord &before, const MemoRecord &after);
     const ApprovedCommands &approvedCommands() const { return m_approved; }
     void addPendingChange() override { ++m_dataState.ModificheDB; }
     void refreshCalendar() override { requestCalendarRefresh(); }
@@ -376,9 +380,10 @@ private:
     bool dueForShowing(const MemoRecord &memo, const QString &marca) const;
     void advanceFired(MemoRecord &memo, const Moment &now);
     void openSession(std::unique_ptr<AlertSession> session);
-    void runMemoProgram(const QString &commandLine, const QString &memoText);
+    void runMemoProgram(const MemoRecord *memo, const QString &commandLine, const QString &memoText);
     void askPendingCommands();
-    bool confirmUntrusted(const QString &text, const QString &entry, bool shutdown);
+    bool confirmUntrusted(const QString &text, const QStringList &changes, const QString &entry,
+                          bool shutdown);
     void openWaitingAlerts();
     int maxMemoInVideo();
     AlertSession *waitingSessionOf(const MemoRecord &memo) const;
@@ -399,9 +404,13 @@ private:
     AlertOptions alertOptions() const;
     void purgeClosedAlerts();
     void dropLostMemos();
+    // The list is about to be replaced: every alert session forgets its record.
+    void detachAlertsFromList();
     bool saveIfPending();
     bool writeDataFile();
     void saveAfterTick();
+    // Removes the snooze copies that were shown and closed; true when some went.
+    bool removeUsedSnoozes();
     void PrimoAvvio();
     bool settleDataFile();
     struct StartupRead;
@@ -443,6 +452,7 @@ private:
     std::unique_ptr<ListCommands> m_commands;
     Favourites m_favourites;
     std::function<bool(MemoRecord *)> m_editor;
+    MemoRecord *m_editing = nullptr; // the Memo the editor has open
     std::function<bool(bool &)> m_exitQuestion;
 
     // Leaving.
@@ -504,10 +514,17 @@ private:
     {
         QString commandLine;
         QString memoText;
+        QString entry;       // what "always" approves: the Memo as it fired
+        QStringList changes; // what differs from the nearest approval
     };
     QList<PendingCommand> m_pendingCommands;
     bool m_askingCommands = false;
-    std::map<const AlertSession *, QString> m_untrustedShutdowns; // session -> its shutdown entry
+    struct UntrustedShutdown
+    {
+        QString entry;
+        QStringList changes;
+    };
+    std::map<const AlertSession *, UntrustedShutdown> m_untrustedShutdowns; // session -> its question
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
     int m_alertDepth = 0;

@@ -96,6 +96,11 @@ QString spegnimentoNonConsentito(const QString &memoText)
                "importato).\n\nMemo:\n%1\n\nSpegnere il computer?")
         .arg(singleLineMessage(memoText).left(300));
 }
+QString consensoCambiato(const QStringList &changes)
+{
+    return QCoreApplication::translate("ControllerTexts", "È cambiato: %1")
+        .arg(changes.join(QStringLiteral(", ")));
+}
 QString erroreEsecuzione(const QString &command)
 {
     return QCoreApplication::translate(

@@ -3,6 +3,7 @@
 #include "util/clock.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vorteka {
 
@@ -22,6 +23,8 @@ QString verificareFile(const QString &command);
 QString erroreEsecuzione(const QString &command);
 QString comandoNonConsentito(const QString &command, const QString &memoText);
 QString spegnimentoNonConsentito(const QString &memoText);
+// Before the question about a Memo approved once and changed since: what changed.
+QString consensoCambiato(const QStringList &changes);
 QString fileAudioMancante(const QString &path);
 QString programmaMancante(const QString &command);
 QString controlCenterDomanda();

@@ -110,6 +110,7 @@ bool AppController::loadListFrom(const QString &path)
 {
     // The list is replaced: no window may keep a record of the old one.
     ActCloseAllMemosExecute();
+    detachAlertsFromList();
     DataFileEnv env = dataEnv();
     const bool loaded = NewCaricaListaAllarmi19(path, m_list, true, false, env);
     rebuildViews();
@@ -131,6 +132,7 @@ bool AppController::reloadDataFile()
 {
     // The list is replaced: no window may keep a record of the old one.
     m_commands->ChiudiFinestreMemo(MemoKind::TuttiIMemo, false);
+    detachAlertsFromList();
     DataFileEnv env = dataEnv();
     return NewCaricaListaAllarmi19(m_dataState.dataFilePath, m_list, true, false, env);
 }

@@ -21,14 +21,15 @@ QString FiringLedger::keyOf(const MemoRecord &memo)
     return key;
 }
 
-bool FiringLedger::contains(qint64 minuteMs, const QString &key) const
+int FiringLedger::count(qint64 minuteMs, const QString &key) const
 {
-    return m_entries.count({minuteMs, key}) != 0;
+    const auto it = m_entries.find({minuteMs, key});
+    return it == m_entries.end() ? 0 : it->second;
 }
 
 void FiringLedger::record(qint64 minuteMs, const QString &key)
 {
-    m_entries.insert({minuteMs, key});
+    ++m_entries[{minuteMs, key}];
 }
 
 void FiringLedger::prune(qint64 nowMs)
@@ -36,7 +37,7 @@ void FiringLedger::prune(qint64 nowMs)
     const qint64 from = nowMs - kDayMs;
     const qint64 to = nowMs + kDayMs;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->first < from || it->first > to)
+        if (it->first.first < from || it->first.first > to)
             it = m_entries.erase(it);
         else
             ++it;

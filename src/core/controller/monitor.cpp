@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <utility>
 
 namespace vorteka {
@@ -232,7 +233,9 @@ void AppController::tick()
         refreshTexts(now);
         return;
     }
-    if (searchIsStale())
+    if (removeUsedSnoozes())
+        CercaProssimoMemo(true);
+    else if (searchIsStale())
         CercaProssimoMemo(false);
 
     const LocaleFormats current = m_formatsSource();
@@ -272,6 +275,25 @@ void AppController::tick()
         mergeRecoveryFiles();
     if (m_dataState.ModificheDB > 0)
         saveAfterTick();
+}
+
+bool AppController::removeUsedSnoozes()
+{
+    // Not while something up the stack holds a record: an alert command, or the editor.
+    if (!m_listLoaded || m_alertDepth > 0)
+        return false;
+    // A snooze copy is there to be shown once: fired (the firing, or the catch-up of a minute the
+    // program missed, made it expired) and with its window closed, it goes. Another station's
+    // copies are left to that station.
+    const QString marca = marcaPostazione();
+    const int removed = m_list.removeIf([&](const MemoRecord &memo) {
+        return memo.isSnoozeCopy() && memo.kind == MemoKind::Scaduto && !memo.hasWindow() &&
+               &memo != m_editing && !PrivatoAltrui(memo, marca) && !waitingSessionOf(memo);
+    });
+    if (removed == 0)
+        return false;
+    ++m_dataState.ModificheDB;
+    return true;
 }
 
 void AppController::saveAfterTick()
@@ -340,9 +362,15 @@ bool AppController::fireDue(const Moment &now)
     {
         MemoRecord *memo;
         QString moment;
+        qint64 minute;
+        QString key;
         bool live;
     };
     std::vector<Due> batch;
+    // Memo of one minute that say the same thing are counted in list order: the n-th fires when
+    // fewer than n + 1 of them were shown, so every one of them fires once, and a reload that brings
+    // them back fires none again.
+    std::map<std::pair<qint64, QString>, int> seen;
     for (int i = m_prossimo; i < m_list.size(); ++i) {
         MemoRecord *memo = m_list.at(i);
         const qint64 minute = minuteOfMs(msFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now)));
@@ -350,11 +378,11 @@ bool AppController::fireDue(const Moment &now)
             break;
         if (!dueForShowing(*memo, marca))
             continue;
-        const QString key = FiringLedger::keyOf(*memo);
-        if (m_ledger.contains(minute, key))
+        QString key = FiringLedger::keyOf(*memo);
+        const int n = seen[{minute, key}]++;
+        if (n < m_ledger.count(minute, key))
             continue;
-        m_ledger.record(minute, key);
-        batch.push_back({memo, memo->field(MemoField::Data), minute >= liveFrom});
+        batch.push_back({memo, memo->field(MemoField::Data), minute, std::move(key), minute >= liveFrom});
     }
     if (batch.empty())
         return false;
@@ -363,17 +391,24 @@ bool AppController::fireDue(const Moment &now)
     const QScopedValueRollback<bool> firing(m_firing, true);
     const UnshownBatch unshown(*this);
     const quint64 removals = m_list.removals();
-    // A modal message box runs the event loop: skip what was removed or changed meanwhile.
-    auto gone = [&](const MemoRecord *memo) {
-        return m_list.removals() != removals && m_list.indexOf(memo) < 0;
+    // A modal message box runs the event loop: skip what was removed or changed meanwhile. After a
+    // removal, an address in the list may be a new record's: it is taken for the same Memo only
+    // if it still says the same thing at the same moment. What is skipped is not counted, so the
+    // next tick fires it if it is still due.
+    auto gone = [&](const Due &due) {
+        if (m_list.removals() != removals &&
+            (m_list.indexOf(due.memo) < 0 || FiringLedger::keyOf(*due.memo) != due.key))
+            return true;
+        return due.memo->field(MemoField::Data) != due.moment;
     };
     for (const Due &due : batch) {
-        if (gone(due.memo) || due.memo->field(MemoField::Data) != due.moment)
+        if (gone(due))
             continue;
+        m_ledger.record(due.minute, due.key);
         try {
             ShowMemo(QString(), QString(), QString(), false, due.memo->kind, due.memo, due.live);
             // It moves on once, and only if nothing else moved it meanwhile.
-            if (!gone(due.memo) && due.memo->field(MemoField::Data) == due.moment)
+            if (!gone(due))
                 advanceFired(*due.memo, now);
         } catch (const std::exception &) {
             // A failure of one firing must not stop the others, nor the monitor.
@@ -545,6 +580,8 @@ void AppController::MostraMemoScaduti()
                     raiseWindow(*memo);
                 else if (memo->enabled || !hideDisabled)
                     ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);
+            } else if (memo->isSnoozeCopy() && memo->kind == MemoKind::Scaduto) {
+                continue; // shown once already: the tick removes it
             } else if (memo->enabled &&
                        msFromDateNumber(LeggiDataMemo(memo->field(MemoField::Data), now)) < pastBefore) {
                 ShowMemo(QString(), QString(), QString(), false, memo->kind, memo, false);

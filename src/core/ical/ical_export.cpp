@@ -139,8 +139,11 @@ QByteArray encodeICalendar(const MemoList &list, const Moment &now, QChar marker
     Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Vorteka//Vorteka per Linux//IT"));
-    for (const MemoRecord &memo : list)
-        icalcomponent_add_component(calendar.get(), eventOf(memo, now, marker));
+    for (const MemoRecord &memo : list) {
+        // A snooze copy is the same Memo once more, due again on this station only.
+        if (!memo.isSnoozeCopy())
+            icalcomponent_add_component(calendar.get(), eventOf(memo, now, marker));
+    }
     char *text = icalcomponent_as_ical_string_r(calendar.get());
     QByteArray bytes(text);
     std::free(text);

@@ -76,10 +76,12 @@ QString textHead(const QDate &today, const QDate &end, int days, const LocaleFor
     return out;
 }
 
+// A snooze copy is the Memo once more, not an engagement of its own: the agenda, printed or
+// written to a file, leaves it out.
 bool leftOut(const MemoRecord &memo, const QString &marcaPostazione)
 {
     return !memo.enabled || memo.kind == MemoKind::Scaduto || memo.kind == MemoKind::PostIT ||
-           memo.kind == MemoKind::Sconosciuto || PrivatoAltrui(memo, marcaPostazione);
+           memo.kind == MemoKind::Sconosciuto || memo.isSnoozeCopy() || PrivatoAltrui(memo, marcaPostazione);
 }
 
 // Earlier occurrence first; at the same moment the Memo earlier in the list.

@@ -161,9 +161,15 @@ QByteArray encodeExchangeFile(const MemoList &list, const QDate &today, const Lo
     key(QStringLiteral("Type"), QStringLiteral("Vorteka Export Data File"));
     key(QStringLiteral("Data"), formatShortDate(today, formats));
     key(QStringLiteral("Version"), QStringLiteral("1.0"));
-    key(QStringLiteral("TotalData"), QString::number(list.size()));
+    // A snooze copy is the same Memo once more, due again on this station only: not exported.
+    int total = 0;
+    for (const MemoRecord &memo : list)
+        total += memo.isSnoozeCopy() ? 0 : 1;
+    key(QStringLiteral("TotalData"), QString::number(total));
     int n = 0;
     for (const MemoRecord &memo : list) {
+        if (memo.isSnoozeCopy())
+            continue;
         text += QLatin1Char('[') + itemSection(n++) + QStringLiteral("]\r\n");
         key(QStringLiteral("CHECKED"), memo.enabled ? QStringLiteral("1") : QStringLiteral("0"));
         key(QStringLiteral("IMAGEINDEX"), QString::number(memo.kind));

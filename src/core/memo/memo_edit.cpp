@@ -235,7 +235,7 @@ MemoValues memoValuesOf(const MemoRecord &memo, const Moment &now, const QString
     v.program = memo.field(MemoField::Programma);
     v.quantity = toInt(memo.field(MemoField::Quantita), 0);
     v.unit = qBound(0, toInt(memo.field(MemoField::Unita), 0), 2);
-    v.privato = !marcaPostazione.isEmpty() && memo.field(MemoField::Proprietario) == marcaPostazione;
+    v.privato = isOwnMark(memo.field(MemoField::Proprietario), marcaPostazione);
     v.category = memo.field(MemoField::Categoria);
     const int flags = toInt(memo.field(MemoField::Opzioni), 0);
     const int priority = postItPriority(flags);
@@ -267,8 +267,13 @@ void writeMemoValues(MemoRecord &memo, const MemoValues &values, bool isNew, con
         custom ? QString::number(qMax(1, values.quantity)) : QStringLiteral("0");
     memo.field(MemoField::Unita) = custom ? QString::number(values.unit) : QStringLiteral("0");
     memo.field(MemoField::Colore) = QString::number(values.colour);
-    memo.field(MemoField::Proprietario) =
-        values.privato && !marcaPostazione.isEmpty() ? marcaPostazione : QStringLiteral("0");
+    // A Memo that is this station's already keeps its mark (one made before the station's tag
+    // existed stays where it was seen).
+    QString &owner = memo.field(MemoField::Proprietario);
+    if (!values.privato || marcaPostazione.isEmpty())
+        owner = QStringLiteral("0");
+    else if (!isOwnMark(owner, marcaPostazione))
+        owner = marcaPostazione;
     memo.field(MemoField::Categoria) = values.category;
 }
 

@@ -102,6 +102,27 @@ private:
     quint64 m_removals = 0;
 };
 
+// A record kept across a call that may change the list: a modal question runs the event loop, the
+// shared lock reloads an old list, a save under the save lock reloads it too. Once a row has been
+// removed, the address may already belong to a new record, so being found in the list proves
+// nothing: the record is known to be the same only while no row has been removed since.
+class HeldMemo
+{
+public:
+    HeldMemo(const MemoList &list, MemoRecord *memo)
+        : m_list(&list)
+        , m_memo(list.indexOf(memo) >= 0 ? memo : nullptr)
+        , m_removals(list.removals())
+    {}
+    // The record, or nullptr when it is not one of the list or may have gone since.
+    MemoRecord *get() const { return m_list->removals() == m_removals ? m_memo : nullptr; }
+
+private:
+    const MemoList *m_list;
+    MemoRecord *m_memo;
+    quint64 m_removals;
+};
+
 template<typename Pred>
 int MemoList::removeIf(Pred pred)
 {

@@ -92,7 +92,7 @@ QString MemoListModel::azzeraMemoCaption(int kindFilter)
 QString MemoListModel::rowToolTip(const MemoRecord &memo)
 {
     return plainToolTip((memo.enabled ? tr("ATTIVO - %1 - %2") : tr("NON ATTIVO - %1 - %2"))
-                            .arg(NomiTipo(memo.kind), memo.field(MemoField::Messaggio)));
+                            .arg(kindNameOf(memo), memo.field(MemoField::Messaggio)));
 }
 
 QString MemoListModel::columnTitle(int column)
@@ -161,7 +161,7 @@ QVariant MemoListModel::data(const QModelIndex &index, int role) const
         case ColCategoria:
             return memo->field(MemoField::Categoria);
         case ColMessaggio:
-            return memo->field(MemoField::Messaggio);
+            return markedMessage(*memo, memo->field(MemoField::Messaggio));
         case ColSuono:
             return memo->field(MemoField::Suono);
         case ColFile:

@@ -231,10 +231,47 @@ double sortKeyOf(const MemoRecord &memo)
     return LeggiDataMemo(memo.field(MemoField::Data), Moment());
 }
 
+QString stationMarkOf(const QString &keptMark, const QString &tag)
+{
+    if (tag.isEmpty())
+        return keptMark;
+    return keptMark + QChar(StationTagSeparator) + tag;
+}
+
+QString keptMarkOf(const QString &marcaPostazione)
+{
+    const qsizetype separator = marcaPostazione.lastIndexOf(QChar(StationTagSeparator));
+    return separator < 0 ? marcaPostazione : marcaPostazione.left(separator);
+}
+
+bool isOwnMark(const QString &owner, const QString &marcaPostazione)
+{
+    if (owner.isEmpty() || owner == QLatin1String("0") || marcaPostazione.isEmpty())
+        return false;
+    if (owner == marcaPostazione)
+        return true;
+    const qsizetype separator = marcaPostazione.lastIndexOf(QChar(StationTagSeparator));
+    return separator > 0 && owner.size() == separator && marcaPostazione.startsWith(owner);
+}
+
 bool PrivatoAltrui(const MemoRecord &memo, const QString &marcaPostazione)
 {
     const QString &owner = memo.field(MemoField::Proprietario);
-    return owner != QLatin1String("0") && owner != marcaPostazione;
+    return owner != QLatin1String("0") && owner != marcaPostazione && !isOwnMark(owner, marcaPostazione);
+}
+
+QString kindNameOf(const MemoRecord &memo)
+{
+    if (memo.isSnoozeCopy())
+        return QCoreApplication::translate("MemoKinds", "Posposto");
+    return NomiTipo(memo.kind);
+}
+
+QString markedMessage(const MemoRecord &memo, const QString &message)
+{
+    if (!memo.isSnoozeCopy())
+        return message;
+    return QCoreApplication::translate("MemoKinds", "[Posposto] %1").arg(message);
 }
 
 QString storedMessage(const QString &text, QChar marker)

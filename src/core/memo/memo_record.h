@@ -56,6 +56,9 @@ inline constexpr int PriorityNormale = 64;
 inline constexpr int PriorityImportante = 128;
 inline constexpr int PrioritySpeciale = 256;
 inline constexpr int PriorityMask = 448;
+// The Memo is the one-off copy left by "Posponi" (a snooze): shown once, then removed. Above every
+// bit older stations read (they mask the word with 31 and 448), so to them it is a plain Memo.
+inline constexpr int Posposto = 1024;
 } // namespace MemoOption
 // PostIT priority 1..3 read back from an options word; 0 when the masked bits are not exactly one
 // of 64, 128, 256 (callers choose their own default then).
@@ -109,6 +112,8 @@ struct MemoRecord
 
     bool hasWindow() const { return window != nullptr; }
     bool isPublic() const { return field(MemoField::Proprietario) == QLatin1String("0"); }
+    // The one-off copy of a snoozed alert (options bit Posposto).
+    bool isSnoozeCopy() const { return (options() & MemoOption::Posposto) != 0; }
 
     // Field 5; 0 when not a number.
     int options() const;
@@ -165,8 +170,25 @@ double LeggiDataMemo(const QString &text, const Moment &now);
 // The sort key of a record: field 6 as LeggiDataMemo reads it (empty first, unreadable last).
 double sortKeyOf(const MemoRecord &memo);
 
+// A station's mark for private Memo (MarcaPostazione) is the mark kept in its network settings
+// (StationMark, an address taken once) followed by "~" and a tag of the machine and the user: two
+// computers that share one home folder share that settings file, and the tag still tells them
+// apart. A Memo whose owner is the kept mark alone was made private before the tag existed: it
+// stays the station's. Marks without a tag (older stations) compare as they are.
+inline constexpr char16_t StationTagSeparator = u'~';
+QString stationMarkOf(const QString &keptMark, const QString &tag);
+// The kept part of a station's mark: the mark without its tag.
+QString keptMarkOf(const QString &marcaPostazione);
+// Whether an owner field (a mark, not "0") names this station.
+bool isOwnMark(const QString &owner, const QString &marcaPostazione);
+
 // PrivatoAltrui: private to another computer (owner neither "0" nor this station's mark).
 bool PrivatoAltrui(const MemoRecord &memo, const QString &marcaPostazione);
+
+// What the lists, the calendar and the alert window show of a Memo that is a snooze copy: the
+// kind's name "Posposto" instead of its own, and its message after "[Posposto] ".
+QString kindNameOf(const MemoRecord &memo);
+QString markedMessage(const MemoRecord &memo, const QString &message);
 
 // Messages and the line-break marker. The stored message is one line: a line break of the text
 // (CR LF, LF or CR) becomes two markers, as a Windows CR LF always did, so every stored break is

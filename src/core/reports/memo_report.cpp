@@ -200,7 +200,10 @@ bool memoInReport(const MemoRecord &memo, const ReportOptions &o, const QString 
         return false;
     if (PrivatoAltrui(memo, marca))
         return false;
-    if (o.privateOnly && memo.field(MemoField::Proprietario) != marca)
+    if (o.privateOnly && !isOwnMark(memo.field(MemoField::Proprietario), marca))
+        return false;
+    // A snooze copy is the same Memo once more, not a Memo of its own.
+    if (memo.isSnoozeCopy())
         return false;
     return true;
 }

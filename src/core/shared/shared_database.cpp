@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorteka {
 
@@ -69,6 +71,28 @@ QString offlineStationMark(const QByteArray &machineId)
     const QByteArray h = QCryptographicHash::hash(machineId, QCryptographicHash::Sha256);
     const auto byte = [&h](int i) { return static_cast<int>(static_cast<unsigned char>(h.at(i))); };
     return QStringLiteral("127.%1.%2.%3").arg(byte(0)).arg(byte(1)).arg(std::max(1, byte(2)));
+}
+
+QString stationTag(const QByteArray &machineId, const QString &userName)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(machineId);
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(userName.toUtf8());
+    return QString::fromLatin1(hash.result().left(4).toHex());
+}
+
+QString thisStationTag()
+{
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    QString user;
+    if (const passwd *entry = getpwuid(geteuid()))
+        user = QString::fromLocal8Bit(entry->pw_name);
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USER");
+    return stationTag(machine, user);
 }
 
 SharedDatabase::SharedDatabase(SettingsModel &settings, DataFileState &state, SharedDatabaseHost &host,

@@ -53,6 +53,13 @@ QString ensureStationMark(SettingsModel &settings, const QString &currentAddress
 // A loopback-style address (127.x.y.z) derived from a machine's identity: the same on every start
 // of one machine, different between machines.
 QString offlineStationMark(const QByteArray &machineId);
+// The tag that follows the kept mark in a station's mark (stationMarkOf): eight hexadecimal digits
+// of a hash of the machine's identity and the user's name, so the same on every start and different
+// for two computers, or two users, that share one settings file.
+QString stationTag(const QByteArray &machineId, const QString &userName);
+// stationTag of this machine (its machine-id, else its host name) and of the user running the
+// program.
+QString thisStationTag();
 
 // File lock and synchronisation of a data file shared by several stations. The data file code
 // calls it through WriteLock around every save; list commands call DBBloccato/acquire before they

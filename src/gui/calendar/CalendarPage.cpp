@@ -222,7 +222,7 @@ void CalendarPage::CaricaGrigliaGiorno(const QDate &date)
         item->setCheckState(0, memo->enabled ? Qt::Checked : Qt::Unchecked);
         item->setText(0, memo->field(MemoField::Ora));
         item->setText(1, memo->field(MemoField::Categoria));
-        item->setText(2, singleLineMessage(memo->field(MemoField::Messaggio), marker));
+        item->setText(2, markedMessage(*memo, singleLineMessage(memo->field(MemoField::Messaggio), marker)));
         item->setText(3, memo->field(MemoField::Data));
         item->setData(0, MemoRole, QVariant::fromValue(static_cast<void *>(memo)));
         updateLineTip(item);
@@ -281,7 +281,7 @@ void CalendarPage::fillPlanner(const QDate &date)
             item.position = pos;
             item.text = plannerItemText(memo, moment);
             item.caption = plannerItemCaption(memo, titleType, moment);
-            item.hint = NomiTipo(memo.kind);
+            item.hint = kindNameOf(memo);
             item.kind = memo.kind;
             const QTime time =
                 momentFromDateNumber(LeggiDataMemo(memo.field(MemoField::Data), moment)).time();
@@ -334,7 +334,7 @@ void CalendarPage::updateLineTip(QTreeWidgetItem *item)
     if (!memo)
         return;
     const QString tip = (item->checkState(0) == Qt::Checked ? tr("ABILITATO - ") : QString()) +
-                        NomiTipo(memo->kind) + QStringLiteral(" - ") + item->text(0) + QStringLiteral(" - ") +
+                        kindNameOf(*memo) + QStringLiteral(" - ") + item->text(0) + QStringLiteral(" - ") +
                         item->text(1);
     for (int c = 0; c < 3; ++c)
         item->setToolTip(c, plainToolTip(tip)); // the Memo's category, as written
@@ -520,12 +520,15 @@ void CalendarPage::Cancella2Click()
     }
     if (!memo)
         return;
+    // The lock's look and the question run the event loop: a reload meanwhile may free the record
+    // and give its address to another.
+    const HeldMemo held(m_memos, memo);
     if (m_cb.mayDelete && !m_cb.mayDelete())
         return;
     if (m_prompter.question(text, PromptButtons::YesNo) != PromptAnswer::Yes)
         return;
-    if (m_cb.deleteMemo)
-        m_cb.deleteMemo(memo);
+    if (m_cb.deleteMemo && held.get())
+        m_cb.deleteMemo(held.get());
     QVCalendarChange();
     AggiornaVistaGiorno(false, m_calendar->selectedDate());
 }

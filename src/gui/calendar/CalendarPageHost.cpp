@@ -45,9 +45,12 @@ void connectCalendarPage(CalendarPage &page, AppController &controller, NewMemoP
         return true;
     };
     callbacks.deleteMemo = [&controller](MemoRecord *memo) {
-        if (!memo || controller.list().indexOf(memo) < 0 || !controller.sharedDatabase().acquire())
+        // The page asked its question meanwhile (the event loop ran) and the lock may reload the
+        // list: only a list that lost no row since proves the record is still the one asked about.
+        const HeldMemo held(controller.list(), memo);
+        if (!held.get() || !controller.sharedDatabase().acquire())
             return;
-        if (controller.list().indexOf(memo) >= 0) {
+        if (held.get()) {
             controller.commands().ChiudiFinestraMemo(*memo);
             controller.list().remove(memo);
             controller.CercaProssimoMemo(true);

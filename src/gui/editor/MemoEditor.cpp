@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include <optional>
+
 namespace vorteka::gui {
 
 namespace {
@@ -78,6 +80,9 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
     c.setTrayResponsive(false);
 
     bool confirmed = false;
+    // The dialog runs the event loop: a reload of the shared file meanwhile frees the record, and a
+    // record of the new list may take its address.
+    const HeldMemo held(list, memo);
     {
         TFormModifica dialog(editorContext(host), host.parent);
         const bool wasPostIt = memo && memo->kind == MemoKind::PostIT;
@@ -95,17 +100,23 @@ bool runMemoEditor(const MemoEditorHost &host, MemoRecord *memo)
         }
         confirmed = (host.runDialog ? host.runDialog(dialog) : dialog.exec()) == QDialog::Accepted;
         // The list may have changed while the dialog was open (a reload of the shared file).
-        if (memo && list.indexOf(memo) < 0)
+        if (memo && !held.get())
             memo = nullptr;
         if (confirmed) {
             const MemoValues values = dialog.values();
             MemoRecord *target = memo;
-            if (target)
-                writeMemoValues(*target, values, false, c.marcaPostazione(), c.formats(), marker);
-            else
-                target = addMemo(list, values, host.clock->now(), c.formats(), c.marcaPostazione(), marker);
+            std::optional<MemoRecord> before;
             if (target) {
-                c.approveMemoActions(*target);
+                before = *target;
+                before->window = nullptr;
+                writeMemoValues(*target, values, false, c.marcaPostazione(), c.formats(), marker);
+            } else {
+                target = addMemo(list, values, host.clock->now(), c.formats(), c.marcaPostazione(), marker);
+            }
+            if (target && before) {
+                c.approveEditedMemo(*before, *target);
+            } else if (target) {
+                c.approveMemoActions(*target); // a Memo the user made here
             } else {
                 host.prompter->error(
                     QCoreApplication::translate("MemoEditor", "Errore nell'Inserimento del nuovo Memo!"));

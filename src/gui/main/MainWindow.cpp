@@ -205,7 +205,7 @@ void MainWindow::start()
     m_c.FormCreate();
     m_binder->load();
     if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale")))
-        address->setText(m_c.marcaPostazione());
+        address->setText(keptMarkOf(m_c.marcaPostazione()));
     m_c.view().setDefaultColour(m_c.settings().valueForControl(ctl::PanBackColor).toInt());
     const QList<int> &widths = m_c.settings().columnWidths();
     for (int i = 0; i < widths.size() && i < MemoListModel::ColumnCount; ++i) {

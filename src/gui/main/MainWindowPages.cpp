@@ -289,9 +289,9 @@ void MainWindow::connectPageButtons()
     if (auto *address = findChild<QToolButton *>(QStringLiteral("stIPLocale"))) {
         // The mark is kept once taken (private Memo stay this station's when the address
         // changes): a click shows it as it is now.
-        address->setText(m_c.marcaPostazione());
+        address->setText(keptMarkOf(m_c.marcaPostazione()));
         connect(address, &QToolButton::clicked, this,
-                [this, address] { address->setText(m_c.marcaPostazione()); });
+                [this, address] { address->setText(keptMarkOf(m_c.marcaPostazione())); });
     }
 }
 

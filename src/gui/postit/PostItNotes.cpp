@@ -160,13 +160,20 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
     Prompter *ask = &prompter;
     auto notes = std::make_shared<QPointer<PostItNotes>>();
     host.deleteMemo = [c, ask, notes](MemoRecord &memo) {
+        // The question runs the event loop and the lock may reload the list: the record is used
+        // again only while it is known to be the same one.
+        const HeldMemo held(c->list(), &memo);
         if (c->protection().refuse(ProtectedOperation::CancellaMemo))
             return;
         if (ask->question(QCoreApplication::translate("PostItNotes", "Si desidera cancellare questo PostIT?"),
                           PromptButtons::OkCancel) != PromptAnswer::Ok)
             return;
-        if (c->list().indexOf(&memo) < 0 || !c->sharedDatabase().acquire())
+        if (!held.get() || !c->sharedDatabase().acquire())
             return;
+        if (!held.get()) {
+            c->sharedDatabase().release();
+            return;
+        }
         // The note goes first: it writes its position into the Memo, which is removed next.
         if (*notes)
             (*notes)->close(memo, false);
@@ -185,8 +192,7 @@ PostItNotes *createControllerNotes(AppController &controller, Prompter &prompter
     host.closeCountsAsChange = [c](const MemoRecord &memo) {
         // In shared mode only a note private to this station counts as a change of its own.
         const bool shared = c->settings().valueForControl(ctl::cbNotifica).toBool();
-        const QString owner = memo.field(MemoField::Proprietario);
-        return !shared || (owner != QLatin1String("0") && owner == c->marcaPostazione());
+        return !shared || isOwnMark(memo.field(MemoField::Proprietario), c->marcaPostazione());
     };
     host.opened = [c] { c->noteOpened(); };
     host.closed = [c](MemoRecord *) { c->noteClosed(); };

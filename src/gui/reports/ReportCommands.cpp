@@ -132,6 +132,7 @@ QList<int> ReportCommands::dayRows(const QDate &day) const
 {
     CalendarFilter filter;
     filter.marcaPostazione = m_host.marcaPostazione ? m_host.marcaPostazione() : QString();
+    filter.snoozeCopies = false; // printed: the Memo itself is there already
     const Moment now = m_host.clock ? m_host.clock->now() : Moment();
     return memosOnDay(*m_host.list, day, filter, now);
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace vorteka::test {
 
@@ -182,6 +183,19 @@ struct FakePresenter : AlertPresenter
     }
 };
 
+// Answers as ScriptedPrompter does. `during` runs once, at the next request, while it is up: the
+// event loop of a modal message box keeps going then (timers, another station's save).
+struct LivePrompter : ScriptedPrompter
+{
+    std::function<void(const PromptRequest &)> during;
+    PromptAnswer ask(const PromptRequest &request) override
+    {
+        if (auto hook = std::exchange(during, {}))
+            hook(request);
+        return ScriptedPrompter::ask(request);
+    }
+};
+
 // A started controller over a private Documents folder, with fakes for every service.
 class ControllerTest : public ::testing::Test
 {
@@ -193,7 +207,7 @@ protected:
     QString base() const { return documents + QStringLiteral("/Vorteka/"); }
 
     FakeClock clock{at(2026, 3, 2, 10, 0)}; // a Monday
-    ScriptedPrompter prompter;
+    LivePrompter prompter;
     FakePresenter presenter;
     FakeSound sound;
     FakePrograms programs;
@@ -205,6 +219,7 @@ protected:
     std::unique_ptr<AppController> ctrl;
     ControllerOptions controllerOptions;
     bool shippedHolidays = false; // start() leaves the holiday file to the controller
+    QString stationTag;           // the machine's and user's tag in the station's mark; empty: this one's
 
     // Creates the controller. `emptyDataFile` writes an empty data file first (no first run);
     // `configure` runs between FormCreate and the start-up timer, to set options.
@@ -224,6 +239,7 @@ protected:
         setup.programPath = programFolder + QStringLiteral("vorteka");
         setup.computerName = QStringLiteral("station1");
         setup.stationAddress = QStringLiteral("192.168.1.10");
+        setup.stationTag = stationTag;
         ctrl = std::make_unique<AppController>(ControllerServices{clock, prompter, presenter, sound, programs,
                                                                   power, screenSaver, autostart, timers},
                                                setup, controllerOptions);

@@ -3,6 +3,7 @@
 #include "controller/memo_channel.h"
 #include "controller_fixture.h"
 #include "memo/memo_add_request.h"
+#include "shared/approved_commands.h"
 #include "shared/lock_file.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ TEST_F(controller_memo_channel, AddsTrustsSortsAndSaves)
     EXPECT_EQ(ctrl->list()[0].field(MemoField::Colore),
               QString::number(ctrl->settings().valueForControl(QStringLiteral("PanBackColor")).toInt()));
     EXPECT_EQ(ctrl->prossimoMemo(), 0);
-    EXPECT_TRUE(ctrl->approvedCommands().contains(QStringLiteral("/usr/bin/mio|--ora")));
+    EXPECT_TRUE(ctrl->approvedCommands().approves(ctrl->list()[0], ApprovedAction::Program));
     const MemoList onDisk = saved();
     ASSERT_EQ(onDisk.size(), 2);
     EXPECT_EQ(onDisk[0].field(MemoField::Messaggio), QStringLiteral("dal terminale"));
@@ -91,7 +92,7 @@ TEST_F(controller_memo_channel, RefusalsChangeNothing)
         EXPECT_EQ(MemoChannel(*ctrl, clock)(c.payload), 2);
         EXPECT_TRUE(ctrl->list().isEmpty());
         EXPECT_EQ(readFile(ctrl->paths().dataFile), before);
-        EXPECT_FALSE(ctrl->approvedCommands().contains(QStringLiteral("/usr/bin/mio|--ora")));
+        EXPECT_FALSE(readFile(ctrl->approvedCommands().path()).contains("/usr/bin/mio|--ora"));
         EXPECT_EQ(QFileInfo::exists(lock), c.foreignLock) << "another station's lock is never removed";
         QFile::remove(lock);
         ctrl.reset();

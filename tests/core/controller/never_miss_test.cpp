@@ -131,7 +131,9 @@ TEST_F(controller_never_miss, MemoSetInItsOwnMinuteStillFiresLive)
         clock.set(c.setAt);
         MemoRecord *memo = other;
         if (c.edit) {
+            const MemoRecord before = *other;
             other->setMoment(at(2026, 3, 2, 10, 30), italian());
+            ctrl->approveEditedMemo(before, *other); // as the editor does: still trusted
             ctrl->CercaProssimoMemo(true);
         } else {
             memo = addWithProgram(MemoKind::Singolo, at(2026, 3, 2, 10, 30), QStringLiteral("m"));
@@ -382,4 +384,42 @@ TEST_F(controller_never_miss, SnoozedAlertShowsAgainOnceAfterItsTime)
     EXPECT_EQ(presenter.countdowns, 1);
     EXPECT_EQ(power.requests, 0);
     EXPECT_EQ(momentOf(*daily), at(2026, 3, 3, 10, 30));
+}
+
+// Memo that say the same thing (message, sound, program, options, owner, category) in one minute
+// are still different Memo: each fires once. A reload in the minute, which brings back the state
+// from before the firings (firing does not save), fires none of them again.
+TEST_F(controller_never_miss, MemoThatSayTheSameThingInOneMinuteEachFireOnce)
+{
+    const struct
+    {
+        const char *name;
+        QList<int> kinds;
+    } cases[] = {{"two single", {MemoKind::Singolo, MemoKind::Singolo}},
+                 {"three weekly", {MemoKind::Settimanale, MemoKind::Settimanale, MemoKind::Settimanale}},
+                 {"a daily and a single", {MemoKind::Giornaliero, MemoKind::Singolo}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter.open.clear();
+        presenter.history.clear();
+        programs.commands.clear();
+        start();
+        clock.set(at(2026, 3, 2, 10, 29, 50, 271));
+        QList<MemoRecord *> memos;
+        for (int kind : c.kinds)
+            memos << addWithProgram(kind, at(2026, 3, 2, 10, 30), QStringLiteral("medicina"));
+        ctrl->addPendingChange();
+        runIrregular(at(2026, 3, 2, 10, 30, 12, 0));
+        for (MemoRecord *memo : memos)
+            EXPECT_EQ(firings(memo), 1);
+        EXPECT_EQ(programs.commands.size(), c.kinds.size());
+
+        ASSERT_TRUE(ctrl->reloadDataFile());
+        ASSERT_EQ(ctrl->list().size(), c.kinds.size());
+        EXPECT_EQ(momentOf(*ctrl->list().at(0)), at(2026, 3, 2, 10, 30));
+        runIrregular(at(2026, 3, 2, 10, 33));
+        EXPECT_EQ(presenter.history.size(), c.kinds.size());
+        EXPECT_EQ(programs.commands.size(), c.kinds.size());
+        ctrl.reset();
+    }
 }

@@ -115,19 +115,43 @@ TEST(MemoRecord, KindNamesAndPriorities)
         EXPECT_EQ(postItPriority(p.options), p.priority) << p.options;
 }
 
+// A station's mark is its kept mark with a tag of the machine and the user; a Memo made private
+// under the kept mark alone (before the tag) stays this station's, while another computer with the
+// same kept mark (one home folder shared by two machines) is another station.
 TEST(MemoRecord, PrivatoAltruiTellsOnlyOtherStations)
 {
     MemoRecord memo;
-    const QString here = QStringLiteral("192.168.1.10");
+    const QString plain = QStringLiteral("192.168.1.10");
+    const QString tagged = stationMarkOf(plain, QStringLiteral("a1b2c3d4"));
     const struct
     {
+        const QString &here;
         const char *owner;
         bool other;
-    } cases[] = {{"0", false}, {"192.168.1.10", false}, {"192.168.1.11", true}, {"", true}};
+    } cases[] = {
+        {plain, "0", false},
+        {plain, "192.168.1.10", false},
+        {plain, "192.168.1.11", true},
+        {plain, "", true},
+        {plain, "192.168.1.10~a1b2c3d4", true},
+        {tagged, "0", false},
+        {tagged, "192.168.1.10~a1b2c3d4", false},
+        {tagged, "192.168.1.10", false},
+        {tagged, "192.168.1.10~e5f60718", true},
+        {tagged, "192.168.1.1", true},
+        {tagged, "192.168.1.100", true},
+        {tagged, "a1b2c3d4", true},
+        {tagged, "", true},
+    };
     for (const auto &c : cases) {
         memo.field(MemoField::Proprietario) = QString::fromUtf8(c.owner);
-        EXPECT_EQ(PrivatoAltrui(memo, here), c.other) << c.owner;
+        EXPECT_EQ(PrivatoAltrui(memo, c.here), c.other) << c.owner << " at " << c.here.toStdString();
+        EXPECT_EQ(isOwnMark(memo.field(MemoField::Proprietario), c.here),
+                  !c.other && memo.field(MemoField::Proprietario) != QLatin1String("0"))
+            << c.owner << " at " << c.here.toStdString();
     }
+    EXPECT_EQ(keptMarkOf(tagged), plain);
+    EXPECT_EQ(keptMarkOf(plain), plain);
 }
 
 TEST(MemoMessage, LineBreaksAreStoredAsMarkerPairsAndShownBack)
