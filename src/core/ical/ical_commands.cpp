@@ -71,12 +71,13 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
     options.allDayTime = allDayTime;
     ICalendarImport read = decodeICalendar(*bytes, options, env.file.formats);
     if (!read.readable) {
-        prompter.error(ical_text::unreadable(path));
+        prompter.error(ical_text::unreadable(path, read.refused));
         return false;
     }
     const int memos = static_cast<int>(read.memos.size());
-    if (prompter.question(ical_text::askImport(read.entries, memos, static_cast<int>(read.report.size())),
-                          PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (prompter.question(
+            ical_text::askImport(read.entries, memos, static_cast<int>(read.report.size()), read.overLimit),
+            PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
     for (MemoRecord &memo : read.memos)
         env.list.append(std::move(memo));
@@ -98,7 +99,7 @@ bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, Q
 
 namespace ical_text {
 
-QString askImport(int events, int memos, int left)
+QString askImport(int events, int memos, int left, int overLimit)
 {
     QString text = QCoreApplication::translate("ICalCommands", "Eventi e attività presenti nel file : %1\n\n"
                                                                "Memo che saranno creati : %2")
@@ -108,6 +109,12 @@ QString askImport(int events, int memos, int left)
         text += QCoreApplication::translate("ICalCommands",
                                             "\n\nVoci non importate o importate con modifiche : %1")
                     .arg(left);
+    if (overLimit > 0)
+        text += QCoreApplication::translate("ICalCommands",
+                                            "\n\nVoci non lette perché un'importazione crea al massimo %1 "
+                                            "memo : %2")
+                    .arg(ical_limits::kMaxMemos)
+                    .arg(overLimit);
     return text + QCoreApplication::translate("ICalCommands",
                                               "\n\nI memo saranno aggiunti ai memo presenti nel database.\n\n"
                                               "Si desidera importare questi dati ?");
@@ -120,11 +127,12 @@ QString notImported(const QStringList &lines)
         .arg(lines.join(QLatin1Char('\n')));
 }
 
-QString unreadable(const QString &path)
+QString unreadable(const QString &path, const QString &why)
 {
-    return QCoreApplication::translate("ICalCommands",
-                                       "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
-        .arg(path);
+    const QString text =
+        QCoreApplication::translate("ICalCommands", "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
+            .arg(path);
+    return why.isEmpty() ? text : text + QStringLiteral("\n\n") + why;
 }
 
 } // namespace ical_text

@@ -45,10 +45,22 @@ struct ICalendarImportOptions
     QTime allDayTime = QTime(9, 0); // the time of day given to an all-day event
 };
 
+// What one import may cost: a hostile file is read within these, and what lies beyond them is
+// left out and said so.
+namespace ical_limits {
+inline constexpr int kMaxDepth = 8;              // components inside components (BEGIN..END)
+inline constexpr int kMaxLineBytes = 256 * 1024; // one content line, unfolded
+inline constexpr int kMaxRuleSteps = 50000;      // steps of one rule's expansion
+inline constexpr int kMaxFileSteps = 500000;     // steps of every rule of the file together
+inline constexpr int kMaxMemos = 10000;          // Memo one import makes
+} // namespace ical_limits
+
 struct ICalendarImport
 {
     bool readable = false;         // false: not an iCalendar file at all
+    QString refused;               // why a file was not read at all, when it was not
     int entries = 0;               // events and to-dos found
+    int overLimit = 0;             // of them, left unread: their Memo would pass ical_limits::kMaxMemos
     std::vector<MemoRecord> memos; // what they became, in file order
     QStringList report;            // one line (Italian) per event left out, or read with a change
 };
@@ -74,9 +86,9 @@ bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker,
                       QTime allDayTime = QTime(9, 0));
 
 namespace ical_text {
-QString askImport(int events, int memos, int left);
+QString askImport(int events, int memos, int left, int overLimit = 0);
 QString notImported(const QStringList &lines);
-QString unreadable(const QString &path);
+QString unreadable(const QString &path, const QString &why = QString());
 } // namespace ical_text
 
 } // namespace vorteka

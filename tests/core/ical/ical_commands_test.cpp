@@ -123,3 +123,28 @@ TEST(ICalCommands, ExportReplacesAFileOnlyOnYesAndUnreadableFilesAreSaidSo)
     EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::unreadable(text)});
     EXPECT_EQ(c.lock.acquired, c.lock.released);
 }
+
+TEST(ICalCommands, TheQuestionSaysWhatTheCapLeftOutAndARefusalSaysWhy)
+{
+    Commands c;
+    QByteArray body;
+    const int events = ical_limits::kMaxMemos / 100 + 3;
+    for (int i = 0; i < events; ++i)
+        body += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) +
+                "\r\nDTSTART:20270113T100000\r\nRRULE:FREQ=DAILY;COUNT=100\r\nEND:VEVENT\r\n";
+    const QString many = writeFile(c.dir + QStringLiteral("/molti.ics"),
+                                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + body + "END:VCALENDAR\r\n");
+    c.prompter.queue(PromptAnswer::No);
+    EXPECT_FALSE(importaICalendar(c.backup, many, QChar(176)));
+    EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::askImport(events, ical_limits::kMaxMemos, 0, 3)});
+    EXPECT_TRUE(c.prompter.texts().value(0).contains(QStringLiteral("al massimo 10000 memo : 3")))
+        << c.prompter.texts().value(0).toStdString();
+
+    const QString deep =
+        writeFile(c.dir + QStringLiteral("/profondo.ics"), QByteArray("BEGIN:VCALENDAR\r\n").repeated(50));
+    c.prompter.clear();
+    EXPECT_FALSE(importaICalendar(c.backup, deep, QChar(176)));
+    EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::unreadable(
+                                      deep, QStringLiteral("Riga 9: componenti annidati oltre 8 livelli."))});
+    EXPECT_EQ(c.list.size(), 0);
+}
