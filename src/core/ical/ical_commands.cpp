@@ -56,7 +56,8 @@ std::optional<QByteArray> readWhole(const QString &path)
 }
 
 // Reads and, on the user's Yes, appends: the lock is already held.
-bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDayTime)
+bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDayTime,
+                  const ICalendarDecoder &decode)
 {
     Prompter &prompter = env.file.prompter;
     const QScopedValueRollback<bool> running(env.file.state.SalvataggioInCorso, true);
@@ -69,7 +70,10 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
     options.now = env.file.clock.now();
     options.marker = marker;
     options.allDayTime = allDayTime;
-    ICalendarImport read = decodeICalendar(*bytes, options, env.file.formats);
+    ICalendarImport read = decode ? decode(*bytes, options, env.file.formats)
+                                  : decodeICalendar(*bytes, options, env.file.formats);
+    if (read.cancelled)
+        return false;
     if (!read.readable) {
         prompter.error(ical_text::unreadable(path, read.refused));
         return false;
@@ -88,13 +92,14 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
 
 } // namespace
 
-bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime)
+bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime,
+                      const ICalendarDecoder &decode)
 {
     // Calendars are often saved under other endings: a file that exists is read as it is named.
     const QString path = QFileInfo(chosenPath).isFile() ? chosenPath : withIcsExtension(chosenPath);
     if (!QFileInfo::exists(path))
         return false;
-    return importUnderLock(env, path, [&] { return importLocked(env, path, marker, allDayTime); });
+    return importUnderLock(env, path, [&] { return importLocked(env, path, marker, allDayTime, decode); });
 }
 
 namespace ical_text {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace vorteka {
 
@@ -695,7 +696,7 @@ private:
 
 // Depth is bounded by screenLines.
 void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader &reader, ICalendarImport &out,
-                    bool &readable)
+                    bool &readable, const std::function<bool(int, int)> &progress, int total)
 {
     const icalcomponent_kind kind = icalcomponent_isa(parent);
     if (kind == ICAL_VCALENDAR_COMPONENT) {
@@ -709,6 +710,12 @@ void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader 
         if (out.overLimit > 0) {
             ++out.entries;
             ++out.overLimit;
+            return;
+        }
+        if (out.cancelled)
+            return;
+        if (progress && !progress(out.entries, total)) {
+            out.cancelled = true;
             return;
         }
         const std::size_t memos = out.memos.size();
@@ -729,7 +736,7 @@ void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader 
          c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT))
         children.append(c);
     for (icalcomponent *c : children)
-        readComponents(c, calendar, reader, out, readable);
+        readComponents(c, calendar, reader, out, readable, progress, total);
 }
 
 // The content lines of the file as the parser may read them: a line longer than
@@ -771,6 +778,8 @@ bool screenLines(const QByteArray &text, QByteArray &kept, ICalendarImport &out)
             continue;
         }
         const QByteArray word = head.toUpper();
+        if (word.startsWith("BEGIN:VE") || word.startsWith("BEGIN:VT"))
+            ++out.entries; // a first count, for the progress only
         if (word.startsWith("BEGIN:") && ++depth > ical_limits::kMaxDepth) {
             out.refused =
                 QCoreApplication::translate("ICalImport", "Riga %1: componenti annidati oltre %2 livelli.")
@@ -832,7 +841,9 @@ ICalendarImport decodeICalendar(const QByteArray &bytes, const ICalendarImportOp
     icalerror_set_errors_are_fatal(0);
     const QByteArray text = bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
     QByteArray kept;
-    if (!screenLines(text, kept, out)) {
+    const bool screened = screenLines(text, kept, out);
+    const int total = std::exchange(out.entries, 0);
+    if (!screened) {
         out.report.clear();
         return out;
     }
@@ -842,7 +853,12 @@ ICalendarImport decodeICalendar(const QByteArray &bytes, const ICalendarImportOp
         return out;
     dropRestlessZones(root.get(), out);
     EventReader reader(options, formats, out);
-    readComponents(root.get(), nullptr, reader, out, out.readable);
+    readComponents(root.get(), nullptr, reader, out, out.readable, options.progress, total);
+    if (out.cancelled) {
+        ICalendarImport none;
+        none.cancelled = true;
+        return none;
+    }
     return out;
 }
 

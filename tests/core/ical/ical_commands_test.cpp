@@ -148,3 +148,23 @@ TEST(ICalCommands, TheQuestionSaysWhatTheCapLeftOutAndARefusalSaysWhy)
                                       deep, QStringLiteral("Riga 9: componenti annidati oltre 8 livelli."))});
     EXPECT_EQ(c.list.size(), 0);
 }
+
+TEST(ICalCommands, ACancelledDecodingAsksNothingAndAddsNothing)
+{
+    Commands c;
+    const QString ics = writeFile(c.dir + QStringLiteral("/peer.ics"), kTwoEvents);
+    int decoded = 0;
+    const ICalendarDecoder cancelling = [&](const QByteArray &bytes, const ICalendarImportOptions &options,
+                                            const LocaleFormats &formats) {
+        ++decoded;
+        ICalendarImportOptions stopping = options;
+        stopping.progress = [](int, int) { return false; };
+        return decodeICalendar(bytes, stopping, formats);
+    };
+    EXPECT_FALSE(importaICalendar(c.backup, ics, QChar(176), QTime(9, 0), cancelling));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(c.prompter.texts().isEmpty());
+    EXPECT_EQ(c.list.size(), 0);
+    EXPECT_EQ(c.lock.acquired, c.lock.released);
+    EXPECT_FALSE(c.state.SalvataggioInCorso);
+}

@@ -164,3 +164,35 @@ INSTANTIATE_TEST_SUITE_P(Hostile, ICalLimits, ::testing::ValuesIn(kHostile),
                          });
 
 } // namespace
+
+namespace {
+
+TEST(ICalProgress, CountsTheEventsAndAFalseAnswerStopsTheReading)
+{
+    QByteArray body;
+    for (int i = 0; i < 5; ++i)
+        body += event(i, "SUMMARY:Evento\r\n");
+    ICalendarImportOptions options;
+    options.now = makeMoment(QDate(2027, 1, 2), QTime(8, 0, 0, 375));
+    QList<std::pair<int, int>> calls;
+    int stopAt = -1;
+    options.progress = [&](int read, int total) {
+        calls.append({read, total});
+        return read != stopAt;
+    };
+
+    const ICalendarImport whole = decodeICalendar(calendar(body), options, italian());
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(whole.memos.size(), 5U);
+    EXPECT_EQ(calls, (QList<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}));
+
+    calls.clear();
+    stopAt = 2;
+    const ICalendarImport stopped = decodeICalendar(calendar(body), options, italian());
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.memos.empty()) << "nothing half read is kept";
+    EXPECT_EQ(stopped.entries, 0);
+    EXPECT_EQ(calls.size(), 3);
+}
+
+} // namespace
