@@ -1375,6 +1375,14 @@ Do you want to save the imported data to the database now?</translation>
         <source>File iCalendar (*.ics);;Tutti i file (*)</source>
         <translation>iCalendar Files (*.ics);;All Files (*)</translation>
     </message>
+    <message>
+        <source>Lettura del file iCalendar...</source>
+        <translation>Reading the iCalendar file...</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Holidays</name>
