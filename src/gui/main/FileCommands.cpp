@@ -203,12 +203,10 @@ void FileCommands::exportICalendar()
     esportaICalendar(env, path, marker());
 }
 
-namespace {
-
-// Decodes on a worker thread while a progress window with "Annulla" keeps the window alive: a big
-// or hostile calendar never freezes it, and the user may stop the reading.
-ICalendarImport decodeWithProgress(QWidget *parent, const QByteArray &bytes,
-                                   const ICalendarImportOptions &options, const LocaleFormats &formats)
+// A big or hostile calendar never freezes the window, and the user may stop the reading.
+ICalendarImport decodeICalendarWithProgress(QWidget *parent, const QByteArray &bytes,
+                                            const ICalendarImportOptions &options,
+                                            const LocaleFormats &formats)
 {
     QProgressDialog dialog(QCoreApplication::translate("FileCommands", "Lettura del file iCalendar..."),
                            QCoreApplication::translate("FileCommands", "Annulla"), 0, 0, parent);
@@ -246,8 +244,6 @@ ICalendarImport decodeWithProgress(QWidget *parent, const QByteArray &bytes,
     return result;
 }
 
-} // namespace
-
 void FileCommands::importICalendar()
 {
     const QString path = QFileDialog::getOpenFileName(&m_window, tr("Importa Eventi da un File iCalendar"),
@@ -258,7 +254,7 @@ void FileCommands::importICalendar()
     BackupEnv env = backupEnv(file);
     const auto decode = [this](const QByteArray &bytes, const ICalendarImportOptions &options,
                                const LocaleFormats &formats) {
-        return decodeWithProgress(&m_window, bytes, options, formats);
+        return decodeICalendarWithProgress(&m_window, bytes, options, formats);
     };
     if (!importaICalendar(env, path, marker(), QTime(9, 0), decode))
         return;
