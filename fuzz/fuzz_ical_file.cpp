@@ -1,5 +1,7 @@
 // An iCalendar file as the import reads it. Whatever Memo an input gives must come back the same
-// from an export of them: the export loses nothing the import can make.
+// from an export of them: the export loses nothing the import can make. Inputs that would make the
+// reader hang (impossible rules, restless zones, deep nesting) end within the reader's limits, and
+// scripts/fuzz.sh times out any that does not.
 #include "fuzz_support.h"
 
 #include "ical/icalendar.h"
@@ -22,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const ICalendarImport first = decodeICalendar(bytes, options, fuzz::formats());
     VORTEKA_FUZZ_CHECK(first.readable || first.memos.empty(), QString());
+    // The import's own limits hold whatever the input.
+    VORTEKA_FUZZ_CHECK(first.memos.size() <= std::size_t(ical_limits::kMaxMemos),
+                       QString::number(first.memos.size()));
 
     MemoList list;
     for (const MemoRecord &memo : first.memos)

@@ -81,8 +81,12 @@ for t in "${targets[@]}"; do
   corpus="$work/corpus-$t"
   mkdir -p "$corpus" "$work/tmp-$t"
   if [ -d "$root/fuzz/corpus/$t" ]; then cp -R "$root/fuzz/corpus/$t/." "$corpus/"; fi
+  # An input that runs this long counts as a hang. The iCalendar reader bounds its own work (nesting,
+  # line length, rule steps, Memo made), so one input stays well under its few seconds.
+  timeout=20
+  [ "$t" = ical_file ] && timeout=10
   echo "fuzz: $t for ${seconds}s, seed $seed"
-  if ! TMPDIR="$work/tmp-$t" "$build/fuzz/fuzz_$t" -seed="$seed" -max_total_time="$seconds" -timeout=20 \
+  if ! TMPDIR="$work/tmp-$t" "$build/fuzz/fuzz_$t" -seed="$seed" -max_total_time="$seconds" -timeout="$timeout" \
       -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$t-" "$corpus" >"$work/$t.log" 2>&1; then
     failed+=("$t")

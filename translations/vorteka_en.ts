@@ -1454,6 +1454,14 @@ Do you want to save the imported data to the database now?</translation>
         <source>File iCalendar (*.ics);;Tutti i file (*)</source>
         <translation>iCalendar Files (*.ics);;All Files (*)</translation>
     </message>
+    <message>
+        <source>Lettura del file iCalendar...</source>
+        <translation>Reading the iCalendar file...</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Holidays</name>
@@ -1556,6 +1564,14 @@ non è un file iCalendar leggibile.</source>
 
 is not a readable iCalendar file.</translation>
     </message>
+    <message>
+        <source>
+
+Voci non lette perché un&apos;importazione crea al massimo %1 memo : %2</source>
+        <translation>
+
+Entries not read because one import creates at most %1 memos : %2</translation>
+    </message>
 </context>
 <context>
     <name>ICalImport</name>
@@ -1598,6 +1614,30 @@ is not a readable iCalendar file.</translation>
     <message>
         <source>il fuso dell&apos;evento e quello locale non cambiano l&apos;ora insieme (ora legale): il %1 l&apos;evento cade alle %2 ora locale, mentre il Memo resta all&apos;ora dell&apos;inizio</source>
         <translation>the event&apos;s time zone and the local one do not change their clocks together (daylight saving time): on %1 the event falls at %2 local time, while the Memo stays at the time of its start</translation>
+    </message>
+    <message>
+        <source>non importato: una regola più fitta di un giorno non può limitare i giorni (mesi, giorni del mese o dell&apos;anno, settimane)</source>
+        <translation>not imported: a rule more frequent than daily cannot limit the days (months, days of the month or year, weeks)</translation>
+    </message>
+    <message>
+        <source>non importato: le ricorrenze richiedono troppi calcoli</source>
+        <translation>not imported: the occurrences take too much computation</translation>
+    </message>
+    <message>
+        <source>il confronto con l&apos;ora legale locale non è stato fatto: il file richiede troppi calcoli</source>
+        <translation>the comparison with local daylight saving time was not made: the file takes too much computation</translation>
+    </message>
+    <message>
+        <source>riga %1: più lunga di %2 byte, ignorata</source>
+        <translation>line %1: longer than %2 bytes, ignored</translation>
+    </message>
+    <message>
+        <source>Riga %1: componenti annidati oltre %2 livelli.</source>
+        <translation>Line %1: components nested deeper than %2 levels.</translation>
+    </message>
+    <message>
+        <source>fuso orario «%1» non usato: le sue regole cambiano l&apos;ora più di una volta al mese</source>
+        <translation>time zone «%1» not used: its rules change the time more than once a month</translation>
     </message>
 </context>
 <context>
@@ -3387,6 +3427,10 @@ Si consiglia di riprovare più tardi.</source>
         <translation>The server cannot be reached at the moment or is busy.
 
 Please try again later.</translation>
+    </message>
+    <message>
+        <source>La risposta del server supera %1 byte: la lettura è stata interrotta e la risposta ignorata.</source>
+        <translation>The server&apos;s answer exceeds %1 bytes: reading was stopped and the answer ignored.</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,8 @@ std::optional<QByteArray> readWhole(const QString &path)
 }
 
 // Reads and, on the user's Yes, appends: the lock is already held.
-bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDayTime)
+bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDayTime,
+                  const ICalendarDecoder &decode)
 {
     Prompter &prompter = env.file.prompter;
     const QScopedValueRollback<bool> running(env.file.state.SalvataggioInCorso, true);
@@ -69,14 +70,18 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
     options.now = env.file.clock.now();
     options.marker = marker;
     options.allDayTime = allDayTime;
-    ICalendarImport read = decodeICalendar(*bytes, options, env.file.formats);
+    ICalendarImport read = decode ? decode(*bytes, options, env.file.formats)
+                                  : decodeICalendar(*bytes, options, env.file.formats);
+    if (read.cancelled)
+        return false;
     if (!read.readable) {
-        prompter.error(ical_text::unreadable(path));
+        prompter.error(ical_text::unreadable(path, read.refused));
         return false;
     }
     const int memos = static_cast<int>(read.memos.size());
-    if (prompter.question(ical_text::askImport(read.entries, memos, static_cast<int>(read.report.size())),
-                          PromptButtons::YesNo) != PromptAnswer::Yes)
+    if (prompter.question(
+            ical_text::askImport(read.entries, memos, static_cast<int>(read.report.size()), read.overLimit),
+            PromptButtons::YesNo) != PromptAnswer::Yes)
         return false;
     for (MemoRecord &memo : read.memos)
         env.list.append(std::move(memo));
@@ -87,18 +92,19 @@ bool importLocked(BackupEnv &env, const QString &path, QChar marker, QTime allDa
 
 } // namespace
 
-bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime)
+bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime,
+                      const ICalendarDecoder &decode)
 {
     // Calendars are often saved under other endings: a file that exists is read as it is named.
     const QString path = QFileInfo(chosenPath).isFile() ? chosenPath : withIcsExtension(chosenPath);
     if (!QFileInfo::exists(path))
         return false;
-    return importUnderLock(env, path, [&] { return importLocked(env, path, marker, allDayTime); });
+    return importUnderLock(env, path, [&] { return importLocked(env, path, marker, allDayTime, decode); });
 }
 
 namespace ical_text {
 
-QString askImport(int events, int memos, int left)
+QString askImport(int events, int memos, int left, int overLimit)
 {
     QString text = QCoreApplication::translate("ICalCommands", "Eventi e attività presenti nel file : %1\n\n"
                                                                "Memo che saranno creati : %2")
@@ -108,6 +114,12 @@ QString askImport(int events, int memos, int left)
         text += QCoreApplication::translate("ICalCommands",
                                             "\n\nVoci non importate o importate con modifiche : %1")
                     .arg(left);
+    if (overLimit > 0)
+        text += QCoreApplication::translate("ICalCommands",
+                                            "\n\nVoci non lette perché un'importazione crea al massimo %1 "
+                                            "memo : %2")
+                    .arg(ical_limits::kMaxMemos)
+                    .arg(overLimit);
     return text + QCoreApplication::translate("ICalCommands",
                                               "\n\nI memo saranno aggiunti ai memo presenti nel database.\n\n"
                                               "Si desidera importare questi dati ?");
@@ -120,11 +132,12 @@ QString notImported(const QStringList &lines)
         .arg(lines.join(QLatin1Char('\n')));
 }
 
-QString unreadable(const QString &path)
+QString unreadable(const QString &path, const QString &why)
 {
-    return QCoreApplication::translate("ICalCommands",
-                                       "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
-        .arg(path);
+    const QString text =
+        QCoreApplication::translate("ICalCommands", "Il file :\n\n%1\n\nnon è un file iCalendar leggibile.")
+            .arg(path);
+    return why.isEmpty() ? text : text + QStringLiteral("\n\n") + why;
 }
 
 } // namespace ical_text

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace vorteka {
 
@@ -480,18 +481,36 @@ private:
         base.kind = MemoKind::Singolo;
         const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
         if (finite) {
+            if (unboundedSteps(rule)) {
+                report(text, QCoreApplication::translate(
+                                 "ICalImport", "non importato: una regola più fitta di un giorno non può "
+                                               "limitare i giorni (mesi, giorni del mese o dell'anno, "
+                                               "settimane)"));
+                return;
+            }
             QList<Moment> moments{start};
             rule.until = times.untilOnWallClock(rule.until, startTime, tzid);
             icalrecur_iterator *it = icalrecur_iterator_new(rule, startTime);
+            int steps = 0;
+            bool spent = false;
             for (icaltimetype t = it ? icalrecur_iterator_next(it) : icaltime_null_time();
                  !icaltime_is_null_time(t) && moments.size() <= kMaxOccurrences;
                  t = icalrecur_iterator_next(it)) {
+                if (!step(steps)) {
+                    spent = true;
+                    break;
+                }
                 // The start is counted once, whether or not the rule gives it again.
                 if (const std::optional<Moment> m = times.local(t, tzid); m && *m != start)
                     moments.append(*m);
             }
             if (it)
                 icalrecur_iterator_free(it);
+            if (spent) {
+                report(text, QCoreApplication::translate(
+                                 "ICalImport", "non importato: le ricorrenze richiedono troppi calcoli"));
+                return;
+            }
             if (moments.size() > kMaxOccurrences) {
                 report(text, QCoreApplication::translate("ICalImport", "non importato: più di %1 ricorrenze")
                                  .arg(kMaxOccurrences));
@@ -543,8 +562,10 @@ private:
             return false;
         const int limit = 7 * (interval + 1);
         int seen = 0;
+        int steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it);
-             !icaltime_is_null_time(t) && seen < limit && first.size() < std::size_t(days->size());
+             !icaltime_is_null_time(t) && seen < limit && first.size() < std::size_t(days->size()) &&
+             step(steps);
              t = icalrecur_iterator_next(it), ++seen) {
             const std::optional<Moment> m = times.local(t, tzid);
             const int weekday = QDate(t.year, t.month, t.day).dayOfWeek();
@@ -579,10 +600,15 @@ private:
         const Moment end = first->addYears(1);
         constexpr int kMaxSteps = 20000; // a year of steps of half an hour
         std::set<qint64> ours;
+        int steps = 0;
         for (std::size_t i = made; i < m_out.memos.size(); ++i) {
             const MemoRecord &memo = m_out.memos[i];
             double d = sortKeyOf(memo);
             for (int n = 0; n < kMaxSteps && momentFromDateNumber(d) <= end; ++n) {
+                if (!step(steps)) {
+                    reportUnchecked(text);
+                    return;
+                }
                 ours.insert(msFromDateNumber(d));
                 if (!ProssimaRicorrenza(memo, d))
                     break;
@@ -592,8 +618,13 @@ private:
         if (!it)
             return;
         int n = 0;
+        steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t) && n < kMaxSteps;
              t = icalrecur_iterator_next(it), ++n) {
+            if (!step(steps)) {
+                reportUnchecked(text);
+                break;
+            }
             const std::optional<Moment> m = times.local(t, tzid);
             if (!m)
                 continue;
@@ -610,6 +641,35 @@ private:
             }
         }
         icalrecur_iterator_free(it);
+    }
+
+    void reportUnchecked(const QString &text)
+    {
+        report(text, QCoreApplication::translate("ICalImport",
+                                                 "il confronto con l'ora legale locale non è stato fatto: il "
+                                                 "file richiede troppi calcoli"));
+    }
+
+    // One step of a rule's expansion within the rule's and the file's budget: false when spent.
+    bool step(int &ruleSteps)
+    {
+        if (ruleSteps >= ical_limits::kMaxRuleSteps || m_fileSteps >= ical_limits::kMaxFileSteps)
+            return false;
+        ++ruleSteps;
+        ++m_fileSteps;
+        return true;
+    }
+
+    // A rule finer than a day that also limits the days walks every second, minute or hour up to
+    // the next day it allows, which may be centuries away or never (30 February): one step of the
+    // library would then not end. Plain weekdays keep the walk within a week.
+    static bool unboundedSteps(const icalrecurrencetype &rule)
+    {
+        if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE &&
+            rule.freq != ICAL_HOURLY_RECURRENCE)
+            return false;
+        return hasAny(rule.by_month) || hasAny(rule.by_month_day) || hasAny(rule.by_year_day) ||
+               hasAny(rule.by_week_no) || hasAny(rule.by_set_pos) || !plainWeekdays(rule);
     }
 
     void report(const QString &rule, const QString &what)
@@ -631,9 +691,12 @@ private:
     QString m_when;
     bool m_vorteka = false;
     int m_ownKind = MemoKind::Sconosciuto;
+    int m_fileSteps = 0;
 };
 
-void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader &reader, bool &readable)
+// Depth is bounded by screenLines.
+void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader &reader, ICalendarImport &out,
+                    bool &readable, const std::function<bool(int, int)> &progress, int total)
 {
     const icalcomponent_kind kind = icalcomponent_isa(parent);
     if (kind == ICAL_VCALENDAR_COMPONENT) {
@@ -642,7 +705,27 @@ void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader 
     }
     if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT) {
         readable = true;
+        // Past the cap, the events left are counted, not read: the import keeps the file's
+        // beginning, whole events only.
+        if (out.overLimit > 0) {
+            ++out.entries;
+            ++out.overLimit;
+            return;
+        }
+        if (out.cancelled)
+            return;
+        if (progress && !progress(out.entries, total)) {
+            out.cancelled = true;
+            return;
+        }
+        const std::size_t memos = out.memos.size();
+        const qsizetype lines = out.report.size();
         reader.read(parent, calendar);
+        if (out.memos.size() > std::size_t(ical_limits::kMaxMemos)) {
+            out.memos.resize(memos);
+            out.report.resize(lines);
+            out.overLimit = 1;
+        }
         return;
     }
     if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_XROOT_COMPONENT)
@@ -653,7 +736,99 @@ void readComponents(icalcomponent *parent, icalcomponent *calendar, EventReader 
          c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT))
         children.append(c);
     for (icalcomponent *c : children)
-        readComponents(c, calendar, reader, readable);
+        readComponents(c, calendar, reader, out, readable, progress, total);
+}
+
+// The content lines of the file as the parser may read them: a line longer than
+// ical_limits::kMaxLineBytes once unfolded is left out (the parser grows such a line slowly), and
+// nesting deeper than ical_limits::kMaxDepth refuses the whole file (the components are freed
+// depth first). False when refused.
+bool screenLines(const QByteArray &text, QByteArray &kept, ICalendarImport &out)
+{
+    kept.reserve(text.size());
+    int depth = 0;
+    int lineNumber = 0;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // One content line: a physical line and the folded ones after it (led by a blank or tab).
+        const qsizetype begin = at;
+        const int firstLine = ++lineNumber;
+        qsizetype unfolded = 0;
+        QByteArray head; // the unfolded line's first bytes, enough to tell BEGIN and END
+        for (;;) {
+            qsizetype end = text.indexOf('\n', at);
+            end = end < 0 ? text.size() : end + 1;
+            const qsizetype from = at == begin ? at : at + 1; // a fold's leading blank is not content
+            qsizetype to = end;
+            while (to > from && (text.at(to - 1) == '\n' || text.at(to - 1) == '\r'))
+                --to;
+            unfolded += to - from;
+            if (head.size() < 8)
+                head += text.mid(from, std::min<qsizetype>(8 - head.size(), to - from));
+            at = end;
+            if (at >= text.size() || (text.at(at) != ' ' && text.at(at) != '\t'))
+                break;
+            ++lineNumber;
+        }
+        if (unfolded > ical_limits::kMaxLineBytes) {
+            out.report.append(
+                QCoreApplication::translate("ICalImport", "riga %1: più lunga di %2 byte, ignorata")
+                    .arg(firstLine)
+                    .arg(ical_limits::kMaxLineBytes));
+            continue;
+        }
+        const QByteArray word = head.toUpper();
+        if (word.startsWith("BEGIN:VE") || word.startsWith("BEGIN:VT"))
+            ++out.entries; // a first count, for the progress only
+        if (word.startsWith("BEGIN:") && ++depth > ical_limits::kMaxDepth) {
+            out.refused =
+                QCoreApplication::translate("ICalImport", "Riga %1: componenti annidati oltre %2 livelli.")
+                    .arg(firstLine)
+                    .arg(ical_limits::kMaxDepth);
+            return false;
+        }
+        if (word.startsWith("END:") && depth > 0)
+            --depth;
+        kept += text.mid(begin, at - begin);
+    }
+    return true;
+}
+
+// A time zone changes its offset once or twice a year: a VTIMEZONE whose rules repeat more often
+// would have the library list every change from 1970 on, minute by minute. Such a zone is taken
+// out before any time is read; times naming it are then read as times of an unknown zone.
+void dropRestlessZones(icalcomponent *parent, ICalendarImport &out)
+{
+    QList<icalcomponent *> zones;
+    for (icalcomponent *c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) {
+            dropRestlessZones(c, out);
+            continue;
+        }
+        if (icalcomponent_isa(c) != ICAL_VTIMEZONE_COMPONENT)
+            continue;
+        bool restless = false;
+        for (icalcomponent *part = icalcomponent_get_first_component(c, ICAL_ANY_COMPONENT);
+             part && !restless; part = icalcomponent_get_next_component(c, ICAL_ANY_COMPONENT)) {
+            for (icalproperty *p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY);
+                 p && !restless; p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+                const icalrecurrencetype rule = icalproperty_get_rrule(p);
+                restless = rule.freq != ICAL_YEARLY_RECURRENCE && rule.freq != ICAL_MONTHLY_RECURRENCE;
+            }
+        }
+        if (restless)
+            zones.append(c);
+    }
+    for (icalcomponent *zone : zones) {
+        icalproperty *id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
+        out.report.append(QCoreApplication::translate(
+                              "ICalImport", "fuso orario «%1» non usato: le sue regole cambiano l'ora più "
+                                            "di una volta al mese")
+                              .arg(utf8(id ? icalproperty_get_tzid(id) : nullptr)));
+        icalcomponent_remove_component(parent, zone);
+        icalcomponent_free(zone);
+    }
 }
 
 } // namespace
@@ -665,12 +840,25 @@ ICalendarImport decodeICalendar(const QByteArray &bytes, const ICalendarImportOp
     // A malformed line becomes an error property of its component, never an abort.
     icalerror_set_errors_are_fatal(0);
     const QByteArray text = bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-    std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(text.constData()));
+    QByteArray kept;
+    const bool screened = screenLines(text, kept, out);
+    const int total = std::exchange(out.entries, 0);
+    if (!screened) {
+        out.report.clear();
+        return out;
+    }
+    std::unique_ptr<icalcomponent, ComponentFree> root(icalparser_parse_string(kept.constData()));
     icalerror_clear_errno();
     if (!root)
         return out;
+    dropRestlessZones(root.get(), out);
     EventReader reader(options, formats, out);
-    readComponents(root.get(), nullptr, reader, out.readable);
+    readComponents(root.get(), nullptr, reader, out, out.readable, options.progress, total);
+    if (out.cancelled) {
+        ICalendarImport none;
+        none.cancelled = true;
+        return none;
+    }
     return out;
 }
 

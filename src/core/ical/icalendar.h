@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
 #include <vector>
 
 namespace vorteka {
@@ -43,12 +44,28 @@ struct ICalendarImportOptions
     Moment now; // fills the fields of a new Memo
     QChar marker = QChar(DefaultReturnChar);
     QTime allDayTime = QTime(9, 0); // the time of day given to an all-day event
+    // Told the events read and the events in all, before each event; false stops the reading
+    // (ICalendarImport::cancelled). Called on the thread that decodes.
+    std::function<bool(int read, int total)> progress;
 };
+
+// What one import may cost: a hostile file is read within these, and what lies beyond them is
+// left out and said so.
+namespace ical_limits {
+inline constexpr int kMaxDepth = 8;              // components inside components (BEGIN..END)
+inline constexpr int kMaxLineBytes = 256 * 1024; // one content line, unfolded
+inline constexpr int kMaxRuleSteps = 50000;      // steps of one rule's expansion
+inline constexpr int kMaxFileSteps = 500000;     // steps of every rule of the file together
+inline constexpr int kMaxMemos = 10000;          // Memo one import makes
+} // namespace ical_limits
 
 struct ICalendarImport
 {
     bool readable = false;         // false: not an iCalendar file at all
+    bool cancelled = false;        // the progress callback stopped it: nothing read
+    QString refused;               // why a file was not read at all, when it was not
     int entries = 0;               // events and to-dos found
+    int overLimit = 0;             // of them, left unread: their Memo would pass ical_limits::kMaxMemos
     std::vector<MemoRecord> memos; // what they became, in file order
     QStringList report;            // one line (Italian) per event left out, or read with a change
 };
@@ -70,13 +87,17 @@ bool esportaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker);
 // exist): reads the file, asks as the exchange import asks, appends the Memo, lists
 // what was left out, and offers to save the data file at once, all under the write lock. True
 // when Memo were added.
-bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker,
-                      QTime allDayTime = QTime(9, 0));
+// `decode` runs decodeICalendar (the GUI runs it on another thread, with a progress window); a
+// cancelled decoding ends the command with nothing asked and nothing added.
+using ICalendarDecoder =
+    std::function<ICalendarImport(const QByteArray &, const ICalendarImportOptions &, const LocaleFormats &)>;
+bool importaICalendar(BackupEnv &env, const QString &chosenPath, QChar marker, QTime allDayTime = QTime(9, 0),
+                      const ICalendarDecoder &decode = {});
 
 namespace ical_text {
-QString askImport(int events, int memos, int left);
+QString askImport(int events, int memos, int left, int overLimit = 0);
 QString notImported(const QStringList &lines);
-QString unreadable(const QString &path);
+QString unreadable(const QString &path, const QString &why = QString());
 } // namespace ical_text
 
 } // namespace vorteka

@@ -356,6 +356,14 @@ QString disattivaControllo()
         "ESCLUDERE "
         "questa funzionalità.\n\nSi desidera mantenere Attivo il controllo ?");
 }
+QString rispostaTroppoGrande(qint64 limit)
+{
+    return QCoreApplication::translate(
+               "UpdateCheck", "La risposta del server supera %1 byte: la lettura è stata interrotta e "
+                              "la risposta ignorata.")
+        .arg(QLocale().toString(limit));
+}
+
 QString prelievoTroppoGrande(qint64 limit)
 {
     return QCoreApplication::translate(

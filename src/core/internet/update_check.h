@@ -141,6 +141,7 @@ QString controllaInternet();
 QString disattivaControllo();
 QString serverImpegnato();
 QString prelievoTroppoGrande(qint64 limit);
+QString rispostaTroppoGrande(qint64 limit);
 } // namespace texts
 
 } // namespace vorteka::internet

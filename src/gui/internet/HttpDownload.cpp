@@ -156,26 +156,69 @@ bool ConnessioneDisponibile(QNetworkAccessManager &network, const QString &addre
     return answered;
 }
 
-QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok, int timeoutMs)
+QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok, int timeoutMs,
+                      qint64 limit, bool *tooLarge)
 {
     if (ok)
         *ok = false;
+    if (tooLarge)
+        *tooLarge = false;
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty())
         return {};
     QNetworkReply *reply = network.get(makeRequest(address, timeoutMs));
     QEventLoop loop;
+    bool stopped = false;
+    // The body is taken as it comes, so the reply never holds more than a block past the limit.
+    QByteArray body;
+    auto stop = [&] {
+        if (stopped)
+            return;
+        stopped = true;
+        reply->abort();
+    };
+    auto drain = [&] {
+        while (!stopped && reply->bytesAvailable() > 0) {
+            const QByteArray block = reply->read(64 * 1024);
+            if (block.isEmpty())
+                break;
+            if (block.size() > limit - body.size()) {
+                stop();
+                return;
+            }
+            body += block;
+        }
+    };
+    // A length announced past the limit is refused before the body comes.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limit)
+            stop();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, drain);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
+    drain();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body;
-    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-        body = reply->readAll();
-        if (ok)
-            *ok = true;
-    }
+    const bool fine = !stopped && reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     reply->deleteLater();
+    if (tooLarge)
+        *tooLarge = stopped;
+    if (!fine)
+        return {};
+    if (ok)
+        *ok = true;
+    return body;
+}
+
+QByteArray HttpFetcher::fetch(const QString &address)
+{
+    bool tooLarge = false;
+    const QByteArray body = fetchBytes(m_network, address, nullptr, 30000, PageLimit, &tooLarge);
+    if (tooLarge && m_prompter)
+        m_prompter->warn(internet::texts::rispostaTroppoGrande(PageLimit));
     return body;
 }
 
@@ -186,7 +229,7 @@ bool HttpFetcher::connectionAvailable(const QString &address)
 
 QString HttpFetcher::readPage(const QString &address)
 {
-    return QString::fromUtf8(fetchBytes(m_network, address));
+    return QString::fromUtf8(fetch(address));
 }
 
 bool HttpFetcher::download(const QString &address, const QString &localPath)
@@ -196,7 +239,7 @@ bool HttpFetcher::download(const QString &address, const QString &localPath)
 
 QByteArray HttpFetcher::readSignature(const QString &address)
 {
-    return fetchBytes(m_network, address + QLatin1String(internet::SignatureSuffix));
+    return fetch(address + QLatin1String(internet::SignatureSuffix));
 }
 
 } // namespace vorteka::gui

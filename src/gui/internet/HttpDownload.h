@@ -42,16 +42,23 @@ DownloadResult ScaricaFile(QNetworkAccessManager &network, const QString &addres
 // ConnessioneDisponibile: whether a connection to the address's server can be made.
 bool ConnessioneDisponibile(QNetworkAccessManager &network, const QString &address, int timeoutMs = 10000);
 
-// The body of a successful (2xx) GET, or an empty array with *ok false.
-QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok = nullptr,
-                      int timeoutMs = 30000);
+// The most a page or a signature of the server may bring: both are a few hundred bytes, and a
+// server that sends more (or announces more) is stopped before it fills the memory.
+inline constexpr qint64 PageLimit = 1024 * 1024;
 
-// Network access of the server-message check over HTTP.
+// The body of a successful (2xx) GET, or an empty array with *ok false. A body past `limit` bytes
+// (announced or arriving) stops the transfer: empty, *ok false and *tooLarge true.
+QByteArray fetchBytes(QNetworkAccessManager &network, const QString &address, bool *ok = nullptr,
+                      int timeoutMs = 30000, qint64 limit = PageLimit, bool *tooLarge = nullptr);
+
+// Network access of the server-message check over HTTP. A page or signature past PageLimit is
+// read as none, and the prompter, when given, says why.
 class HttpFetcher : public internet::Fetcher
 {
 public:
-    explicit HttpFetcher(QNetworkAccessManager &network)
+    explicit HttpFetcher(QNetworkAccessManager &network, Prompter *prompter = nullptr)
         : m_network(network)
+        , m_prompter(prompter)
     {}
     bool connectionAvailable(const QString &address) override;
     QString readPage(const QString &address) override;
@@ -59,7 +66,10 @@ public:
     QByteArray readSignature(const QString &address) override;
 
 private:
+    QByteArray fetch(const QString &address);
+
     QNetworkAccessManager &m_network;
+    Prompter *m_prompter;
 };
 
 } // namespace vorteka::gui

@@ -215,7 +215,16 @@ void TFormWebCheck::btnVerificaClick()
     QNetworkRequest request{QUrl(m_pageAddress)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(30000);
+    m_pageTooLarge = false;
     m_pageReply = m_network->get(request);
+    // A version page is a few lines: one that comes, or is announced, past PageLimit is stopped.
+    connect(m_pageReply, &QNetworkReply::downloadProgress, this,
+            [this, reply = m_pageReply](qint64 received, qint64 total) {
+                if (!m_pageTooLarge && (received > PageLimit || total > PageLimit)) {
+                    m_pageTooLarge = true;
+                    reply->abort();
+                }
+            });
     connect(m_pageReply, &QNetworkReply::finished, this,
             [this, reply = m_pageReply] { evaluatePage(reply); });
 }
@@ -227,7 +236,9 @@ void TFormWebCheck::evaluatePage(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool cancelled = m_cancel;
     if (!cancelled) {
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
+        if (m_pageTooLarge) {
+            m_prompter.error(internet::texts::rispostaTroppoGrande(PageLimit));
+        } else if (reply->error() != QNetworkReply::NoError && status == 0) {
             m_prompter.inform(internet::texts::serverNonRaggiungibile(m_options.site));
         } else if (status != 200) {
             m_prompter.error(internet::texts::problemiConnessione());
@@ -306,10 +317,15 @@ void TFormWebCheck::btnPrelevaClick()
     } else if (QFile::exists(local)) {
         if (m_prompter.question(internet::texts::lanciareInstallazione(), PromptButtons::YesNo) ==
             PromptAnswer::Yes) {
+            bool signatureTooLarge = false;
             const QByteArray signature =
-                fetchBytes(*m_network, m_installerAddress + QLatin1String(internet::SignatureSuffix));
-            if (internet::verifyFileSignature(local, signature, m_options.publicKey) ==
-                internet::SignatureCheck::Valid) {
+                fetchBytes(*m_network, m_installerAddress + QLatin1String(internet::SignatureSuffix), nullptr,
+                           30000, PageLimit, &signatureTooLarge);
+            if (signatureTooLarge) {
+                QFile::remove(local);
+                m_prompter.warn(internet::texts::rispostaTroppoGrande(PageLimit));
+            } else if (internet::verifyFileSignature(local, signature, m_options.publicKey) ==
+                       internet::SignatureCheck::Valid) {
                 m_installerStarted = m_options.startInstaller(local);
                 if (m_installerStarted)
                     m_downloads->setAutoRemove(false); // the installer still needs its file

@@ -77,6 +77,7 @@ private:
 
     QNetworkAccessManager *m_network;
     QNetworkReply *m_pageReply = nullptr;
+    bool m_pageTooLarge = false; // the page passed PageLimit: stopped
     std::unique_ptr<QTemporaryDir> m_downloads;
 
     QLabel *m_stProgramma;

@@ -12,10 +12,17 @@
 #include "util/text_file.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace vorteka::gui {
@@ -196,6 +203,47 @@ void FileCommands::exportICalendar()
     esportaICalendar(env, path, marker());
 }
 
+// A big or hostile calendar never freezes the window, and the user may stop the reading.
+ICalendarImport decodeICalendarWithProgress(QWidget *parent, const QByteArray &bytes,
+                                            const ICalendarImportOptions &options,
+                                            const LocaleFormats &formats)
+{
+    QProgressDialog dialog(QCoreApplication::translate("FileCommands", "Lettura del file iCalendar..."),
+                           QCoreApplication::translate("FileCommands", "Annulla"), 0, 0, parent);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    std::atomic<bool> cancel{false};
+    std::atomic<int> read{0};
+    std::atomic<int> total{0};
+    ICalendarImportOptions withProgress = options;
+    withProgress.progress = [&](int done, int all) {
+        read = done;
+        total = all;
+        return !cancel.load();
+    };
+    ICalendarImport result;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { result = decodeICalendar(bytes, withProgress, formats); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (dialog.wasCanceled())
+            cancel = true;
+        else if (total > 0) {
+            dialog.setMaximum(total);
+            dialog.setValue(std::min<int>(read, total));
+        }
+    });
+    poll.start();
+    worker->start();
+    if (!worker->isFinished())
+        loop.exec();
+    worker->wait();
+    return result;
+}
+
 void FileCommands::importICalendar()
 {
     const QString path = QFileDialog::getOpenFileName(&m_window, tr("Importa Eventi da un File iCalendar"),
@@ -204,7 +252,11 @@ void FileCommands::importICalendar()
         return;
     DataFileEnv file = m_c.dataEnv();
     BackupEnv env = backupEnv(file);
-    if (!importaICalendar(env, path, marker()))
+    const auto decode = [this](const QByteArray &bytes, const ICalendarImportOptions &options,
+                               const LocaleFormats &formats) {
+        return decodeICalendarWithProgress(&m_window, bytes, options, formats);
+    };
+    if (!importaICalendar(env, path, marker(), QTime(9, 0), decode))
         return;
     // As after the exchange import: the catch-up and the next-Memo search over the longer list.
     m_c.rebuildViews();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QByteArray;
 class QWidget;
 
 namespace vorteka {
@@ -13,9 +14,18 @@ class AppController;
 class Prompter;
 struct BackupEnv;
 struct DataFileEnv;
+struct ICalendarImport;
+struct ICalendarImportOptions;
+struct LocaleFormats;
 } // namespace vorteka
 
 namespace vorteka::gui {
+
+// decodeICalendar on a worker thread, while a progress window over `parent` with "Annulla" keeps
+// the window thread running; "Annulla" stops the reading (the result is then cancelled).
+ICalendarImport decodeICalendarWithProgress(QWidget *parent, const QByteArray &bytes,
+                                            const ICalendarImportOptions &options,
+                                            const LocaleFormats &formats);
 
 class FileCommands : public QObject
 {

@@ -210,7 +210,7 @@ void MainWindow::checkServer(bool askedByUser)
     m_serverCheckRunning = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QNetworkAccessManager network;
-    HttpFetcher httpFetcher(network);
+    HttpFetcher httpFetcher(network, &m_prompter);
     internet::Fetcher &fetcher = m_fetcher ? *m_fetcher : httpFetcher;
     QTemporaryDir temp;
     const QString site = internet::siteFrom(m_c.settings());

@@ -123,3 +123,48 @@ TEST(ICalCommands, ExportReplacesAFileOnlyOnYesAndUnreadableFilesAreSaidSo)
     EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::unreadable(text)});
     EXPECT_EQ(c.lock.acquired, c.lock.released);
 }
+
+TEST(ICalCommands, TheQuestionSaysWhatTheCapLeftOutAndARefusalSaysWhy)
+{
+    Commands c;
+    QByteArray body;
+    const int events = ical_limits::kMaxMemos / 100 + 3;
+    for (int i = 0; i < events; ++i)
+        body += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) +
+                "\r\nDTSTART:20270113T100000\r\nRRULE:FREQ=DAILY;COUNT=100\r\nEND:VEVENT\r\n";
+    const QString many = writeFile(c.dir + QStringLiteral("/molti.ics"),
+                                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + body + "END:VCALENDAR\r\n");
+    c.prompter.queue(PromptAnswer::No);
+    EXPECT_FALSE(importaICalendar(c.backup, many, QChar(176)));
+    EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::askImport(events, ical_limits::kMaxMemos, 0, 3)});
+    EXPECT_TRUE(c.prompter.texts().value(0).contains(QStringLiteral("al massimo 10000 memo : 3")))
+        << c.prompter.texts().value(0).toStdString();
+
+    const QString deep =
+        writeFile(c.dir + QStringLiteral("/profondo.ics"), QByteArray("BEGIN:VCALENDAR\r\n").repeated(50));
+    c.prompter.clear();
+    EXPECT_FALSE(importaICalendar(c.backup, deep, QChar(176)));
+    EXPECT_EQ(c.prompter.texts(), QStringList{ical_text::unreadable(
+                                      deep, QStringLiteral("Riga 9: componenti annidati oltre 8 livelli."))});
+    EXPECT_EQ(c.list.size(), 0);
+}
+
+TEST(ICalCommands, ACancelledDecodingAsksNothingAndAddsNothing)
+{
+    Commands c;
+    const QString ics = writeFile(c.dir + QStringLiteral("/peer.ics"), kTwoEvents);
+    int decoded = 0;
+    const ICalendarDecoder cancelling = [&](const QByteArray &bytes, const ICalendarImportOptions &options,
+                                            const LocaleFormats &formats) {
+        ++decoded;
+        ICalendarImportOptions stopping = options;
+        stopping.progress = [](int, int) { return false; };
+        return decodeICalendar(bytes, stopping, formats);
+    };
+    EXPECT_FALSE(importaICalendar(c.backup, ics, QChar(176), QTime(9, 0), cancelling));
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(c.prompter.texts().isEmpty());
+    EXPECT_EQ(c.list.size(), 0);
+    EXPECT_EQ(c.lock.acquired, c.lock.released);
+    EXPECT_FALSE(c.state.SalvataggioInCorso);
+}

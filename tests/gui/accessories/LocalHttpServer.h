@@ -22,6 +22,7 @@ public:
         QByteArray body;
         bool stall = false;
         bool noLength = false; // no Content-Length: the body ends when the connection closes
+        bool endless = false;  // the body repeats without end until the client goes away
     };
 
     LocalHttpServer()
@@ -64,6 +65,15 @@ private:
         socket->write(head);
         if (method != "HEAD")
             socket->write(r.body);
+        if (r.endless && method != "HEAD") {
+            // Topped up as the client reads, so the server never buffers much itself.
+            const QByteArray body = r.body;
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, body] {
+                if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024)
+                    socket->write(body);
+            });
+            return;
+        }
         if (!r.stall)
             socket->disconnectFromHost();
     }

@@ -320,3 +320,76 @@ TEST_F(WebCheck, ServerMessagesOverHttpImportOnlySignedFiles)
     EXPECT_EQ(imported, QStringList{QString::fromLatin1(memo)});
     EXPECT_EQ(prompter.texts(), (QStringList{QStringLiteral("Avviso"), QStringLiteral("Importare?")}));
 }
+
+TEST_F(WebCheck, PagesAndSignaturesStopAtTheirLimit)
+{
+    QNetworkAccessManager network;
+    const struct
+    {
+        const char *name;
+        qint64 bodySize;
+        bool announced; // the server sends a Content-Length
+        bool endless;   // and never stops sending
+        bool tooLarge;
+    } cases[] = {
+        {"exactly the limit, no length", PageLimit, false, false, false},
+        {"one byte past the limit, no length", PageLimit + 1, false, false, true},
+        {"announced past the limit", 2 * PageLimit, true, false, true},
+        {"a stream without length or end", 64 * 1024, false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer::Route route{200, QByteArray(static_cast<qsizetype>(c.bodySize), 'p'), false};
+        route.noLength = !c.announced;
+        route.endless = c.endless;
+        server.route("/page.htm", route);
+        bool ok = false;
+        bool tooLarge = false;
+        const QByteArray body =
+            fetchBytes(network, server.url(QStringLiteral("/page.htm")), &ok, 30000, PageLimit, &tooLarge);
+        EXPECT_EQ(tooLarge, c.tooLarge);
+        EXPECT_EQ(ok, !c.tooLarge);
+        EXPECT_EQ(body.size(), c.tooLarge ? 0 : c.bodySize);
+    }
+}
+
+TEST_F(WebCheck, AServerThatNeverStopsSendingIsCutOffAndSaidSo)
+{
+    LocalHttpServer::Route endless{200, QByteArray(64 * 1024, 's'), false};
+    endless.noLength = true;
+    endless.endless = true;
+    const QString tooLarge = internet::texts::rispostaTroppoGrande(PageLimit);
+
+    // The version page of the update window.
+    servePage(QByteArray());
+    server.route("/Version/Vorteka.htm", endless);
+    auto w = makeWindow(QStringLiteral("1.0"));
+    check(*w);
+    EXPECT_EQ(prompter.texts(), QStringList{tooLarge});
+    EXPECT_FALSE(button(*w, "btnPreleva")->isEnabled());
+
+    // The installer's signature: the installer is not started and not kept.
+    const QByteArray installer(3000, 'x');
+    server.route("/setup.run", {200, installer, false});
+    server.route("/setup.run.sig", endless);
+    servePage("Versione9.9<FileName" + server.url(QStringLiteral("/setup.run")).toLatin1() +
+              "<FileSize3000<");
+    prompter.clear();
+    prompter.queue(PromptAnswer::No);  // do not open the site
+    prompter.queue(PromptAnswer::Yes); // start the installation
+    w = makeWindow(QStringLiteral("1.0"));
+    check(*w);
+    w->btnPrelevaClick();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(w->downloadFolder()).filePath(QStringLiteral("setup.run"))));
+    EXPECT_EQ(prompter.texts().constLast(), tooLarge);
+
+    // The server-message check, page and signature alike.
+    server.route("/Version/Vorteka.htm", endless);
+    QNetworkAccessManager network;
+    HttpFetcher fetcher(network, &prompter);
+    prompter.clear();
+    EXPECT_TRUE(fetcher.readPage(server.url(QStringLiteral("/Version/Vorteka.htm"))).isEmpty());
+    EXPECT_TRUE(fetcher.readSignature(server.url(QStringLiteral("/setup.run"))).isEmpty());
+    EXPECT_EQ(prompter.texts(), (QStringList{tooLarge, tooLarge}));
+}
