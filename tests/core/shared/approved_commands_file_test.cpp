@@ -103,5 +103,7 @@ TEST(ApprovedCommandsFile, AppearsPrivateAndIsNeverWidenedOrNarrowedInPlace)
     EXPECT_FALSE(changedInPlace) << "the mode was set after the list had appeared";
     EXPECT_EQ(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_TRUE(list.contains(QStringLiteral("/usr/bin/due|--piano")));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("/usr/bin/due|--piano"));
 }
