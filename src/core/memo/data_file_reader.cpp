@@ -420,7 +420,7 @@ std::optional<MemoRecord> nextDueInFile(QByteArrayView bytes, const DataFileRead
             continue;
         const QByteArrayView owner = memo.fields[MemoField::Proprietario];
         if (!owner.isEmpty() && owner != QByteArrayView("0") &&
-            DataFileReader::text(owner) != marcaPostazione)
+            !isOwnMark(DataFileReader::text(owner), marcaPostazione))
             continue;
         // Field 6 as the loader writes it, read back by the catch-up.
         QString written;
