@@ -166,11 +166,11 @@ void AlertSession::cmdCancella()
 {
     if (!m_memo || !commandsEnabled() || m_closed)
         return;
-    // The host asks, takes the lock and closes this window before the record goes. Whatever
-    // happens meanwhile (a reload of the list closes this window and forgets its Memo), nothing of
-    // the record is kept here across the call.
+    // The host asks, takes the lock and makes this window let go of the record before it goes.
+    // Whatever happens meanwhile (a reload of the list closes this window and forgets its Memo),
+    // nothing of the record is kept here across the call.
     if (m_host.deleteMemoFromAlert(*m_memo) && !m_closed) {
-        // Deleted with this window still open: the record is gone, nothing is written back.
+        // Deleted: the window closes without its record, nothing is written back.
         m_memo = nullptr;
         allowAndClose(m_options.closeAnimate);
     }

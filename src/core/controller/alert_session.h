@@ -39,8 +39,8 @@ public:
     virtual ~AlertHost() = default;
     // SuonaFile, asynchronous.
     virtual void playAlertSound(const QString &file) = 0;
-    // "&Cancella": asks, closes the Memo's window, deletes the Memo and saves. True when it was
-    // deleted. The list may change while it asks (the record may then be gone on return).
+    // "&Cancella": asks, makes the window forget the Memo, deletes the Memo and saves. True when it
+    // was deleted. The list may change while it asks (the record may then be gone on return).
     virtual bool deleteMemoFromAlert(MemoRecord &memo) = 0;
     // The Memo's state changed (disabled, turned into a PostIT): the next-Memo search runs again.
     virtual void memoChangedFromAlert() = 0;

@@ -8,8 +8,8 @@ namespace vorteka {
 
 void UnshownMemos::addMemo(const MemoRecord &memo, QChar marker)
 {
-    m_entries.push_back(
-        {memo.caption, memo.field(MemoField::Ora), memo.field(MemoField::Messaggio), marker, true});
+    m_entries.push_back({memo.caption, memo.field(MemoField::Ora),
+                         markedMessage(memo, memo.field(MemoField::Messaggio)), marker, true});
 }
 
 void UnshownMemos::addText(const QString &text)

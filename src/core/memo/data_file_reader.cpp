@@ -436,7 +436,7 @@ std::optional<MemoRecord> nextDueInFile(QByteArrayView bytes, const DataFileRead
             continue;
         const QByteArrayView owner = memo.fields[MemoField::Proprietario];
         if (!owner.isEmpty() && owner != QByteArrayView("0") &&
-            DataFileReader::text(owner) != marcaPostazione)
+            !isOwnMark(DataFileReader::text(owner), marcaPostazione))
             continue;
         if (memo.unreadableMoment)
             continue; // never due

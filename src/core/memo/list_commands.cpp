@@ -156,15 +156,21 @@ bool ListCommands::ActDeleteSelectedMemoExecute(MemoRecord *selected)
     if (!m_s.lock.acquire())
         return false;
     bool deleted = false;
-    if (selected != nullptr && m_s.list.indexOf(selected) >= 0) {
+    // The question runs the event loop, where the monitor may remove rows (a snooze's copy once
+    // shown): the record is used again only while it is known to be the same one.
+    const HeldMemo held(m_s.list, selected);
+    if (held.get()) {
         const QString question =
             selected->kind == MemoKind::PostIT ? ListTexts::cancellaPostIT() : ListTexts::cancellaMemo();
-        if (m_s.prompter.question(question, PromptButtons::YesNo) == PromptAnswer::Yes) {
+        if (m_s.prompter.question(question, PromptButtons::YesNo) == PromptAnswer::Yes && held.get()) {
             ChiudiFinestraMemo(*selected);
-            m_s.list.remove(selected);
-            deleted = true;
-            m_s.host.cercaProssimoMemo(true);
-            m_s.host.saveDataFile();
+            // The window's close may run the shutdown countdown, and its event loop, too.
+            if (held.get()) {
+                m_s.list.remove(selected);
+                deleted = true;
+                m_s.host.cercaProssimoMemo(true);
+                m_s.host.saveDataFile();
+            }
         }
     }
     m_s.lock.release();
@@ -183,6 +189,9 @@ MemoRecord *ListCommands::ActCopiaMemoExecute(MemoRecord *selected)
     copy.caption = selected->caption;
     for (int i = 0; i < MemoField::Numero; ++i)
         copy.field(i) = selected->field(i);
+    // A copy the user makes is a Memo of its own, even of a snooze's one-off copy.
+    if (copy.isSnoozeCopy())
+        copy.field(MemoField::Opzioni) = QString::number(copy.options() & ~MemoOption::Posposto);
     MemoRecord *added = m_s.list.append(std::move(copy));
     // Counted as a pending change so that the copy reaches the data file even when nothing else
     // is changed before the program ends.

@@ -155,3 +155,23 @@ TEST_F(controller_alert_reload, NoCommandTouchesARecordOfTheOldList)
         ctrl.reset();
     }
 }
+
+// The list's own "Cancella" asks too, with the lock held: a save that another station made over
+// the lock (it was removed by hand) is taken in while the question is up. The answer then no
+// longer names a record of the list: nothing is deleted, and nothing of the old record is touched.
+TEST_F(controller_alert_reload, ListDeleteAfterAReloadDuringItsQuestionDeletesNothing)
+{
+    clock.set(at(2026, 3, 2, 9, 12, 7, 905));
+    start({}, true,
+          [](AppController &a) { a.settings().setValueForControl(QStringLiteral("cbNotifica"), true); });
+    MemoRecord *memo = add(MemoKind::Settimanale, at(2026, 3, 2, 10, 30), QStringLiteral("riunione"));
+    ASSERT_TRUE(ctrl->saveDataFile());
+    prompter.queue(PromptAnswer::Yes);
+    prompter.during = [this](const PromptRequest &) { reloadNow(); };
+    clock.advanceMs(1618);
+    EXPECT_FALSE(ctrl->commands().ActDeleteSelectedMemoExecute(memo));
+    EXPECT_TRUE(has(ctrl->list(), QStringLiteral("riunione")));
+    EXPECT_TRUE(has(ctrl->list(), QStringLiteral("altra postazione")));
+    EXPECT_TRUE(has(onDisk(), QStringLiteral("riunione")));
+    EXPECT_FALSE(ctrl->sharedDatabase().bloccoAcquisito());
+}

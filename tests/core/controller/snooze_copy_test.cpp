@@ -186,6 +186,12 @@ TEST_F(controller_snooze, TheCopyIsMarkedWhereItShowsAndLeftOutOfExportsAndPrint
     runIrregular(at(2026, 3, 2, 10, 41, 20, 0));
     ASSERT_EQ(presenter.open.size(), 1);
     EXPECT_EQ(presenter.open.first()->title(), QStringLiteral("Posposto"));
+
+    // A copy the user makes of it ("&Copia") is a Memo of its own.
+    const MemoRecord *duplicate = ctrl->commands().ActCopiaMemoExecute(copy);
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_FALSE(duplicate->isSnoozeCopy());
+    EXPECT_EQ(duplicate->field(MemoField::Opzioni), QString::number(MemoOption::ShutDown));
 }
 
 // Two computers that share one home folder share its settings, and with them the kept mark: the

@@ -187,9 +187,11 @@ TEST(DataFileReader, BytesReadAsTheirDecodedLines)
 }
 
 // "next" scans the file instead of loading it: it must name the Memo that loading, catching up,
-// sorting and searching the list names, at any moment and whatever the file holds.
+// sorting and searching the list names, at any moment and whatever the file holds. The station's
+// mark carries its machine's tag; a Memo made private under the kept mark alone is still its own.
 TEST(DataFileReader, NextDueInFileIsTheLoadedListsNextMemo)
 {
+    const QString here = stationMarkOf(kHere, QStringLiteral("a1b2c3d4"));
     MemoList list;
     list.append(memoAt(MemoKind::Singolo, at(2026, 5, 10, 9, 20), "Singolo"));
     list.append(memoAt(MemoKind::Settimanale, at(2026, 4, 12, 9, 20), "Stesso minuto, dopo nell'elenco"));
@@ -200,6 +202,10 @@ TEST(DataFileReader, NextDueInFileIsTheLoadedListsNextMemo)
         ->field(MemoField::Proprietario) = "10.0.0.2";
     list.append(memoAt(MemoKind::Giornaliero, at(2026, 5, 9, 9, 19), "Mio"))->field(MemoField::Proprietario) =
         kHere;
+    list.append(memoAt(MemoKind::Settimanale, at(2026, 5, 11, 9, 20), "Mio, con la sigla"))
+        ->field(MemoField::Proprietario) = here;
+    list.append(memoAt(MemoKind::Settimanale, at(2026, 5, 11, 9, 18), "Dell'altro computer"))
+        ->field(MemoField::Proprietario) = stationMarkOf(kHere, QStringLiteral("e5f60718"));
     list.append(memoAt(MemoKind::PostIT, at(2026, 5, 10, 9, 17), "Nota"));
     list.append(memoAt(MemoKind::Scaduto, at(2026, 5, 10, 9, 17), "Scaduto"));
     list.append(memoAt(MemoKind::Sconosciuto, at(2026, 5, 10, 9, 21), "Ignoto"));
@@ -233,11 +239,11 @@ TEST(DataFileReader, NextDueInFileIsTheLoadedListsNextMemo)
             DataFileContents contents = parseDataFile(file, options);
             AllineaMemoScaduti(contents.memos, catchUpAt, italian());
             contents.memos.RiordinaMemo();
-            const int index = nextDueIndex(contents.memos, searchAt, kHere);
+            const int index = nextDueIndex(contents.memos, searchAt, here);
 
             bool complete = false;
             const std::optional<MemoRecord> found =
-                nextDueInFile(file, options, catchUpAt, searchAt, kHere, &complete);
+                nextDueInFile(file, options, catchUpAt, searchAt, here, &complete);
             EXPECT_EQ(complete, contents.complete);
             ASSERT_EQ(found.has_value(), index >= 0);
             if (found)
