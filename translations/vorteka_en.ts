@@ -1206,7 +1206,7 @@ Una copia del file originale è stata conservata nel file :
 
 is damaged or incomplete: only the readable Memos were loaded.
 
-A copy of the original file has been kept in the file:
+A copy of the file as it was has been kept in the file:
 
 %2</translation>
     </message>

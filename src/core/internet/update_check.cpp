@@ -45,7 +45,7 @@ QString IndirizzoVersione(const QString &site, const QString &name)
 
 bool isNewerVersion(const QString &available, const QString &current)
 {
-    // QString::compare compares UTF-16 code units from the left, as the original did with bytes.
+    // QString::compare compares UTF-16 code units from the left: version texts order as plain text.
     return QString::compare(available, current, Qt::CaseSensitive) > 0;
 }
 

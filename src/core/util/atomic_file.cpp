@@ -252,13 +252,13 @@ static bool writeAtomically(const QString &path, const QByteArray &data, QString
         return abandon(errno);
     if (like) {
         mode_t mode = like->mode & 0666;
-        // The group the new file got (ours, or the folder's) may not be the original's.
+        // The group the new file got (ours, or the folder's) may not be the copied file's.
         struct stat made
         {
         };
         if (like->group != ~0u && (::fstat(fd, &made) != 0 || made.st_gid != like->group) &&
             ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(like->group)) != 0)
-            mode &= ~mode_t(0070); // the copy is not in the original's group: no group reads it
+            mode &= ~mode_t(0070); // not in the copied file's group: no group reads it
         if (::fchmod(fd, mode) != 0)
             return abandon(errno);
     } else if (access == FileAccess::Private) {

@@ -25,9 +25,9 @@ enum class FileAccess {
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr,
                          FileAccess access = FileAccess::Shared);
 
-// The permissions of a copy of a file: the original's read and write bits (never an execute,
+// The permissions of a copy of a file: the copied file's read and write bits (never an execute,
 // setuid, setgid or sticky bit) and its group. A copy whose group cannot be kept loses the group
-// bits: it is never readable by more users than the original.
+// bits: it is never readable by more users than the file it copies.
 struct FilePermissions
 {
     unsigned mode = 0600;

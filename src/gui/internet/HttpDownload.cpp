@@ -20,7 +20,7 @@ namespace {
 QNetworkRequest makeRequest(const QString &address, int timeoutMs)
 {
     QNetworkRequest request{QUrl(address)};
-    // Always from the server, like the original's reload flag.
+    // Always from the server: a cached page could hide a new version.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(timeoutMs);
