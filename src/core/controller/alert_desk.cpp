@@ -257,6 +257,7 @@ void AppController::alertClosed(AlertSession &session, bool animated)
     // no closed session may be destroyed while this call is on the stack.
     ++m_alertDepth;
     const auto leave = qScopeGuard([this] { --m_alertDepth; });
+    m_snoozeSweepDue = true; // a fired snooze copy without its window goes at the next tick
     auto it =
         std::find_if(m_alerts.begin(), m_alerts.end(), [&](const auto &s) { return s.get() == &session; });
     if (it == m_alerts.end())

@@ -528,6 +528,7 @@ private:
     bool m_closeAllEnabled = true;
     bool m_closingAll = false;
     int m_alertDepth = 0;
+    bool m_snoozeSweepDue = true; // a snooze copy may be ready to go: removeUsedSnoozes walks the list
     quint64 m_removalsSeenBySessions = 0;
 
     AutoBackupCounter m_autoBackup;

@@ -285,11 +285,20 @@ bool AppController::removeUsedSnoozes()
     // A snooze copy is there to be shown once: fired (the firing, or the catch-up of a minute the
     // program missed, made it expired) and with its window closed, it goes. Another station's
     // copies are left to that station.
+    // A copy becomes one to remove only through a search (its firing, a catch-up, a load, an
+    // edit) or a closed window: the walk over the list waits for one of those, not every tick.
+    if (!m_snoozeSweepDue)
+        return false;
     const QString marca = marcaPostazione();
+    bool held = false;
     const int removed = m_list.removeIf([&](const MemoRecord &memo) {
-        return memo.isSnoozeCopy() && memo.kind == MemoKind::Scaduto && !memo.hasWindow() &&
-               &memo != m_editing && !PrivatoAltrui(memo, marca) && !waitingSessionOf(memo);
+        if (memo.kind != MemoKind::Scaduto || !memo.isSnoozeCopy() || PrivatoAltrui(memo, marca))
+            return false;
+        const bool free = !memo.hasWindow() && &memo != m_editing && !waitingSessionOf(memo);
+        held = held || !free;
+        return free;
     });
+    m_snoozeSweepDue = held;
     if (removed == 0)
         return false;
     ++m_dataState.ModificheDB;
@@ -436,6 +445,7 @@ int AppController::CercaProssimoMemo(bool riordina)
     m_prossimo = -1;
     m_prossimoMemo = nullptr;
     dropLostMemos();
+    m_snoozeSweepDue = true;
     setRefreshActive(false);
     try {
         const Moment past = searchMoment(now);
